@@ -1,0 +1,49 @@
+// The running state of one calculation: density, net volume, weight and a one-step undo.
+#pragma once
+
+#include "shapes.h"
+
+#include <string_view>
+
+namespace pondrix {
+
+// Every stored quantity is a single; all start at zero.
+struct CalcFields {
+    float density = 0;
+    float volume = 0;
+    float weight = 0;
+    Dimensions object;
+    Dimensions aperture;
+    float objectQuantity = 0;
+    float apertureQuantity = 0;
+    float undoWeight = 0;
+    float undoVolume = 0;
+    bool operator==(const CalcFields&) const = default;
+};
+
+// Each operation stores every value as soon as it is read, so a failing read
+// (ConversionError or GeometryError) leaves the earlier steps' values in place.
+class CalcState {
+public:
+    void AddObject(std::string_view densityText, int objectQuantity, std::string_view typeText,
+                   std::string_view aText, std::string_view bText, std::string_view cText);
+    void AddAperture(std::string_view densityText, std::string_view typeText, std::string_view aText,
+                     int apertureQuantity, std::string_view bText, std::string_view cText);
+    void UndoLast();
+    void ResetAll();
+
+    void SetDensity(float density) { fields_.density = density; }
+
+    float Volume() const { return fields_.volume; }
+    float Weight() const { return fields_.weight; }
+    float Density() const { return fields_.density; }
+    const CalcFields& Fields() const { return fields_; }
+
+private:
+    void ReadUsedDimensions(ShapeKind kind, std::string_view bText, std::string_view cText, Dimensions& dims);
+    void Reweigh();
+
+    CalcFields fields_;
+};
+
+}  // namespace pondrix

@@ -1,0 +1,30 @@
+// Reading numbers typed into entries, and the texts of the result and density fields.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace pondrix {
+
+// The one failure of reading: names the exact piece of text that did not convert.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(std::string_view piece);
+};
+
+// Converts a whole number: leading blanks, an optional sign, decimal digits to the end,
+// or (unsigned) "$", "x", "X", "0x", "0X" and hexadecimal digits. Magnitude at most 2^31 - 1.
+std::int32_t ConvertWholeNumber(std::string_view piece);
+
+// Reads an entry as a single, with "." or "," as the decimal separator whatever the locale.
+float ReadNumber(std::string_view text);
+
+// Fixed text with ten decimals (scientific above five integer digits), for volume and weight.
+std::string FormatTotal(float value, std::string_view decimalSeparator = ".");
+
+// General text with up to fifteen significant digits, for the density entry; always reads back.
+std::string FormatDensity(float value, std::string_view decimalSeparator = ".");
+
+}  // namespace pondrix

@@ -1,0 +1,73 @@
+// The catalogue of solids: names, pictures, which dimensions they use, and their volumes.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace pondrix {
+
+enum class ShapeKind {
+    Parallelepiped,
+    Cylinder,
+    Pipe,
+    Prism1,
+    Prism2,
+    Hexahedron,
+    Sphere,
+    PartOfSphere,
+    Cone,
+    TruncatedCone,
+    Pyramid,
+};
+
+// Which type box a text comes from: objects offer every solid, apertures all but the pipe.
+enum class ShapeSide { Objects, Apertures };
+
+// Dimensions in millimetres as read from a panel's entries.
+struct Dimensions {
+    float a = 0;
+    float b = 0;
+    float c = 0;
+    bool operator==(const Dimensions&) const = default;
+};
+
+struct ShapeInfo {
+    ShapeKind kind;
+    std::string_view listText;
+    std::string_view pictureName;
+    bool usesB;
+    bool usesC;
+    bool aperture;
+    std::string_view meaningA;
+    std::string_view meaningB;
+    std::string_view meaningC;
+};
+
+// The circle-area factor of every round solid; deliberately 0.7853975, not pi / 4.
+inline constexpr double PI_QUARTER = 0.7853975;
+inline constexpr long double MM3_TO_M3 = 1e-9L;
+
+// Raised when dimensions describe a solid that cannot exist.
+class GeometryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Every row, in list order.
+std::span<const ShapeInfo> ShapeCatalogue();
+const ShapeInfo& InfoOf(ShapeKind kind);
+
+// The texts a type box offers, in list order.
+std::vector<std::string_view> ShapeListTexts(ShapeSide side);
+
+// Exact, case-sensitive match of the whole text against that side's list texts.
+std::optional<ShapeKind> FindShape(std::string_view text, ShapeSide side);
+
+// Volume in cubic millimetres, evaluated left to right in extended precision.
+// Throws GeometryError for a Prism2 whose slanted side is shorter than half its base.
+long double ShapeVolume(ShapeKind kind, const Dimensions& dims);
+
+}  // namespace pondrix
