@@ -1,0 +1,38 @@
+#include "materials.h"
+
+#include "calc_state.h"
+#include "number_text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pondrix {
+
+namespace {
+
+constexpr std::array<Material, 20> MATERIALS{{
+    {"Iron ( Fe )", 7874},     {"Aluminium ( Al )", 2700}, {"Copper ( Cu )", 8940}, {"Bronze", 8800},
+    {"Brass", 8500},           {"Silver ( Ag )", 10500},   {"Gold ( Au )", 19320},  {"Lead ( Pb )", 11340},
+    {"Magnesium ( Mg )", 1740}, {"Tin ( Sn )", 7300},      {"Zinc ( Zn )", 7133},   {"Mercury ( Hg )", 13546},
+    {"Concrete", 2500},        {"Brick", 1800},            {"Ice", 900},            {"Glass", 2500},
+    {"Benzine", 730},          {"Water", 1000},            {"Oil", 920},            {"Spirit", 790},
+}};
+
+}  // namespace
+
+std::span<const Material> MaterialTable() { return MATERIALS; }
+
+std::optional<float> LookupDensity(std::string_view text)
+{
+    const auto found = std::ranges::find(MATERIALS, text, &Material::listText);
+    if (found == MATERIALS.end()) return std::nullopt;
+    return found->density;
+}
+
+std::string ChooseMaterial(CalcState& state, std::string_view text, std::string_view decimalSeparator)
+{
+    if (const auto density = LookupDensity(text)) state.SetDensity(*density);
+    return FormatDensity(state.Density(), decimalSeparator);
+}
+
+}  // namespace pondrix

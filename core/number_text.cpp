@@ -1,0 +1,147 @@
+#include "number_text.h"
+
+#include "decimal_digits.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace pondrix {
+
+namespace {
+
+constexpr std::int64_t MAX_WHOLE = 2147483647;
+
+bool IsDecimalDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+int HexDigitValue(char ch)
+{
+    if (IsDecimalDigit(ch)) return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -1;
+}
+
+// Accumulates the digits of one base; fails on an empty run, a foreign character or overflow.
+bool ParseMagnitude(std::string_view digits, int base, std::int64_t& magnitude)
+{
+    if (digits.empty()) return false;
+    magnitude = 0;
+    for (char ch : digits) {
+        const int digit = base == 10 ? (IsDecimalDigit(ch) ? ch - '0' : -1) : HexDigitValue(ch);
+        if (digit < 0) return false;
+        magnitude = magnitude * base + digit;
+        if (magnitude > MAX_WHOLE) return false;
+    }
+    return true;
+}
+
+std::string_view HexDigitsAfterPrefix(std::string_view body)
+{
+    for (std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
+        if (body.starts_with(prefix)) return body.substr(prefix.size());
+    }
+    return {};
+}
+
+bool StartsHexPrefix(std::string_view body)
+{
+    return body.starts_with('$') || body.starts_with('x') || body.starts_with('X') || body.starts_with("0x") ||
+           body.starts_with("0X");
+}
+
+std::string_view SkipLeadingBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+bool HasLeadingMinus(std::string_view piece) { return SkipLeadingBlanks(piece).starts_with('-'); }
+
+// The fraction piece is a plain run of decimal digits; anything else would shift its value.
+void CheckFractionDigits(std::string_view fraction)
+{
+    for (char ch : fraction) {
+        if (!IsDecimalDigit(ch)) throw ConversionError(fraction);
+    }
+}
+
+// Integer piece plus fraction piece; the divisor is a single that counts the fraction's characters.
+float ReadSplitNumber(std::string_view integerPiece, std::string_view fractionPiece)
+{
+    float value = static_cast<float>(ConvertWholeNumber(integerPiece));
+    if (fractionPiece.empty()) return value;
+
+    CheckFractionDigits(fractionPiece);
+    float divisor = 1;
+    for (std::size_t i = 0; i < fractionPiece.size(); ++i) divisor = static_cast<float>(divisor * 10.0L);
+    const std::int32_t numerator = ConvertWholeNumber(fractionPiece);
+    const float fraction = static_cast<float>(static_cast<long double>(numerator) / divisor);
+    const long double sum = HasLeadingMinus(integerPiece) ? static_cast<long double>(value) - fraction
+                                                          : static_cast<long double>(value) + fraction;
+    return static_cast<float>(sum);
+}
+
+}  // namespace
+
+ConversionError::ConversionError(std::string_view piece)
+    : std::runtime_error("'" + std::string(piece) + "' is not a valid integer value")
+{
+}
+
+std::int32_t ConvertWholeNumber(std::string_view piece)
+{
+    std::string_view body = SkipLeadingBlanks(piece);
+    std::int64_t magnitude = 0;
+
+    if (StartsHexPrefix(body)) {
+        if (!ParseMagnitude(HexDigitsAfterPrefix(body), 16, magnitude)) throw ConversionError(piece);
+        return static_cast<std::int32_t>(magnitude);
+    }
+
+    bool negative = false;
+    if (body.starts_with('+') || body.starts_with('-')) {
+        negative = body.front() == '-';
+        body.remove_prefix(1);
+    }
+    if (!ParseMagnitude(body, 10, magnitude)) throw ConversionError(piece);
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+float ReadNumber(std::string_view text)
+{
+    std::size_t separator = text.find('.');
+    if (separator == std::string_view::npos) separator = text.find(',');
+    if (separator == std::string_view::npos) return static_cast<float>(ConvertWholeNumber(text));
+    return ReadSplitNumber(text.substr(0, separator), text.substr(separator + 1));
+}
+
+std::string FormatTotal(float value, std::string_view decimalSeparator)
+{
+    constexpr int SIGNIFICANT = 5;
+    constexpr int DECIMALS = 10;
+    constexpr int MAX_FIXED_EXPONENT = 5;
+
+    DecimalDigits digits = DecimalDigits::Of(static_cast<long double>(value));
+    digits.RoundToSignificant(std::min(SIGNIFICANT, digits.DigitsForDecimals(DECIMALS)));
+    if (digits.Exponent() > MAX_FIXED_EXPONENT) return digits.Scientific(decimalSeparator);
+    return digits.Fixed(DECIMALS, decimalSeparator);
+}
+
+std::string FormatDensity(float value, std::string_view decimalSeparator)
+{
+    constexpr int SIGNIFICANT = 15;
+    constexpr int MAX_PLAIN_EXPONENT = 15;
+    constexpr int MIN_PLAIN_EXPONENT = -3;
+
+    // A value whose exact decimal needs more than fifteen digits would come out as a long
+    // text that does not read back; the shortest text that maps to the same single does.
+    DecimalDigits digits = DecimalDigits::ExactlyWithin(value, SIGNIFICANT) ? DecimalDigits::Of(value)
+                                                                             : DecimalDigits::Shortest(value);
+    digits.RoundToSignificant(SIGNIFICANT);
+    if (digits.Exponent() > MAX_PLAIN_EXPONENT || digits.Exponent() < MIN_PLAIN_EXPONENT) {
+        return digits.Scientific(decimalSeparator);
+    }
+    return digits.Plain(decimalSeparator);
+}
+
+}  // namespace pondrix

@@ -1,0 +1,90 @@
+#include "shapes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace pondrix {
+
+namespace {
+
+using enum ShapeKind;
+
+constexpr std::array<ShapeInfo, 11> CATALOGUE{{
+    // kind, list text, picture, uses b, uses c, aperture, meaning of a, b, c
+    {Parallelepiped, "Parallelepiped", "Parallelepiped", true, true, true,
+     "width of the front face", "height of the front face", "depth (the receding edge)"},
+    {Cylinder, "Cylinder", "Cylinder", true, false, true, "diameter", "length", ""},
+    {Pipe, "Pipe", "Pipe", true, true, false, "outer diameter", "inner diameter", "length"},
+    {Prism1, "Prism1", "Prism1", true, true, true,
+     "horizontal leg of the right-angled triangular end face", "vertical leg of that face", "length"},
+    {Prism2, "Prism2", "Prism2", true, true, true,
+     "base of the isosceles triangular end face", "slanted side of that face", "length"},
+    {Hexahedron, "Hexahedron", "Hexahedron", true, false, true,
+     "width across flats of the regular hexagonal end face", "length", ""},
+    {Sphere, "Sphere", "Sphere", false, false, true, "diameter", "", ""},
+    {PartOfSphere, "Part of sphere", "Part_of_sphere", true, false, true,
+     "radius of the sphere (the picture marks it as R = a)", "height of the cap", ""},
+    {Cone, "Cone", "Cone", true, false, true, "base diameter", "height", ""},
+    {TruncatedCone, "Truncated cone", "Truncated_cone", true, true, true,
+     "bottom diameter", "top diameter", "height"},
+    {Pyramid, "Pyramid", "Pyramid", true, true, true,
+     "length of the rectangular base", "width of the base", "height of the apex above the base"},
+}};
+
+bool OfferedOn(const ShapeInfo& row, ShapeSide side) { return side == ShapeSide::Objects || row.aperture; }
+
+long double Prism2Volume(long double a, long double b, long double c)
+{
+    const long double squaredHalfHeight = b * b - a * a / 4;
+    if (squaredHalfHeight < 0) throw GeometryError("The slanted side b must be at least half the base a.");
+    return a / 2 * std::sqrt(squaredHalfHeight) * c;
+}
+
+}  // namespace
+
+std::span<const ShapeInfo> ShapeCatalogue() { return CATALOGUE; }
+
+const ShapeInfo& InfoOf(ShapeKind kind) { return CATALOGUE[static_cast<std::size_t>(kind)]; }
+
+std::vector<std::string_view> ShapeListTexts(ShapeSide side)
+{
+    std::vector<std::string_view> texts;
+    for (const ShapeInfo& row : CATALOGUE) {
+        if (OfferedOn(row, side)) texts.push_back(row.listText);
+    }
+    return texts;
+}
+
+std::optional<ShapeKind> FindShape(std::string_view text, ShapeSide side)
+{
+    const auto found = std::ranges::find_if(
+        CATALOGUE, [&](const ShapeInfo& row) { return OfferedOn(row, side) && row.listText == text; });
+    if (found == CATALOGUE.end()) return std::nullopt;
+    return found->kind;
+}
+
+// Each rule runs left to right in extended precision from the single operands.
+long double ShapeVolume(ShapeKind kind, const Dimensions& dims)
+{
+    const long double a = dims.a;
+    const long double b = dims.b;
+    const long double c = dims.c;
+    const long double piQuarter = PI_QUARTER;
+    switch (kind) {
+    case Parallelepiped: return a * b * c;
+    case Cylinder: return piQuarter * a * a * b;
+    case Pipe: return piQuarter * (a * a - b * b) * c;
+    case Prism1: return a * b / 2 * c;
+    case Prism2: return Prism2Volume(a, b, c);
+    case Hexahedron: return std::sqrt(3.0L) / 2 * a * a * b;
+    case Sphere: return piQuarter * a * a * a * 2 / 3;
+    case PartOfSphere: return 4 * piQuarter * b * b * (3 * a - b) / 3;
+    case Cone: return piQuarter * a * a * b / 3;
+    case TruncatedCone: return piQuarter * (a * a + a * b + b * b) * c / 3;
+    case Pyramid: return a * b * c / 3;
+    }
+    return 0;
+}
+
+}  // namespace pondrix
