@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace pondrix {
 
@@ -35,18 +37,13 @@ bool ParseMagnitude(std::string_view digits, int base, std::int64_t& magnitude)
     return true;
 }
 
-std::string_view HexDigitsAfterPrefix(std::string_view body)
+// The digits behind a hexadecimal prefix, or nothing where the text has no such prefix.
+std::optional<std::string_view> HexDigitsAfterPrefix(std::string_view body)
 {
     for (std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
         if (body.starts_with(prefix)) return body.substr(prefix.size());
     }
-    return {};
-}
-
-bool StartsHexPrefix(std::string_view body)
-{
-    return body.starts_with('$') || body.starts_with('x') || body.starts_with('X') || body.starts_with("0x") ||
-           body.starts_with("0X");
+    return std::nullopt;
 }
 
 std::string_view SkipLeadingBlanks(std::string_view text)
@@ -93,8 +90,8 @@ std::int32_t ConvertWholeNumber(std::string_view piece)
     std::string_view body = SkipLeadingBlanks(piece);
     std::int64_t magnitude = 0;
 
-    if (StartsHexPrefix(body)) {
-        if (!ParseMagnitude(HexDigitsAfterPrefix(body), 16, magnitude)) throw ConversionError(piece);
+    if (const auto hexDigits = HexDigitsAfterPrefix(body)) {
+        if (!ParseMagnitude(*hexDigits, 16, magnitude)) throw ConversionError(piece);
         return static_cast<std::int32_t>(magnitude);
     }
 
@@ -127,21 +124,42 @@ std::string FormatTotal(float value, std::string_view decimalSeparator)
     return digits.Fixed(DECIMALS, decimalSeparator);
 }
 
+namespace {
+
+bool FractionFitsTheReader(std::string_view text)
+{
+    const auto point = text.find('.');
+    if (point == std::string_view::npos) return true;
+    try {
+        ConvertWholeNumber(text.substr(point + 1));
+        return true;
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 std::string FormatDensity(float value, std::string_view decimalSeparator)
 {
     constexpr int SIGNIFICANT = 15;
     constexpr int MAX_PLAIN_EXPONENT = 15;
     constexpr int MIN_PLAIN_EXPONENT = -3;
 
-    // A value whose exact decimal needs more than fifteen digits would come out as a long
-    // text that does not read back; the shortest text that maps to the same single does.
-    DecimalDigits digits = DecimalDigits::ExactlyWithin(value, SIGNIFICANT) ? DecimalDigits::Of(value)
-                                                                             : DecimalDigits::Shortest(value);
-    digits.RoundToSignificant(SIGNIFICANT);
-    if (digits.Exponent() > MAX_PLAIN_EXPONENT || digits.Exponent() < MIN_PLAIN_EXPONENT) {
-        return digits.Scientific(decimalSeparator);
+    const auto layout = [&](DecimalDigits digits, std::string_view separator) {
+        digits.RoundToSignificant(SIGNIFICANT);
+        const bool scientific = digits.Exponent() > MAX_PLAIN_EXPONENT || digits.Exponent() < MIN_PLAIN_EXPONENT;
+        return std::pair(scientific, scientific ? digits.Scientific(separator) : digits.Plain(separator));
+    };
+
+    // An exact text of up to fifteen digits stands. Past that, or where its fraction is too
+    // long for the reader, the shortest digits that map back to the same single take its place,
+    // so the entry never shows a text the next add would refuse.
+    if (DecimalDigits::ExactlyWithin(value, SIGNIFICANT)) {
+        const auto [scientific, exact] = layout(DecimalDigits::Of(value), ".");
+        if (scientific || FractionFitsTheReader(exact)) return layout(DecimalDigits::Of(value), decimalSeparator).second;
     }
-    return digits.Plain(decimalSeparator);
+    return layout(DecimalDigits::Shortest(value), decimalSeparator).second;
 }
 
 }  // namespace pondrix

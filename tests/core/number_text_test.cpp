@@ -1,0 +1,161 @@
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace pondrix {
+namespace {
+
+struct ReadCase {
+    const char* name;
+    std::string text;
+    float expected;
+};
+
+void PrintTo(const ReadCase& tc, std::ostream* os) { *os << tc.name; }
+
+class ReadNumberReads : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadNumberReads, GivesTheValue) { EXPECT_EQ(ReadNumber(GetParam().text), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ReadNumberReads,
+    testing::Values(ReadCase{"Whole", "12", 12}, ReadCase{"Point", "12.5", 12.5f}, ReadCase{"Comma", "12,5", 12.5f},
+                    ReadCase{"TrailingPoint", "12.", 12}, ReadCase{"TrailingComma", "12,", 12},
+                    ReadCase{"LeadingBlank", " 7", 7}, ReadCase{"DollarHex", "$1F", 31},
+                    ReadCase{"ZeroXHex", "0x1f", 31}, ReadCase{"XHex", "X1F", 31},
+                    ReadCase{"HexIntegerPiece", "$1F.5", 31.5f}, ReadCase{"PlusSign", "+3", 3},
+                    ReadCase{"NegativeWhole", "-12", -12}, ReadCase{"NegativeFraction", "-1.5", -1.5f},
+                    ReadCase{"NegativeBelowOne", "-0.5", -0.5f}, ReadCase{"NineDigitFraction", "0.123456789", 0.123456789f},
+                    ReadCase{"LargestWhole", "2147483647", 2147483647.0f},
+                    // A long run of leading zeros drives the single divisor to infinity: the piece adds nothing.
+                    ReadCase{"FractionBeyondTheDivisor", "3." + std::string(60, '0') + "1", 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadNumber, LeadingZerosOfTheFractionCount)
+{
+    EXPECT_FLOAT_EQ(ReadNumber("1.05"), 1.05f);
+    EXPECT_EQ(ReadNumber("1.050"), ReadNumber("1.05"));
+}
+
+struct FailCase {
+    const char* name;
+    std::string text;
+    std::string quotedPiece;
+};
+
+void PrintTo(const FailCase& tc, std::ostream* os) { *os << tc.name; }
+
+class ReadNumberFails : public testing::TestWithParam<FailCase> {};
+
+TEST_P(ReadNumberFails, NamesTheFailingPiece)
+{
+    try {
+        ReadNumber(GetParam().text);
+        FAIL() << "no error for '" << GetParam().text << "'";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error.what(), "'" + GetParam().quotedPiece + "' is not a valid integer value");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ReadNumberFails,
+    testing::Values(FailCase{"Empty", "", ""}, FailCase{"EmptyIntegerPiece", ".5", ""},
+                    FailCase{"TwoPoints", "1.2.3", "2.3"}, FailCase{"CommaThenPoint", "1,2.3", "1,2"},
+                    FailCase{"PointThenComma", "1.2,3", "2,3"}, FailCase{"TrailingBlank", "7 ", "7 "},
+                    FailCase{"Letters", "12abc", "12abc"}, FailCase{"LetterInFraction", "1.5x", "5x"},
+                    FailCase{"FractionBeyondRange", "0.12345678901", "12345678901"},
+                    FailCase{"BlankInFraction", "1. 5", " 5"}, FailCase{"SignInFraction", "1.-5", "-5"},
+                    FailCase{"HexInFraction", "1.$1F", "$1F"}, FailCase{"TooLarge", "2147483648", "2147483648"},
+                    FailCase{"TooSmall", "-2147483648", "-2147483648"}, FailCase{"HexTooLarge", "$80000000", "$80000000"},
+                    FailCase{"BarePrefix", "$", "$"}, FailCase{"BareZeroX", "0x", "0x"},
+                    FailCase{"SignedHex", "-$1F", "-$1F"}, FailCase{"Exponent", "1e5", "1e5"},
+                    FailCase{"OnlyBlanks", "   ", "   "}, FailCase{"NonAscii", "\xc2\xbd", "\xc2\xbd"},
+                    FailCase{"OwnCommaTotal", "2,5000000000", "5000000000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadNumber, AMegabyteOfDigitsFailsQuotingItAll)
+{
+    const std::string huge(1 << 20, '9');
+    try {
+        ReadNumber(huge);
+        FAIL();
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error.what(), "'" + huge + "' is not a valid integer value");
+    }
+}
+
+struct FormatCase {
+    const char* name;
+    float value;
+    std::string separator;
+    std::string expected;
+};
+
+void PrintTo(const FormatCase& tc, std::ostream* os) { *os << tc.name; }
+
+class FormatTotalWrites : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatTotalWrites, TheFieldText)
+{
+    EXPECT_EQ(FormatTotal(GetParam().value, GetParam().separator), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatTotalWrites,
+    testing::Values(FormatCase{"Zero", 0, ".", "0.0000000000"}, FormatCase{"NegativeZero", -0.0f, ".", "0.0000000000"},
+                    FormatCase{"TwoAndAHalf", 2.5f, ".", "2.5000000000"},
+                    FormatCase{"CommaLocale", 2.5f, ",", "2,5000000000"},
+                    FormatCase{"Negative", -2.5f, ".", "-2.5000000000"},
+                    FormatCase{"NearestToTwoTenThousandths", 0.0002f, ".", "0.0002000000"},
+                    FormatCase{"FiveSignificantDigits", 0.000123456f, ".", "0.0001234600"},
+                    FormatCase{"FiveIntegerDigits", 12345.678f, ".", "12346.0000000000"},
+                    FormatCase{"SixIntegerDigits", 123456, ".", "1.2346E5"},
+                    FormatCase{"SevenIntegerDigits", 1234567, ".", "1.2346E6"},
+                    FormatCase{"NegativeScientific", -1234567, ",", "-1,2346E6"},
+                    FormatCase{"RoundsUpToSixDigits", 99999.5f, ".", "1E5"},
+                    FormatCase{"Huge", 1e30f, ".", "1E30"},
+                    FormatCase{"TinyNegativeLosesSign", -1e-12f, ".", "0.0000000000"},
+                    FormatCase{"TinyRoundsUpToLastDecimal", 6e-11f, ".", "0.0000000001"},
+                    FormatCase{"CarryIntoTheTenthDecimal", 0.00000000996f, ".", "0.0000000100"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class FormatDensityWrites : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatDensityWrites, TheEntryText)
+{
+    EXPECT_EQ(FormatDensity(GetParam().value, GetParam().separator), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatDensityWrites,
+    testing::Values(FormatCase{"Whole", 7874, ".", "7874"}, FormatCase{"Zero", 0, ".", "0"},
+                    FormatCase{"Half", 0.5f, ".", "0.5"}, FormatCase{"HalfWithComma", 0.5f, ",", "0,5"},
+                    FormatCase{"TwoToMinusTen", std::ldexp(1.0f, -10), ".", "0.0009765625"},
+                    FormatCase{"TwoToMinusFourteen", std::ldexp(1.0f, -14), ".", "6.103515625E-5"},
+                    FormatCase{"ThousandthIsPlain", 0.001f, ".", "0.001"},
+                    FormatCase{"TenThousandthIsPlain", 0.0001f, ".", "0.0001"},
+                    FormatCase{"HundredThousandthIsScientific", 0.00001f, ".", "1E-5"},
+                    // Exact decimals beyond fifteen digits give the shortest text that reads back.
+                    FormatCase{"SevenPointEightFive", 7.85f, ".", "7.85"},
+                    FormatCase{"SevenCommaEightFive", 7.85f, ",", "7,85"}, FormatCase{"Tenth", 0.1f, ".", "0.1"},
+                    FormatCase{"NegativeTenth", -0.1f, ".", "-0.1"},
+                    FormatCase{"SixteenDigitWhole", 1e16f, ".", "1E16"},
+                    FormatCase{"FifteenDigitExactWhole", 562949953421312.0f, ".", "562949953421312"},
+                    // Exact, but its ten-digit fraction is more than the reader takes.
+                    FormatCase{"ExactButUnreadable", 999.999f, ".", "999.999"},
+                    FormatCase{"SixteenDigitExactWhole", 1125899906842624.0f, ".", "1.1258999E15"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormatDensity, PlainTextsOfTypedDensitiesReadBackToTheSameSingle)
+{
+    for (const char* typed : {"7.85", "0.1", "2.7", "1.23", "999.999", "0.5", "13546"}) {
+        const float stored = ReadNumber(typed);
+        EXPECT_EQ(ReadNumber(FormatDensity(stored)), stored) << typed;
+    }
+}
+
+}  // namespace
+}  // namespace pondrix
