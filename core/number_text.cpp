@@ -80,10 +80,19 @@ float ReadSplitNumber(std::string_view integerPiece, std::string_view fractionPi
 
 }  // namespace
 
-ConversionError::ConversionError(std::string_view piece)
-    : std::runtime_error("'" + std::string(piece) + "' is not a valid integer value")
+namespace {
+
+std::string ConversionMessage(std::string_view piece)
 {
+    std::string message;
+    message.reserve(piece.size() + 32);
+    message.append("'").append(piece).append("' is not a valid integer value");
+    return message;
 }
+
+}  // namespace
+
+ConversionError::ConversionError(std::string_view piece) : std::runtime_error(ConversionMessage(piece)) {}
 
 std::int32_t ConvertWholeNumber(std::string_view piece)
 {

@@ -1,0 +1,89 @@
+// Core operations in nanoseconds per call, each beside the standard library floor for the
+// same texts or values.
+#include "calc_state.h"
+#include "number_text.h"
+#include "shapes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+using namespace pondrix;
+
+constexpr std::array<std::string_view, 6> ENTRIES{"100", "7874", "12.5", "0,25", "1000", "3.14159"};
+constexpr std::array<std::string_view, 6> WHOLE_ENTRIES{"100", "7874", "125", "25", "1000", "314159"};
+constexpr std::array<float, 6> VALUES{0.0002f, 1.5748f, 0.00019843f, 123456.0f, -2.5f, 7874.0f};
+
+void ReadNumberTypical(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (std::string_view text : ENTRIES) benchmark::DoNotOptimize(ReadNumber(text));
+    }
+    state.SetItemsProcessed(state.iterations() * ENTRIES.size());
+}
+
+void FromCharsFloor(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (std::string_view text : WHOLE_ENTRIES) {
+            int value = 0;
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            benchmark::DoNotOptimize(value);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * WHOLE_ENTRIES.size());
+}
+
+void FormatTotalValues(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (float value : VALUES) benchmark::DoNotOptimize(FormatTotal(value));
+    }
+    state.SetItemsProcessed(state.iterations() * VALUES.size());
+}
+
+void FormatDensityValues(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (float value : VALUES) benchmark::DoNotOptimize(FormatDensity(value));
+    }
+    state.SetItemsProcessed(state.iterations() * VALUES.size());
+}
+
+void SnprintfFloor(benchmark::State& state)
+{
+    char buffer[64];
+    for (auto _ : state) {
+        for (float value : VALUES) {
+            benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.17Le", static_cast<long double>(value)));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * VALUES.size());
+}
+
+void AddObjectOf(benchmark::State& state)
+{
+    const ShapeInfo& info = ShapeCatalogue()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(info.listText));
+    CalcState calc;
+    for (auto _ : state) {
+        calc.AddObject("7874", 2, info.listText, "100", "60", "20");
+        benchmark::DoNotOptimize(calc.Volume());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(ReadNumberTypical);
+BENCHMARK(FromCharsFloor);
+BENCHMARK(FormatTotalValues);
+BENCHMARK(FormatDensityValues);
+BENCHMARK(SnprintfFloor);
+BENCHMARK(AddObjectOf)->DenseRange(0, 10);
+BENCHMARK_MAIN();
