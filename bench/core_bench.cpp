@@ -16,7 +16,8 @@ namespace {
 using namespace pondrix;
 
 constexpr std::array<std::string_view, 6> ENTRIES{"100", "7874", "12.5", "0,25", "1000", "3.14159"};
-constexpr std::array<std::string_view, 6> WHOLE_ENTRIES{"100", "7874", "125", "25", "1000", "314159"};
+// The same numbers as the reader's floor takes them: always with a point.
+constexpr std::array<std::string_view, 6> FLOOR_ENTRIES{"100", "7874", "12.5", "0.25", "1000", "3.14159"};
 constexpr std::array<float, 6> VALUES{0.0002f, 1.5748f, 0.00019843f, 123456.0f, -2.5f, 7874.0f};
 
 void ReadNumberTypical(benchmark::State& state)
@@ -30,13 +31,13 @@ void ReadNumberTypical(benchmark::State& state)
 void FromCharsFloor(benchmark::State& state)
 {
     for (auto _ : state) {
-        for (std::string_view text : WHOLE_ENTRIES) {
-            int value = 0;
+        for (std::string_view text : FLOOR_ENTRIES) {
+            float value = 0;
             std::from_chars(text.data(), text.data() + text.size(), value);
             benchmark::DoNotOptimize(value);
         }
     }
-    state.SetItemsProcessed(state.iterations() * WHOLE_ENTRIES.size());
+    state.SetItemsProcessed(state.iterations() * FLOOR_ENTRIES.size());
 }
 
 void FormatTotalValues(benchmark::State& state)

@@ -2,7 +2,9 @@
 
 #include "decimal_digits.h"
 
+#include <array>
 #include <charconv>
+#include <limits>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -24,25 +26,27 @@ int HexDigitValue(char ch)
 }
 
 // Accumulates the digits of one base; fails on an empty run, a foreign character or overflow.
-bool ParseMagnitude(std::string_view digits, int base, std::int64_t& magnitude)
+template <int BASE>
+bool ParseMagnitude(std::string_view digits, std::int64_t& magnitude)
 {
     if (digits.empty()) return false;
     magnitude = 0;
     for (char ch : digits) {
-        const int digit = base == 10 ? (IsDecimalDigit(ch) ? ch - '0' : -1) : HexDigitValue(ch);
+        const int digit = BASE == 10 ? (IsDecimalDigit(ch) ? ch - '0' : -1) : HexDigitValue(ch);
         if (digit < 0) return false;
-        magnitude = magnitude * base + digit;
+        magnitude = magnitude * BASE + digit;
         if (magnitude > MAX_WHOLE) return false;
     }
     return true;
 }
 
-// The digits behind a hexadecimal prefix, or nothing where the text has no such prefix.
+// The digits behind a hexadecimal prefix ("$", "x", "X", "0x", "0X"), or nothing where the
+// text has no such prefix.
 std::optional<std::string_view> HexDigitsAfterPrefix(std::string_view body)
 {
-    for (std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
-        if (body.starts_with(prefix)) return body.substr(prefix.size());
-    }
+    if (body.empty()) return std::nullopt;
+    if (body[0] == '$' || body[0] == 'x' || body[0] == 'X') return body.substr(1);
+    if (body.size() > 1 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) return body.substr(2);
     return std::nullopt;
 }
 
@@ -54,24 +58,33 @@ std::string_view SkipLeadingBlanks(std::string_view text)
 
 bool HasLeadingMinus(std::string_view piece) { return SkipLeadingBlanks(piece).starts_with('-'); }
 
-// The fraction piece is a plain run of decimal digits; anything else would shift its value.
-void CheckFractionDigits(std::string_view fraction)
+// The divisor is a single multiplied by ten once for every character of the fraction piece;
+// past the table it is infinite.
+float FractionDivisor(std::size_t characters)
 {
-    for (char ch : fraction) {
-        if (!IsDecimalDigit(ch)) throw ConversionError(fraction);
-    }
+    static constexpr auto DIVISORS = [] {
+        std::array<float, 40> divisors{};
+        float divisor = 1;
+        for (float& entry : divisors) {
+            entry = divisor;
+            divisor = static_cast<float>(divisor * 10.0L);
+        }
+        return divisors;
+    }();
+    static_assert(DIVISORS.back() > 1e38f);
+    return characters < DIVISORS.size() ? DIVISORS[characters] : std::numeric_limits<float>::infinity();
 }
 
-// Integer piece plus fraction piece; the divisor is a single that counts the fraction's characters.
+// Integer piece plus fraction piece.
 float ReadSplitNumber(std::string_view integerPiece, std::string_view fractionPiece)
 {
     float value = static_cast<float>(ConvertWholeNumber(integerPiece));
     if (fractionPiece.empty()) return value;
 
-    CheckFractionDigits(fractionPiece);
-    float divisor = 1;
-    for (std::size_t i = 0; i < fractionPiece.size(); ++i) divisor = static_cast<float>(divisor * 10.0L);
-    const std::int32_t numerator = ConvertWholeNumber(fractionPiece);
+    // Only decimal digits: a blank, sign or prefix in the fraction would shift its value.
+    std::int64_t numerator = 0;
+    if (!ParseMagnitude<10>(fractionPiece, numerator)) throw ConversionError(fractionPiece);
+    const float divisor = FractionDivisor(fractionPiece.size());
     const float fraction = static_cast<float>(static_cast<long double>(numerator) / divisor);
     const long double sum = HasLeadingMinus(integerPiece) ? static_cast<long double>(value) - fraction
                                                           : static_cast<long double>(value) + fraction;
@@ -90,6 +103,17 @@ std::string ConversionMessage(std::string_view piece)
     return message;
 }
 
+// The first ".", or where there is none the first ",", in one pass.
+std::size_t FindDecimalSeparator(std::string_view text)
+{
+    std::size_t comma = std::string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '.') return i;
+        if (text[i] == ',' && comma == std::string_view::npos) comma = i;
+    }
+    return comma;
+}
+
 }  // namespace
 
 ConversionError::ConversionError(std::string_view piece) : std::runtime_error(ConversionMessage(piece)) {}
@@ -100,7 +124,7 @@ std::int32_t ConvertWholeNumber(std::string_view piece)
     std::int64_t magnitude = 0;
 
     if (const auto hexDigits = HexDigitsAfterPrefix(body)) {
-        if (!ParseMagnitude(*hexDigits, 16, magnitude)) throw ConversionError(piece);
+        if (!ParseMagnitude<16>(*hexDigits, magnitude)) throw ConversionError(piece);
         return static_cast<std::int32_t>(magnitude);
     }
 
@@ -109,14 +133,13 @@ std::int32_t ConvertWholeNumber(std::string_view piece)
         negative = body.front() == '-';
         body.remove_prefix(1);
     }
-    if (!ParseMagnitude(body, 10, magnitude)) throw ConversionError(piece);
+    if (!ParseMagnitude<10>(body, magnitude)) throw ConversionError(piece);
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
 float ReadNumber(std::string_view text)
 {
-    std::size_t separator = text.find('.');
-    if (separator == std::string_view::npos) separator = text.find(',');
+    const std::size_t separator = FindDecimalSeparator(text);
     if (separator == std::string_view::npos) return static_cast<float>(ConvertWholeNumber(text));
     return ReadSplitNumber(text.substr(0, separator), text.substr(separator + 1));
 }
