@@ -1,0 +1,126 @@
+#include "app_shell.h"
+
+#include "help_viewer.h"
+#include "shape_pictures.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+#include <exception>
+#include <utility>
+
+namespace pondrix {
+
+namespace {
+
+ErrorSink& Sink()
+{
+    static ErrorSink sink;
+    return sink;
+}
+
+void ShowErrorBox(const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+}  // namespace
+
+QString ApplicationTitle(QStringView programPath)
+{
+    QString title = QFileInfo(programPath.toString()).completeBaseName();
+    if (!title.isEmpty())
+        title = title.first(1) + title.sliced(1).toLower();
+    return title;
+}
+
+QString ErrorText(std::string_view message)
+{
+    QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        text += QLatin1Char('.');
+    return text;
+}
+
+void SetErrorSink(ErrorSink sink) { Sink() = std::move(sink); }
+
+void ShowError(std::string_view message)
+{
+    const QString text = ErrorText(message);
+    const QString caption = ApplicationTitle(QCoreApplication::applicationFilePath());
+    if (Sink())
+        Sink()(text, caption);
+    else
+        ShowErrorBox(text, caption);
+}
+
+void RunGuarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        ShowError(failure.what());
+    }
+}
+
+THelpFile::THelpFile() = default;
+THelpFile::~THelpFile() = default;
+
+void THelpFile::ShowHelp()
+{
+    fileName_ = QString::fromLatin1(FILE_NAME);
+    if (!viewer_) {
+        viewer_ = std::make_unique<THelpViewer>();
+        // The help window never keeps the program running once the main window has closed.
+        viewer_->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    viewer_->OpenContents(fileName_);
+}
+
+void THelpFile::Close()
+{
+    if (!fileName_.isEmpty() && viewer_)
+        viewer_->CloseFile();
+}
+
+TAppShell::TAppShell(int& argc, char** argv) : QApplication(argc, argv) { setWindowIcon(ProgramIcon()); }
+
+bool TAppShell::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        ShowError(failure.what());
+        return false;
+    }
+}
+
+int TAppShell::Run(const WindowFactory& createWindow)
+{
+    try {
+        const std::unique_ptr<QWidget> window = createWindow(help_);
+        CentreOnScreen(window.get());
+        window->show();
+        const int code = exec();
+        help_.Close();
+        return code;
+    } catch (const std::exception& failure) {
+        ShowError(failure.what());
+        return 1;
+    }
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), screen->geometry()));
+}
+
+}  // namespace pondrix

@@ -1,0 +1,26 @@
+// An integer spin box that lets the user type any whole number and settles it on leaving.
+#pragma once
+
+#include <QSpinBox>
+
+namespace pondrix {
+
+// Range 1 to 1000, step 1, starting at 1. Digits are accepted even beyond the range, so
+// 5000 can be typed; value() is already brought into range and the text follows when the
+// box loses focus. Text that is not a whole number (an empty box, a lone sign) counts as 1.
+class TCSpinEdit : public QSpinBox {
+    Q_OBJECT
+public:
+    static constexpr int MIN_VALUE = 1;
+    static constexpr int MAX_VALUE = 1000;
+
+    explicit TCSpinEdit(QWidget* parent = nullptr);
+
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+
+protected:
+    int valueFromText(const QString& text) const override;
+};
+
+}  // namespace pondrix

@@ -1,0 +1,346 @@
+#include "main_window.h"
+
+#include "app_shell.h"
+#include "cspin_edit.h"
+#include "main_window_layout.h"
+#include "materials.h"
+#include "number_text.h"
+#include "shape_pictures.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+#include <algorithm>
+#include <stdexcept>
+
+#ifndef PONDRIX_CAPTION
+#error "PONDRIX_CAPTION must name the window caption"
+#endif
+
+namespace pondrix {
+
+namespace {
+
+const QString CHOOSE_MATERIAL = QStringLiteral("Choose Material");
+const QString CHOOSE_TYPE = QStringLiteral("Choose Type");
+const QString ENTRY_START = QStringLiteral("0");
+const QString BLANK_PICTURE = QStringLiteral("Zero");
+
+const QColor BACKGROUND(192, 220, 192);
+
+// An etched frame whose top line runs through the middle of the title, the title sitting
+// on the window colour a few pixels in from the left.
+const QString GROUP_BOX_STYLE = QStringLiteral(
+    "QGroupBox { border: 2px groove rgb(160, 160, 160); margin-top: 6px; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px;"
+    " padding: 0px 1px; background-color: rgb(192, 220, 192); }");
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Text(const QLineEdit* entry) { return entry->text().toStdString(); }
+std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
+
+// The nearest sans-serif font at the window's pixel height, whichever is installed.
+QFont WindowFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(FONT_PIXELS);
+    return font;
+}
+
+QFont FontFor(FontStyle style)
+{
+    QFont font = WindowFont();
+    switch (style) {
+    case FontStyle::Regular:
+        break;
+    case FontStyle::Bold:
+        font.setBold(true);
+        break;
+    case FontStyle::ResultBold:
+        font.setBold(true);
+        font.setPixelSize(RESULT_FONT_PIXELS);
+        break;
+    case FontStyle::UnitBold:
+        font.setBold(true);
+        font.setPixelSize(UNIT_FONT_PIXELS);
+        break;
+    }
+    return font;
+}
+
+// Labels size themselves to their text; where the font is wider than the one the layout was
+// measured with, a label grows to the right instead of clipping its text.
+int FittedWidth(const ControlRow& row, const QWidget* control)
+{
+    if (row.kind != ControlKind::Label)
+        return row.width;
+    return std::max(row.width, control->fontMetrics().horizontalAdvance(ToQString(row.text)));
+}
+
+QWidget* NewControl(const ControlRow& row, QWidget* parent)
+{
+    const QString text = ToQString(row.text);
+    switch (row.kind) {
+    case ControlKind::GroupBox: {
+        return new QGroupBox(text, parent);
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::Entry:
+        return new QLineEdit(text, parent);
+    case ControlKind::TypeBox: {
+        auto* box = new QComboBox(parent);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setCompleter(nullptr);
+        box->setMaxVisibleItems(12);
+        return box;
+    }
+    case ControlKind::SpinBox:
+        return new TCSpinEdit(parent);
+    case ControlKind::PictureBox: {
+        auto* picture = new QLabel(parent);
+        picture->setScaledContents(true);
+        ShowPicture(picture, BLANK_PICTURE);
+        return picture;
+    }
+    case ControlKind::GlyphButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        if (row.glyph)
+            button->setIcon(GlyphIcon(*row.glyph));
+        button->setIconSize(QSize(row.glyphSize, row.glyphSize));
+        return button;
+    }
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+}  // namespace
+
+TForm1::TForm1(THelpFile& help, QWidget* parent) : QWidget(parent), help_(help)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral(PONDRIX_CAPTION));
+    setWindowIcon(ProgramIcon());
+    setFont(WindowFont());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, BACKGROUND);
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Text, Qt::black);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    resize(CLIENT_WIDTH, CLIENT_HEIGHT);
+
+    CreateControls();
+    FillLists();
+    SetTabOrder();
+    ReadDecimalSeparator(QLocale::system());
+    ConnectHandlers();
+    objectPanel_.typeBox->setFocus();
+}
+
+template <typename T>
+T* TForm1::Control(std::string_view name) const
+{
+    T* control = findChild<T*>(ToQString(name));
+    if (!control)
+        throw std::logic_error("the window has no control " + std::string(name));
+    return control;
+}
+
+void TForm1::CreateControls()
+{
+    for (const ControlRow& row : MainWindowLayout()) {
+        QWidget* parent = row.parent.empty() ? static_cast<QWidget*>(this) : Control<QGroupBox>(row.parent);
+        QWidget* control = NewControl(row, parent);
+        control->setObjectName(ToQString(row.name));
+        control->setFont(FontFor(row.font));
+        control->setGeometry(row.x, row.y, FittedWidth(row, control), row.height);
+        control->setAccessibleName(ToQString(row.accessibleName));
+        control->setAccessibleDescription(ToQString(row.accessibleDescription));
+    }
+
+    // Styled once every control has its font: a style sheet set earlier would hand the
+    // group box's font down to the type boxes' inner entries.
+    for (QGroupBox* group : findChildren<QGroupBox*>())
+        group->setStyleSheet(GROUP_BOX_STYLE);
+
+    ComboBox1 = Control<QComboBox>("ComboBox1");
+    Edit1 = Control<QLineEdit>("Edit1");
+    Edit7 = Control<QLineEdit>("Edit7");
+    Edit10 = Control<QLineEdit>("Edit10");
+    objectPanel_ = TTypePanel{
+        ShapeSide::Objects,
+        Control<QComboBox>("ComboBox2"),
+        Control<QLabel>("Image1"),
+        {Control<QLineEdit>("Edit2"), Control<QLineEdit>("Edit3"), Control<QLineEdit>("Edit4")},
+        {Control<QLabel>("Label2"), Control<QLineEdit>("Edit3"), Control<QLabel>("Label5")},
+        {Control<QLabel>("Label3"), Control<QLineEdit>("Edit4"), Control<QLabel>("Label6")},
+        Control<TCSpinEdit>("CSpinEdit2"),
+    };
+    aperturePanel_ = TTypePanel{
+        ShapeSide::Apertures,
+        Control<QComboBox>("ComboBox3"),
+        Control<QLabel>("Image2"),
+        {Control<QLineEdit>("Edit8"), Control<QLineEdit>("Edit9"), Control<QLineEdit>("Edit5")},
+        {Control<QLabel>("Label17"), Control<QLineEdit>("Edit9"), Control<QLabel>("Label19")},
+        {Control<QLabel>("Label8"), Control<QLineEdit>("Edit5"), Control<QLabel>("Label13")},
+        Control<TCSpinEdit>("CSpinEdit1"),
+    };
+}
+
+void TForm1::FillLists()
+{
+    for (const Material& material : MaterialTable())
+        ComboBox1->addItem(ToQString(material.listText));
+    ComboBox1->addItem(ToQString(OTHER_MATERIAL));
+    for (const TTypePanel* panel : {&objectPanel_, &aperturePanel_}) {
+        for (std::string_view text : ShapeListTexts(panel->side))
+            panel->typeBox->addItem(ToQString(text));
+    }
+    // The starting texts are not list items.
+    for (QComboBox* box : {ComboBox1, objectPanel_.typeBox, aperturePanel_.typeBox}) {
+        box->setCurrentIndex(-1);
+        box->setEditText(box == ComboBox1 ? CHOOSE_MATERIAL : CHOOSE_TYPE);
+    }
+}
+
+void TForm1::SetTabOrder()
+{
+    const auto order = MainWindowTabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(Control<QWidget>(order[i - 1]), Control<QWidget>(order[i]));
+}
+
+void TForm1::ConnectHandlers()
+{
+    const auto onChange = [this](QComboBox* box, void (TForm1::*handler)()) {
+        connect(box, &QComboBox::editTextChanged, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    };
+    const auto onClick = [this](std::string_view name, void (TForm1::*handler)()) {
+        connect(Control<QPushButton>(name), &QPushButton::clicked, this,
+                [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    };
+    onChange(ComboBox1, &TForm1::ComboBox1Change);
+    onChange(objectPanel_.typeBox, &TForm1::ComboBox2Change);
+    onChange(aperturePanel_.typeBox, &TForm1::ComboBox3Change);
+    onClick("BitBtn5", &TForm1::BitBtn5Click);
+    onClick("BitBtn7", &TForm1::BitBtn7Click);
+    onClick("BitBtn2", &TForm1::BitBtn2Click);
+    onClick("BitBtn3", &TForm1::BitBtn3Click);
+    onClick("BitBtn1", &TForm1::BitBtn1Click);
+    onClick("BitBtn4", &TForm1::BitBtn4Click);
+}
+
+void TForm1::ReadDecimalSeparator(const QLocale& locale) { decimalSeparator_ = locale.decimalPoint().toStdString(); }
+
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        ReadDecimalSeparator(QLocale::system());
+    QWidget::changeEvent(event);
+}
+
+void TForm1::ComboBox1Change()
+{
+    Edit1->setText(QString::fromStdString(ChooseMaterial(state_, Text(ComboBox1), decimalSeparator_)));
+}
+
+void TForm1::ComboBox2Change() { ChooseType(objectPanel_); }
+
+void TForm1::ComboBox3Change() { ChooseType(aperturePanel_); }
+
+void TForm1::ChooseType(const TTypePanel& panel)
+{
+    if (const auto kind = FindShape(Text(panel.typeBox), panel.side)) {
+        const ShapeInfo& info = InfoOf(*kind);
+        ShowPicture(panel.picture, ToQString(info.pictureName));
+        ShowRows(panel, info.usesB, info.usesC);
+    }
+    for (QLineEdit* entry : panel.entries)
+        entry->clear();
+    panel.quantity->setValue(TCSpinEdit::MIN_VALUE);
+}
+
+void TForm1::BitBtn5Click()
+{
+    const TTypePanel& p = objectPanel_;
+    state_.AddObject(Text(Edit1), p.quantity->value(), Text(p.typeBox), Text(p.entries[0]), Text(p.entries[1]),
+                     Text(p.entries[2]));
+    ShowTotals();
+}
+
+void TForm1::BitBtn7Click()
+{
+    const TTypePanel& p = aperturePanel_;
+    state_.AddAperture(Text(Edit1), Text(p.typeBox), Text(p.entries[0]), p.quantity->value(), Text(p.entries[1]),
+                       Text(p.entries[2]));
+    ShowTotals();
+}
+
+void TForm1::BitBtn2Click()
+{
+    state_.UndoLast();
+    ShowTotals();
+}
+
+void TForm1::BitBtn3Click()
+{
+    state_.ResetAll();
+    ComboBox1->setEditText(CHOOSE_MATERIAL);
+    Edit1->setText(ENTRY_START);
+    ShowPicture(objectPanel_.picture, BLANK_PICTURE);
+    ShowPicture(aperturePanel_.picture, BLANK_PICTURE);
+    ResetPanel(objectPanel_);
+    ResetPanel(aperturePanel_);
+    Edit7->clear();
+    Edit10->clear();
+    ShowRows(objectPanel_, true, true);
+    ShowRows(aperturePanel_, true, true);
+}
+
+void TForm1::BitBtn1Click() { help_.ShowHelp(); }
+
+void TForm1::BitBtn4Click() { close(); }
+
+void TForm1::ShowTotals()
+{
+    Edit10->setText(QString::fromStdString(FormatTotal(state_.Volume(), decimalSeparator_)));
+    Edit7->setText(QString::fromStdString(FormatTotal(state_.Weight(), decimalSeparator_)));
+}
+
+void TForm1::ShowRows(const TTypePanel& panel, bool b, bool c)
+{
+    for (QWidget* control : panel.bRow)
+        control->setVisible(b);
+    for (QWidget* control : panel.cRow)
+        control->setVisible(c);
+}
+
+void TForm1::ResetPanel(const TTypePanel& panel)
+{
+    panel.typeBox->setEditText(CHOOSE_TYPE);
+    for (QLineEdit* entry : panel.entries)
+        entry->setText(ENTRY_START);
+    panel.quantity->setValue(TCSpinEdit::MIN_VALUE);
+}
+
+}  // namespace pondrix
