@@ -14,7 +14,8 @@ public:
     static DecimalDigits Of(long double value);
     // The fewest digits that a correctly rounding reader maps back to the same single.
     static DecimalDigits Shortest(float value);
-    // Whether the single's exact decimal value has at most that many significant digits.
+    // Whether the single's exact decimal value has at most that many (up to eighteen)
+    // significant digits.
     static bool ExactlyWithin(float value, int significant);
 
     // Keeps at most that many significant digits, halves rounded away from zero,
