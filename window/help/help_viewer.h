@@ -2,7 +2,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTextBrowser;
+class QTreeWidget;
+class QUrl;
 
 namespace pondrix {
 
@@ -21,6 +29,24 @@ public:
 
     // Closes the open file and the window.
     void CloseFile();
+
+private:
+    void BuildLayout();
+    void LoadFile(const QString& path);
+    void ShowMissingFile(const QString& fileName);
+    void FillContents();
+    void FillIndex(const QString& html);
+    void FilterIndex(const QString& text);
+    void OpenFirstIndexEntry();
+    void GoToSection(const QString& anchor);
+    void FollowLink(const QUrl& url);
+    void ShowAtContents();
+
+    QTabWidget* Tabs = nullptr;
+    QTreeWidget* Contents = nullptr;
+    QLineEdit* IndexFilter = nullptr;
+    QListWidget* Index = nullptr;
+    QTextBrowser* Text = nullptr;
 };
 
 }  // namespace pondrix
