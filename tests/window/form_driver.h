@@ -1,0 +1,104 @@
+// Drives a shown main window the way a user does: by control name, keys and clicks.
+#pragma once
+
+#include "app_shell.h"
+#include "cspin_edit.h"
+#include "main_window.h"
+#include "shape_pictures.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+namespace pondrix::testing {
+
+// Records what the error display would show, for as long as it lives.
+class TErrorRecorder {
+public:
+    TErrorRecorder()
+    {
+        SetErrorSink([this](const QString& text, const QString& caption) {
+            texts << text;
+            captions << caption;
+        });
+    }
+    ~TErrorRecorder() { SetErrorSink({}); }
+    TErrorRecorder(const TErrorRecorder&) = delete;
+    TErrorRecorder& operator=(const TErrorRecorder&) = delete;
+
+    QStringList texts;
+    QStringList captions;
+};
+
+// Both images as plain RGB, so a picture box's pixmap compares with a stored picture.
+inline QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+class TFormDriver {
+public:
+    TFormDriver() : form(std::make_unique<TForm1>(help))
+    {
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    template <typename T = QWidget>
+    T* Find(const char* name) const
+    {
+        T* control = form->findChild<T*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+
+    // Picks an item of a type box, as a click in its list does.
+    void Choose(const char* box, const QString& item) const
+    {
+        auto* combo = Find<QComboBox>(box);
+        const int index = combo->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        QVERIFY2(index >= 0, qPrintable(item));
+        combo->setCurrentIndex(index);
+    }
+
+    // Replaces the text of an entry, type box or spin box by typing.
+    void Type(const char* name, const QString& text) const
+    {
+        QWidget* control = Find(name);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(control, Qt::Key_Delete);
+        else
+            QTest::keyClicks(control, text);
+    }
+
+    void Click(const char* button) const { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+
+    QString Text(const char* name) const
+    {
+        QWidget* control = Find(name);
+        if (auto* entry = qobject_cast<QLineEdit*>(control))
+            return entry->text();
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            return combo->currentText();
+        if (auto* spin = qobject_cast<TCSpinEdit*>(control))
+            return spin->text();
+        qFatal("%s has no text", name);
+    }
+
+    // True when the picture box shows the named stored picture.
+    bool Shows(const char* box, const QString& picture) const
+    {
+        return Rgb(Find<QLabel>(box)->pixmap().toImage()) == Rgb(LoadPicture(picture));
+    }
+
+    THelpFile help;
+    std::unique_ptr<TForm1> form;
+};
+
+}  // namespace pondrix::testing

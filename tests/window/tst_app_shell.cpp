@@ -1,0 +1,177 @@
+// The application shell: error display, application title, start-up and end of a run, help.
+#include "form_driver.h"
+#include "test_main.h"
+
+#include "help_viewer.h"
+
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdlib>
+#include <stdexcept>
+
+using namespace pondrix;
+using namespace pondrix::testing;
+
+namespace {
+
+// An object whose event handling fails, as a handler that throws does.
+class TFailingObject : public QObject {
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("handler failed");
+        return QObject::event(event);
+    }
+};
+
+}  // namespace
+
+class TestAppShell : public QObject {
+    Q_OBJECT
+private slots:
+    void applicationTitle_data();
+    void applicationTitle();
+    void errorText_data();
+    void errorText();
+    void failureInEventHandlerIsShownOnce();
+    void errorBoxIsModalCriticalWithOk();
+    void failingStartEndsWithNonZeroCode();
+    void runEndsWithZero_data();
+    void runEndsWithZero();
+};
+
+void TestAppShell::applicationTitle_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("plain") << "/usr/bin/pondrix" << "pondrix";
+    QTest::newRow("capitals") << "/opt/tools/PONDRIX.EXE" << "Pondrix";
+    QTest::newRow("mixed") << "relative/dir/WeightCalc" << "Weightcalc";
+    QTest::newRow("two dots") << "/x/Calc.V2.bin" << "Calc.v2";
+    QTest::newRow("bare name") << "pondrix" << "pondrix";
+}
+
+void TestAppShell::applicationTitle()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(ApplicationTitle(path), title);
+}
+
+void TestAppShell::errorText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "'x' is not a valid integer value" << "'x' is not a valid integer value.";
+    QTest::newRow("full stop") << "Done." << "Done.";
+    QTest::newRow("quote") << "'5x'" << "'5x'";
+    QTest::newRow("exclamation") << "Stop!" << "Stop!";
+    QTest::newRow("hyphen") << "a-" << "a-";
+    QTest::newRow("slash") << "a/" << "a/.";
+    QTest::newRow("digit") << "a 1" << "a 1.";
+    QTest::newRow("blank") << "a " << "a ";
+    QTest::newRow("non-ASCII") << "größe ä" << "größe ä.";
+}
+
+void TestAppShell::errorText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorText(message.toStdString()), shown);
+}
+
+// A failure escaping any event handler reaches the error display once, through the
+// application object.
+void TestAppShell::failureInEventHandlerIsShownOnce()
+{
+    QVERIFY(qobject_cast<TAppShell*>(qApp));
+    TErrorRecorder errors;
+    TFailingObject failing;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&failing, &event);
+    QCOMPARE(errors.texts, QStringList{"handler failed."});
+    QCOMPARE(errors.captions, QStringList{ApplicationTitle(QCoreApplication::applicationFilePath())});
+}
+
+void TestAppShell::errorBoxIsModalCriticalWithOk()
+{
+    TFormDriver d;
+    QString seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            seen = QStringLiteral("no modal box");
+            return;
+        }
+        seen = QStringList{box->windowTitle(), box->text(), QString::number(box->icon()),
+                           QString::number(box->buttons().size()), QString::number(box->standardButtons())}
+                   .join(QLatin1Char('|'));
+        box->button(QMessageBox::Ok)->click();
+    });
+    d.Type("Edit2", QString());
+    d.Click("BitBtn5");
+    const QString expected = QStringList{ApplicationTitle(QCoreApplication::applicationFilePath()),
+                                         QStringLiteral("'' is not a valid integer value."),
+                                         QString::number(QMessageBox::Critical), QStringLiteral("1"),
+                                         QString::number(QMessageBox::Ok)}
+                                 .join(QLatin1Char('|'));
+    QCOMPARE(seen, expected);
+    // The window carries on.
+    d.Type("Edit1", QStringLiteral("1000"));
+    d.Choose("ComboBox2", QStringLiteral("Sphere"));
+    d.Type("Edit2", QStringLiteral("10"));
+    d.Click("BitBtn5");
+    QVERIFY(!d.Text("Edit10").isEmpty());
+}
+
+void TestAppShell::failingStartEndsWithNonZeroCode()
+{
+    TErrorRecorder errors;
+    auto* shell = qobject_cast<TAppShell*>(qApp);
+    const int code = shell->Run([](THelpFile&) -> std::unique_ptr<QWidget> { throw std::runtime_error("no window"); });
+    QVERIFY(code != 0);
+    QCOMPARE(errors.texts, QStringList{"no window."});
+}
+
+void TestAppShell::runEndsWithZero_data()
+{
+    QTest::addColumn<bool>("exitButton");
+    QTest::newRow("Exit button") << true;
+    QTest::newRow("close box") << false;
+}
+
+// A run shows the window centred, and both ways of closing it end the run with code 0 and
+// close the help file that was opened during it.
+void TestAppShell::runEndsWithZero()
+{
+    QFETCH(bool, exitButton);
+    auto* shell = qobject_cast<TAppShell*>(qApp);
+    TForm1* shown = nullptr;
+    QPoint offCentre(-1, -1);
+    QTimer::singleShot(0, [&] {
+        offCentre = shown->geometry().center() - shown->screen()->geometry().center();
+        shown->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        if (exitButton)
+            shown->findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click();
+        else
+            shown->close();
+    });
+    const int code = shell->Run([&shown](THelpFile& help) {
+        auto form = std::make_unique<TForm1>(help);
+        shown = form.get();
+        return form;
+    });
+    QCOMPARE(code, 0);
+    QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1, qPrintable(QString::number(offCentre.x())));
+    QVERIFY(shell->Help().Viewer());
+    QVERIFY(!shell->Help().Viewer()->isVisible());
+}
+
+PONDRIX_WINDOW_TEST_MAIN(TestAppShell)
+#include "tst_app_shell.moc"

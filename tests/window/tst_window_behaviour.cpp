@@ -1,0 +1,412 @@
+// The main window driven as a user drives it: choices, typing, clicks, and what the fields show.
+#include "form_driver.h"
+#include "test_main.h"
+
+#include "help_viewer.h"
+#include "main_window_layout.h"
+#include "number_text.h"
+
+#include <QMap>
+
+using namespace pondrix;
+using namespace pondrix::testing;
+
+namespace {
+
+// What a user can see of every control: texts, shown rows, quantities and pictures.
+QMap<QString, QString> VisibleState(const TFormDriver& driver)
+{
+    QMap<QString, QString> state;
+    for (const ControlRow& row : MainWindowLayout()) {
+        const QString name = QString::fromUtf8(row.name.data(), static_cast<qsizetype>(row.name.size()));
+        QWidget* control = driver.Find(name.toLatin1().constData());
+        QString seen = control->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+        if (row.kind == ControlKind::Entry || row.kind == ControlKind::TypeBox || row.kind == ControlKind::SpinBox)
+            seen += QLatin1Char('|') + driver.Text(name.toLatin1().constData());
+        if (row.kind == ControlKind::PictureBox)
+            seen += driver.Shows(name.toLatin1().constData(), QStringLiteral("Zero")) ? QStringLiteral("|blank")
+                                                                                      : QStringLiteral("|drawing");
+        state.insert(name, seen);
+    }
+    return state;
+}
+
+void EnterObject(const TFormDriver& d, const QString& type, const QString& a, const QString& b, const QString& c,
+                 const QString& quantity)
+{
+    d.Choose("ComboBox2", type);
+    d.Type("Edit2", a);
+    if (d.Find("Edit3")->isVisible())
+        d.Type("Edit3", b);
+    if (d.Find("Edit4")->isVisible())
+        d.Type("Edit4", c);
+    d.Type("CSpinEdit2", quantity);
+}
+
+}  // namespace
+
+class TestWindowBehaviour : public QObject {
+    Q_OBJECT
+private slots:
+    void startState();
+    void typicalRun();
+    void failingAddShowsOneError_data();
+    void failingAddShowsOneError();
+    void typeChoice_data();
+    void typeChoice();
+    void sphereThenCylinderShowsEmptyB();
+    void typingTypeNameLetterByLetter_data();
+    void typingTypeNameLetterByLetter();
+    void enterAddsNoItem();
+    void garbageInHiddenEntry();
+    void undoAfterMaterialChange();
+    void resetGivesStartState();
+    void quantityOutOfRangeIsClampedBeforeAdd();
+    void commaLocale();
+    void localeChangeRereadsSystemLocale();
+    void helpOpensOneViewer();
+    void exitClosesWindow();
+};
+
+void TestWindowBehaviour::startState()
+{
+    TFormDriver d;
+    for (const char* entry : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit8", "Edit9", "Edit5"})
+        QCOMPARE(d.Text(entry), QStringLiteral("0"));
+    QCOMPARE(d.Text("Edit7"), QString());
+    QCOMPARE(d.Text("Edit10"), QString());
+    QCOMPARE(d.Text("CSpinEdit2"), QStringLiteral("1"));
+    QCOMPARE(d.Text("CSpinEdit1"), QStringLiteral("1"));
+    QCOMPARE(d.Text("ComboBox1"), QStringLiteral("Choose Material"));
+    QCOMPARE(d.Text("ComboBox2"), QStringLiteral("Choose Type"));
+    QCOMPARE(d.Text("ComboBox3"), QStringLiteral("Choose Type"));
+    QVERIFY(d.Shows("Image1", QStringLiteral("Zero")));
+    QVERIFY(d.Shows("Image2", QStringLiteral("Zero")));
+    for (const char* row : {"Label2", "Edit3", "Label5", "Label3", "Edit4", "Label6", "Label17", "Edit9", "Label19",
+                            "Label8", "Edit5", "Label13"})
+        QVERIFY2(d.Find(row)->isVisible(), row);
+    QCOMPARE(QApplication::focusWidget(), d.Find("ComboBox2"));
+    QCOMPARE(d.form->State().Fields(), CalcFields{});
+}
+
+void TestWindowBehaviour::typicalRun()
+{
+    TErrorRecorder errors;
+    TFormDriver d;
+    d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
+    QCOMPARE(d.Text("Edit1"), QStringLiteral("7874"));
+
+    d.Choose("ComboBox2", QStringLiteral("Parallelepiped"));
+    QVERIFY(d.Shows("Image1", QStringLiteral("Parallelepiped")));
+    QCOMPARE(d.Text("Edit2"), QString());
+    d.Type("Edit2", QStringLiteral("100"));
+    d.Type("Edit3", QStringLiteral("50"));
+    d.Type("Edit4", QStringLiteral("20"));
+    d.Type("CSpinEdit2", QStringLiteral("2"));
+    d.Click("BitBtn5");
+    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0002000000"));
+    QCOMPARE(d.Text("Edit7"), QStringLiteral("1.5748000000"));
+
+    d.Choose("ComboBox3", QStringLiteral("Cylinder"));
+    d.Type("Edit8", QStringLiteral("10"));
+    d.Type("Edit9", QStringLiteral("20"));
+    d.Click("BitBtn7");
+    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0001984300"));
+    QCOMPARE(d.Text("Edit7"), QStringLiteral("1.5624000000"));
+
+    d.Click("BitBtn2");
+    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0002000000"));
+    QCOMPARE(d.Text("Edit7"), QStringLiteral("1.5748000000"));
+
+    d.Click("BitBtn3");
+    QCOMPARE(d.Text("Edit10"), QString());
+    QCOMPARE(d.Text("Edit7"), QString());
+    QCOMPARE(d.form->State().Fields(), CalcFields{});
+    QVERIFY(errors.texts.isEmpty());
+}
+
+void TestWindowBehaviour::failingAddShowsOneError_data()
+{
+    QTest::addColumn<QString>("density");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("object, empty a") << "7874" << "BitBtn5" << "" << "5" << "'' is not a valid integer value.";
+    QTest::newRow("object, letters in b") << "7874" << "BitBtn5" << "5" << "5x" << "'5x' is not a valid integer value.";
+    QTest::newRow("object, bad density") << "7,8.5" << "BitBtn5" << "5" << "5" << "'7,8' is not a valid integer value.";
+    QTest::newRow("aperture, fraction piece") << "7874" << "BitBtn7" << "1.5x" << "5"
+                                              << "'5x' is not a valid integer value.";
+    QTest::newRow("aperture, trailing blank") << "7874" << "BitBtn7" << "5" << "5 " << "'5 ' is not a valid integer value.";
+}
+
+// A failure shows one error with a full stop; the result fields keep their texts and the
+// window takes the next add.
+void TestWindowBehaviour::failingAddShowsOneError()
+{
+    QFETCH(QString, density);
+    QFETCH(QString, button);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, message);
+    const bool object = button == QLatin1String("BitBtn5");
+    const char* typeBox = object ? "ComboBox2" : "ComboBox3";
+    const char* aEntry = object ? "Edit2" : "Edit8";
+    const char* bEntry = object ? "Edit3" : "Edit9";
+
+    TErrorRecorder errors;
+    TFormDriver d;
+    d.Type("Edit1", QStringLiteral("1000"));
+    d.Choose(typeBox, QStringLiteral("Cylinder"));
+    d.Type(aEntry, QStringLiteral("10"));
+    d.Type(bEntry, QStringLiteral("1000"));
+    d.Click(button.toLatin1().constData());
+    const QString volume = d.Text("Edit10");
+    const QString weight = d.Text("Edit7");
+    QVERIFY(!volume.isEmpty());
+
+    d.Type("Edit1", density);
+    d.Type(aEntry, a);
+    d.Type(bEntry, b);
+    d.Click(button.toLatin1().constData());
+    QCOMPARE(errors.texts, QStringList{message});
+    QCOMPARE(errors.captions, QStringList{ApplicationTitle(QCoreApplication::applicationFilePath())});
+    QCOMPARE(d.Text("Edit10"), volume);
+    QCOMPARE(d.Text("Edit7"), weight);
+
+    d.Type("Edit1", QStringLiteral("1000"));
+    d.Type(aEntry, QStringLiteral("10"));
+    d.Type(bEntry, QStringLiteral("1000"));
+    d.Click(button.toLatin1().constData());
+    QCOMPARE(errors.texts.size(), 1);
+    QVERIFY(d.Text("Edit10") != volume);
+}
+
+void TestWindowBehaviour::typeChoice_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("type");
+
+    for (const ShapeInfo& info : ShapeCatalogue()) {
+        const QString type = QString::fromUtf8(info.listText.data(), static_cast<qsizetype>(info.listText.size()));
+        QTest::addRow("object %s", qPrintable(type)) << "ComboBox2" << type;
+        if (info.aperture)
+            QTest::addRow("aperture %s", qPrintable(type)) << "ComboBox3" << type;
+    }
+}
+
+// A choice shows the drawing and the rows the solid uses, empties the entries and sets the
+// quantity back to 1.
+void TestWindowBehaviour::typeChoice()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, type);
+    const bool object = box == QLatin1String("ComboBox2");
+    const auto side = object ? ShapeSide::Objects : ShapeSide::Apertures;
+    const ShapeInfo& info = InfoOf(*FindShape(type.toStdString(), side));
+    const char* image = object ? "Image1" : "Image2";
+    const char* spin = object ? "CSpinEdit2" : "CSpinEdit1";
+    const std::array<const char*, 3> entries =
+        object ? std::array{"Edit2", "Edit3", "Edit4"} : std::array{"Edit8", "Edit9", "Edit5"};
+    const std::array<const char*, 3> bRow =
+        object ? std::array{"Label2", "Edit3", "Label5"} : std::array{"Label17", "Edit9", "Label19"};
+    const std::array<const char*, 3> cRow =
+        object ? std::array{"Label3", "Edit4", "Label6"} : std::array{"Label8", "Edit5", "Label13"};
+
+    TFormDriver d;
+    d.Type(spin, QStringLiteral("7"));
+    d.Choose(box.toLatin1().constData(), type);
+
+    QVERIFY(d.Shows(image, QString::fromUtf8(info.pictureName.data(), static_cast<qsizetype>(info.pictureName.size()))));
+    for (const char* name : bRow)
+        QCOMPARE(d.Find(name)->isVisible(), info.usesB);
+    for (const char* name : cRow)
+        QCOMPARE(d.Find(name)->isVisible(), info.usesC);
+    for (const char* entry : entries)
+        QCOMPARE(d.Text(entry), QString());
+    QCOMPARE(d.Find<TCSpinEdit>(spin)->value(), 1);
+}
+
+void TestWindowBehaviour::sphereThenCylinderShowsEmptyB()
+{
+    TFormDriver d;
+    d.Choose("ComboBox3", QStringLiteral("Sphere"));
+    QVERIFY(!d.Find("Edit9")->isVisible());
+    QVERIFY(!d.Find("Edit5")->isVisible());
+    d.Type("Edit8", QStringLiteral("30"));
+    d.Choose("ComboBox3", QStringLiteral("Cylinder"));
+    QVERIFY(d.Find("Label17")->isVisible());
+    QVERIFY(d.Find("Edit9")->isVisible());
+    QVERIFY(!d.Find("Edit5")->isVisible());
+    QCOMPARE(d.Text("Edit8"), QString());
+    QCOMPARE(d.Text("Edit9"), QString());
+}
+
+void TestWindowBehaviour::typingTypeNameLetterByLetter_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("picture");  // empty: no solid found, the box stays blank
+
+    QTest::newRow("object Cylinder") << "ComboBox2" << "Cylinder" << "Cylinder";
+    QTest::newRow("object Part of sphere") << "ComboBox2" << "Part of sphere" << "Part_of_sphere";
+    QTest::newRow("object lower case") << "ComboBox2" << "cylinder" << "";
+    QTest::newRow("object picture name") << "ComboBox2" << "Part_of_sphere" << "";
+    QTest::newRow("aperture Pipe") << "ComboBox3" << "Pipe" << "";
+    QTest::newRow("aperture Truncated cone") << "ComboBox3" << "Truncated cone" << "Truncated_cone";
+}
+
+// Every keystroke empties the panel's entries; the drawing appears only once the whole text
+// equals a list text, and the box never completes what is typed.
+void TestWindowBehaviour::typingTypeNameLetterByLetter()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, picture);
+    const bool object = box == QLatin1String("ComboBox2");
+    const char* image = object ? "Image1" : "Image2";
+    const char* aEntry = object ? "Edit2" : "Edit8";
+
+    TFormDriver d;
+    auto* combo = d.Find<QComboBox>(box.toLatin1().constData());
+    d.Type(box.toLatin1().constData(), QString());
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        d.Find<QLineEdit>(aEntry)->setText(QStringLiteral("9"));
+        QTest::keyClicks(combo, typed.sliced(i, 1));
+        QCOMPARE(combo->currentText(), typed.first(i + 1));
+        QCOMPARE(d.Text(aEntry), QString());
+        if (i + 1 < typed.size())
+            QVERIFY(d.Shows(image, QStringLiteral("Zero")));
+    }
+    QVERIFY(d.Shows(image, picture.isEmpty() ? QStringLiteral("Zero") : picture));
+}
+
+void TestWindowBehaviour::enterAddsNoItem()
+{
+    TFormDriver d;
+    auto* combo = d.Find<QComboBox>("ComboBox1");
+    const int items = combo->count();
+    d.Type("ComboBox1", QStringLiteral("Unobtainium"));
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCOMPARE(combo->count(), items);
+    QCOMPARE(combo->currentText(), QStringLiteral("Unobtainium"));
+    QCOMPARE(d.Text("Edit1"), QStringLiteral("0"));
+}
+
+void TestWindowBehaviour::garbageInHiddenEntry()
+{
+    TErrorRecorder errors;
+    TFormDriver d;
+    d.Type("Edit1", QStringLiteral("1000"));
+    EnterObject(d, QStringLiteral("Cylinder"), QStringLiteral("10"), QStringLiteral("1000"), QString(),
+                QStringLiteral("1"));
+    d.Find<QLineEdit>("Edit4")->setText(QStringLiteral("garbage"));
+    d.Click("BitBtn5");
+    QVERIFY(errors.texts.isEmpty());
+    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0000785400"));
+    QCOMPARE(d.Text("Edit7"), QStringLiteral("0.0785400000"));
+}
+
+void TestWindowBehaviour::undoAfterMaterialChange()
+{
+    TFormDriver d;
+    d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
+    EnterObject(d, QStringLiteral("Parallelepiped"), QStringLiteral("100"), QStringLiteral("50"),
+                QStringLiteral("20"), QStringLiteral("2"));
+    d.Click("BitBtn5");
+    d.Choose("ComboBox1", QStringLiteral("Gold ( Au )"));
+    QCOMPARE(d.Text("Edit1"), QStringLiteral("19320"));
+    d.Click("BitBtn2");
+    QCOMPARE(d.Text("Edit1"), QStringLiteral("19320"));
+    QCOMPARE(d.form->State().Density(), 19320.0f);
+    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0000000000"));
+    QCOMPARE(d.Text("Edit7"), QStringLiteral("0.0000000000"));
+}
+
+// After a run that changed every kind of control, Reset gives what a fresh window shows.
+void TestWindowBehaviour::resetGivesStartState()
+{
+    TFormDriver fresh;
+    const QMap<QString, QString> start = VisibleState(fresh);
+
+    TFormDriver d;
+    d.Choose("ComboBox1", QStringLiteral("Brass"));
+    EnterObject(d, QStringLiteral("Parallelepiped"), QStringLiteral("100"), QStringLiteral("50"),
+                QStringLiteral("20"), QStringLiteral("3"));
+    d.Click("BitBtn5");
+    d.Choose("ComboBox2", QStringLiteral("Sphere"));
+    d.Choose("ComboBox3", QStringLiteral("Cone"));
+    d.Type("CSpinEdit1", QStringLiteral("4"));
+    QVERIFY(VisibleState(d) != start);
+
+    d.Click("BitBtn3");
+    QCOMPARE(VisibleState(d), start);
+    QCOMPARE(d.form->State().Fields(), CalcFields{});
+}
+
+void TestWindowBehaviour::quantityOutOfRangeIsClampedBeforeAdd()
+{
+    TFormDriver d;
+    d.Type("Edit1", QStringLiteral("1000"));
+    EnterObject(d, QStringLiteral("Parallelepiped"), QStringLiteral("10"), QStringLiteral("10"),
+                QStringLiteral("10"), QStringLiteral("5000"));
+    d.Click("BitBtn5");
+    QCOMPARE(d.Text("CSpinEdit2"), QStringLiteral("1000"));
+    QCOMPARE(d.form->State().Fields().objectQuantity, 1000.0f);
+}
+
+void TestWindowBehaviour::commaLocale()
+{
+    TFormDriver d;
+    d.form->ReadDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
+    d.Type("Edit1", QStringLiteral("7,85"));
+    EnterObject(d, QStringLiteral("Parallelepiped"), QStringLiteral("100"), QStringLiteral("50"),
+                QStringLiteral("20"), QStringLiteral("2"));
+    d.Click("BitBtn5");
+    QCOMPARE(d.Text("Edit10"), QStringLiteral("0,0002000000"));
+    d.Choose("ComboBox1", QStringLiteral("Other"));
+    QCOMPARE(d.Text("Edit1"), QString::fromStdString(FormatDensity(ReadNumber("7.85"), ",")));
+    d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
+    d.Click("BitBtn5");
+    QCOMPARE(d.Text("Edit7"), QStringLiteral("3,1496000000"));
+}
+
+void TestWindowBehaviour::localeChangeRereadsSystemLocale()
+{
+    TFormDriver d;
+    d.form->ReadDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(d.form->DecimalSeparator(), std::string(","));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(d.form.get(), &change);
+    QCOMPARE(d.form->DecimalSeparator(), QLocale::system().decimalPoint().toStdString());
+}
+
+void TestWindowBehaviour::helpOpensOneViewer()
+{
+    TFormDriver d;
+    QVERIFY(d.help.FileName().isEmpty());
+    d.Click("BitBtn1");
+    QCOMPARE(d.help.FileName(), QString::fromLatin1(THelpFile::FILE_NAME));
+    THelpViewer* viewer = d.help.Viewer();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+
+    d.form->activateWindow();
+    d.Click("BitBtn1");
+    QCOMPARE(d.help.Viewer(), viewer);
+    QVERIFY(viewer->isVisible());
+
+    d.help.Close();
+    QVERIFY(!viewer->isVisible());
+}
+
+void TestWindowBehaviour::exitClosesWindow()
+{
+    TFormDriver d;
+    d.Click("BitBtn4");
+    QVERIFY(!d.form->isVisible());
+}
+
+PONDRIX_WINDOW_TEST_MAIN(TestWindowBehaviour)
+#include "tst_window_behaviour.moc"
