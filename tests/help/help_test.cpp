@@ -230,6 +230,7 @@ void THelpViewerTest::opensAtContentsWithSections()
     QVERIFY(viewer.isWindow());
     QVERIFY(!viewer.isModal());
     QVERIFY(AtContentsWithNoTopic(parts));
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Pondrix Help - Tolvane.hlp"));
 
     QList<QPair<int, QString>> expected;
     for (const TSection& section : Sections) {
@@ -372,6 +373,7 @@ void THelpViewerTest::missingFileReportedInViewer()
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(parts.contents->topLevelItemCount(), 0);
     QCOMPARE(parts.index->count(), 0);
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Pondrix Help"));
 
     const QString shown = parts.text->toPlainText();
     QVERIFY2(shown.contains(missing), qPrintable(shown));

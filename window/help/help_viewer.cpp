@@ -217,6 +217,7 @@ void THelpViewer::BuildLayout()
 void THelpViewer::OpenContents(const QString& fileName)
 {
     const QString path = FindHelpFile(fileName);
+    setWindowTitle(VIEWER_TITLE);
     if (path.isEmpty()) {
         ShowMissingFile(fileName);
     } else {
@@ -248,6 +249,8 @@ void THelpViewer::LoadFile(const QString& path)
         return;
     }
     const QString html = QString::fromUtf8(file.readAll());
+    // The caption names the open file, as document windows do.
+    setWindowTitle(QStringLiteral("%1 - %2").arg(VIEWER_TITLE, QFileInfo(path).fileName()));
     Text->setSearchPaths({QFileInfo(path).absolutePath()});
     Text->setHtml(html);
     FillContents();
