@@ -1,0 +1,49 @@
+#!/bin/bash
+# Installs the build into a temporary prefix and checks it as a desktop would see it: valid
+# desktop entry and metainfo, the icon, the installed program started from another folder
+# under a virtual X display with Help finding the installed help file, and the Debian package.
+# Usage: installed_program.sh BUILD_DIR CAPTION
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+build=$1
+caption=$2
+app_id=org.pondrix.Pondrix
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+status=0
+fail() { echo "installed_program: $*"; status=1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "installed_program: install failed"; exit 1; }
+
+for file in bin/pondrix share/pondrix/Tolvane.hlp share/applications/$app_id.desktop \
+            share/metainfo/$app_id.metainfo.xml share/icons/hicolor/32x32/apps/$app_id.png \
+            share/icons/hicolor/scalable/apps/$app_id.svg; do
+  [ -f "$prefix/$file" ] || fail "missing $file"
+done
+[ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/32x32/apps/$app_id.png")" = 32x32 ] || fail "icon is not 32 x 32"
+desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop entry invalid"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null || fail "metainfo invalid"
+
+# The installed program, started from an unrelated folder, finds its help in share/pondrix.
+(cd "$work" && xvfb-run -a -s "-screen 0 1024x768x24" "$here/start_installed.sh" \
+   "$prefix/bin/pondrix" "$caption") || status=1
+
+# The Debian package holds the same files and names its run-time dependencies.
+cpack --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null || fail "cpack failed"
+deb=$(ls "$work"/deb/pondrix_2.0*_amd64.deb 2>/dev/null | head -n 1)
+if [ -z "$deb" ]; then
+  fail "no pondrix_2.0..._amd64.deb"
+else
+  contents=$(dpkg-deb -c "$deb")
+  for file in usr/bin/pondrix usr/share/pondrix/Tolvane.hlp usr/share/applications/$app_id.desktop \
+              usr/share/icons/hicolor/32x32/apps/$app_id.png usr/share/metainfo/$app_id.metainfo.xml; do
+    grep -q "\./$file\$" <<<"$contents" || fail "package lacks $file"
+  done
+  depends=$(dpkg-deb -f "$deb" Depends)
+  echo "installed_program: Depends: $depends"
+  for package in libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
+    grep -q "$package" <<<"$depends" || fail "Depends lacks $package"
+  done
+fi
+exit $status
