@@ -49,10 +49,12 @@ else
     status=0
 fi
 
-# Exit sits at 490,392 and measures 75 x 25 in the client area; click its middle.
+# Exit sits at 490,392 and measures 75 x 25 in the client area; bring the main window above
+# the help window and click the middle of Exit.
+xdotool windowraise "$window"
 xdotool mousemove --window "$window" 527 404 click 1
 
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done

@@ -249,8 +249,10 @@ void TestWindowLayout::buttons()
         if (row.kind != ControlKind::GlyphButton)
             continue;
         auto* button = d.Find<QPushButton>(Q(row.name).toLatin1().constData());
-        QCOMPARE(button->iconSize(), QSize(row.glyphSize, row.glyphSize));
+        const QSize size(row.glyphSize, row.glyphSize);
+        QCOMPARE(button->iconSize(), size);
         QVERIFY(row.glyph.has_value());
+        QCOMPARE(Rgb(button->icon().pixmap(size).toImage()), Rgb(GlyphIcon(*row.glyph).pixmap(size).toImage()));
     }
     QCOMPARE(d.Find<QPushButton>("BitBtn1")->iconSize(), QSize(18, 18));
     QCOMPARE(d.Find<QPushButton>("BitBtn5")->iconSize(), QSize(16, 16));
