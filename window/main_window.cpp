@@ -13,7 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <stdexcept>
@@ -80,6 +83,42 @@ QFont FontFor(FontStyle style)
     return font;
 }
 
+// Glyph buttons draw their glyph and caption side by side, centred together, with the
+// spacing the button names in its GLYPH_SPACING property.
+constexpr const char* GLYPH_SPACING = "glyphSpacing";
+
+class TGlyphButtonStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const QVariant spacing = widget ? widget->property(GLYPH_SPACING) : QVariant();
+        if (element != CE_PushButtonLabel || !button || button->icon.isNull() || !spacing.isValid()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const bool enabled = button->state & State_Enabled;
+        int textFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        if (!proxy()->styleHint(SH_UnderlineShortcut, button, widget))
+            textFlags |= Qt::TextHideMnemonic;
+        const QPixmap glyph = button->icon.pixmap(button->iconSize, painter->device()->devicePixelRatio(),
+                                                  enabled ? QIcon::Normal : QIcon::Disabled);
+        const QSize glyphSize = button->iconSize;
+        const int textWidth = button->fontMetrics.boundingRect(button->rect, textFlags, button->text).width();
+        QRect area = button->rect;
+        if (button->state & (State_On | State_Sunken))
+            area.translate(proxy()->pixelMetric(PM_ButtonShiftHorizontal, option, widget),
+                           proxy()->pixelMetric(PM_ButtonShiftVertical, option, widget));
+        const int left = area.x() + (area.width() - (glyphSize.width() + spacing.toInt() + textWidth)) / 2;
+        const QRect glyphRect(QPoint(left, area.center().y() - glyphSize.height() / 2 + 1), glyphSize);
+        const QRect textRect(left + glyphSize.width() + spacing.toInt(), area.y(), textWidth, area.height());
+        proxy()->drawItemPixmap(painter, glyphRect, Qt::AlignCenter, glyph);
+        proxy()->drawItemText(painter, textRect, textFlags, button->palette, enabled, button->text,
+                              QPalette::ButtonText);
+    }
+};
+
 // Labels size themselves to their text; where the font is wider than the one the layout was
 // measured with, a label grows to the right instead of clipping its text.
 int FittedWidth(const ControlRow& row, const QWidget* control)
@@ -126,6 +165,7 @@ QWidget* NewControl(const ControlRow& row, QWidget* parent)
         if (row.glyph)
             button->setIcon(GlyphIcon(*row.glyph));
         button->setIconSize(QSize(row.glyphSize, row.glyphSize));
+        button->setProperty(GLYPH_SPACING, row.glyphSpacing);
         return button;
     }
     }
@@ -182,6 +222,10 @@ void TForm1::CreateControls()
     // group box's font down to the type boxes' inner entries.
     for (QGroupBox* group : findChildren<QGroupBox*>())
         group->setStyleSheet(GROUP_BOX_STYLE);
+    auto* glyphStyle = new TGlyphButtonStyle;
+    glyphStyle->setParent(this);
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setStyle(glyphStyle);
 
     ComboBox1 = Control<QComboBox>("ComboBox1");
     Edit1 = Control<QLineEdit>("Edit1");

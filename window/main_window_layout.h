@@ -34,6 +34,7 @@ struct ControlRow {
     std::string_view accessibleDescription = {};
     std::optional<ButtonGlyph> glyph = std::nullopt;
     int glyphSize = 16;
+    int glyphSpacing = 5;  // pixels between glyph and caption
 };
 
 // Size of the window's client area.
