@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "shape_pictures.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,21 @@ public:
         const int index = combo->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
         QVERIFY2(index >= 0, qPrintable(item));
         combo->setCurrentIndex(index);
+    }
+
+    // Picks an item with the mouse: opens the box's list and clicks the item.
+    void ChooseFromList(const char* box, const QString& item) const
+    {
+        auto* combo = Find<QComboBox>(box);
+        const int index = combo->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        QVERIFY2(index >= 0, qPrintable(item));
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        const QModelIndex row = list->model()->index(index, combo->modelColumn());
+        list->scrollTo(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+        QTRY_VERIFY(!list->window()->isVisible());
     }
 
     // Replaces the text of an entry, type box or spin box by typing.

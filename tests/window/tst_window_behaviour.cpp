@@ -54,6 +54,7 @@ private slots:
     void failingAddShowsOneError();
     void typeChoice_data();
     void typeChoice();
+    void chooseByArrowKeys();
     void sphereThenCylinderShowsEmptyB();
     void typingTypeNameLetterByLetter_data();
     void typingTypeNameLetterByLetter();
@@ -93,10 +94,10 @@ void TestWindowBehaviour::typicalRun()
 {
     TErrorRecorder errors;
     TFormDriver d;
-    d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
+    d.ChooseFromList("ComboBox1", QStringLiteral("Iron ( Fe )"));
     QCOMPARE(d.Text("Edit1"), QStringLiteral("7874"));
 
-    d.Choose("ComboBox2", QStringLiteral("Parallelepiped"));
+    d.ChooseFromList("ComboBox2", QStringLiteral("Parallelepiped"));
     QVERIFY(d.Shows("Image1", QStringLiteral("Parallelepiped")));
     QCOMPARE(d.Text("Edit2"), QString());
     d.Type("Edit2", QStringLiteral("100"));
@@ -107,7 +108,7 @@ void TestWindowBehaviour::typicalRun()
     QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0002000000"));
     QCOMPARE(d.Text("Edit7"), QStringLiteral("1.5748000000"));
 
-    d.Choose("ComboBox3", QStringLiteral("Cylinder"));
+    d.ChooseFromList("ComboBox3", QStringLiteral("Cylinder"));
     d.Type("Edit8", QStringLiteral("10"));
     d.Type("Edit9", QStringLiteral("20"));
     d.Click("BitBtn7");
@@ -219,6 +220,7 @@ void TestWindowBehaviour::typeChoice()
     d.Choose(box.toLatin1().constData(), type);
 
     QVERIFY(d.Shows(image, QString::fromUtf8(info.pictureName.data(), static_cast<qsizetype>(info.pictureName.size()))));
+    QVERIFY(!d.Shows(image, QStringLiteral("Zero")));
     for (const char* name : bRow)
         QCOMPARE(d.Find(name)->isVisible(), info.usesB);
     for (const char* name : cRow)
@@ -226,6 +228,22 @@ void TestWindowBehaviour::typeChoice()
     for (const char* entry : entries)
         QCOMPARE(d.Text(entry), QString());
     QCOMPARE(d.Find<TCSpinEdit>(spin)->value(), 1);
+}
+
+// The arrow keys step through the list, each step a choice.
+void TestWindowBehaviour::chooseByArrowKeys()
+{
+    TFormDriver d;
+    auto* box = d.Find<QComboBox>("ComboBox3");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(d.Text("ComboBox3"), QStringLiteral("Parallelepiped"));
+    QVERIFY(d.Find("Edit5")->isVisible());
+    QCOMPARE(d.Text("Edit5"), QString());
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(d.Text("ComboBox3"), QStringLiteral("Cylinder"));
+    QVERIFY(d.Shows("Image2", QStringLiteral("Cylinder")));
+    QVERIFY(!d.Find("Edit5")->isVisible());
 }
 
 void TestWindowBehaviour::sphereThenCylinderShowsEmptyB()
