@@ -79,6 +79,23 @@ void AddObjectOf(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// What any AddObject has to do at least: convert the five numbers it reads (density,
+// quantity, a, b, c) and multiply them.
+void AddObjectFloor(benchmark::State& state)
+{
+    constexpr std::array<std::string_view, 5> READ{"7874", "2", "100", "60", "20"};
+    for (auto _ : state) {
+        float product = 1;
+        for (std::string_view text : READ) {
+            float value = 0;
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            product *= value;
+        }
+        benchmark::DoNotOptimize(product);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
 BENCHMARK(ReadNumberTypical);
@@ -87,4 +104,5 @@ BENCHMARK(FormatTotalValues);
 BENCHMARK(FormatDensityValues);
 BENCHMARK(SnprintfFloor);
 BENCHMARK(AddObjectOf)->DenseRange(0, 10);
+BENCHMARK(AddObjectFloor);
 BENCHMARK_MAIN();

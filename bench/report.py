@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Prints the table of benchmark figures and their ratios against the goals.
+
+    report.py DIR     (DIR holds core.json, startup.json and latency.json from bench/run)
+"""
+import json
+import os
+import sys
+
+CORE_GOAL = 3.0
+STARTUP_GOAL = 1.3
+RSS_GOAL = 1.2
+LATENCY_GOAL_US = 1000.0
+
+
+def ns_per_item(benchmarks, name):
+    for bench in benchmarks:
+        if bench["name"] == name and bench.get("run_type", "iteration") == "iteration":
+            return 1e9 / bench["items_per_second"]
+    sys.exit(f"no benchmark {name}")
+
+
+def row(what, figure, floor, ratio, goal, met):
+    print(f"{what:<40} {figure:>16} {floor:>12} {ratio:>8} {goal:>8}  {'met' if met else 'MISSED'}")
+
+
+def main():
+    folder = sys.argv[1]
+    with open(os.path.join(folder, "core.json")) as f:
+        core = json.load(f)["benchmarks"]
+    with open(os.path.join(folder, "startup.json")) as f:
+        startup = json.load(f)
+    with open(os.path.join(folder, "latency.json")) as f:
+        latency = json.load(f)
+
+    print(f"{'measure':<40} {'figure':>16} {'floor':>12} {'ratio':>8} {'goal':>8}")
+    pairs = [("ReadNumber", "ReadNumberTypical", "FromCharsFloor"),
+             ("FormatTotal", "FormatTotalValues", "SnprintfFloor"),
+             ("FormatDensity", "FormatDensityValues", "SnprintfFloor")]
+    adds = sorted({b["name"] for b in core if b["name"].startswith("AddObjectOf/")},
+                  key=lambda n: int(n.split("/")[1]))
+    labels = {b["name"]: b.get("label", "") for b in core}
+    pairs += [(f"AddObject {labels[n]}", n, "AddObjectFloor") for n in adds]
+    all_met = True
+    for what, name, floor_name in pairs:
+        figure, floor = ns_per_item(core, name), ns_per_item(core, floor_name)
+        ratio = figure / floor
+        met = ratio <= CORE_GOAL
+        all_met &= met
+        row(what + " (ns)", f"{figure:.1f}", f"{floor:.1f}", f"{ratio:.2f}x", f"<={CORE_GOAL}x", met)
+
+    window, floor = startup["window"], startup["floor"]
+    met = startup["time_ratio"] <= STARTUP_GOAL
+    all_met &= met
+    row(f"start-up, median of {startup['runs']} (ms)", f"{window['median_ms']:.1f}", f"{floor['median_ms']:.1f}",
+        f"{startup['time_ratio']:.2f}x", f"<={STARTUP_GOAL}x", met)
+    met = startup["rss_ratio"] <= RSS_GOAL
+    all_met &= met
+    row(f"peak RSS, median of {startup['runs']} (KiB)", f"{window['median_rss_kb']}", f"{floor['median_rss_kb']}",
+        f"{startup['rss_ratio']:.2f}x", f"<={RSS_GOAL}x", met)
+    for key, what in (("set", "click to fields set"), ("painted", "click to fields repainted")):
+        median, p95 = latency[f"{key}_median_us"], latency[f"{key}_p95_us"]
+        met = median < LATENCY_GOAL_US
+        if key == "set":
+            all_met &= met
+        row(f"{what}, median/p95 (us)", f"{median:.1f}/{p95:.1f}", "-", "-", "<1000us", met)
+    print("all goals met" if all_met else "some goals missed: see bench/RESULTS.md")
+
+
+if __name__ == "__main__":
+    main()

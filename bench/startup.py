@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Start-up time and peak memory of two probe programs, run alternately on one display.
+
+    startup.py [--runs N] [--warmup N] WINDOW_PROBE FLOOR_PROBE
+
+Each run takes CLOCK_MONOTONIC just before spawning the probe; the probe prints the clock
+once its first window has been painted and shown, then quits. Peak RSS comes from the
+child's rusage. Prints one JSON object with the medians, the fastest runs and the ratios.
+"""
+import argparse
+import json
+import os
+import statistics
+import sys
+import time
+
+
+def run_once(program, env):
+    read_end, write_end = os.pipe()
+    actions = [
+        (os.POSIX_SPAWN_DUP2, write_end, 1),
+        (os.POSIX_SPAWN_CLOSE, read_end),
+        (os.POSIX_SPAWN_CLOSE, write_end),
+    ]
+    start = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
+    pid = os.posix_spawn(program, [program], env, file_actions=actions)
+    os.close(write_end)
+    with os.fdopen(read_end) as output:
+        text = output.read()
+    _, status, usage = os.wait4(pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{program} failed with status {status}")
+    painted = [int(line.split()[1]) for line in text.splitlines() if line.startswith("first_paint_ns ")]
+    if len(painted) != 1:
+        sys.exit(f"{program} did not report its first paint: {text!r}")
+    return (painted[0] - start) / 1e6, usage.ru_maxrss  # milliseconds, kilobytes
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--warmup", type=int, default=2)
+    parser.add_argument("window")
+    parser.add_argument("floor")
+    args = parser.parse_args()
+    if not os.environ.get("DISPLAY"):
+        sys.exit("startup.py needs a display: run it under xvfb-run")
+
+    env = dict(os.environ)
+    env.pop("QT_QPA_PLATFORM", None)
+    env.setdefault("XDG_RUNTIME_DIR", "/tmp/runtime-" + str(os.getuid()))
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+
+    samples = {"window": [], "floor": []}
+    for index in range(args.warmup + args.runs):
+        # Alternate the order so that neither program always runs on a warmer cache.
+        order = ("window", "floor") if index % 2 == 0 else ("floor", "window")
+        for name in order:
+            result = run_once(getattr(args, name), env)
+            if index >= args.warmup:
+                samples[name].append(result)
+
+    report = {"runs": args.runs}
+    for name, runs in samples.items():
+        times = [t for t, _ in runs]
+        rss = [r for _, r in runs]
+        report[name] = {
+            "median_ms": round(statistics.median(times), 2),
+            "min_ms": round(min(times), 2),
+            "max_ms": round(max(times), 2),
+            "median_rss_kb": int(statistics.median(rss)),
+            "max_rss_kb": max(rss),
+        }
+    report["time_ratio"] = round(report["window"]["median_ms"] / report["floor"]["median_ms"], 3)
+    report["rss_ratio"] = round(report["window"]["median_rss_kb"] / report["floor"]["median_rss_kb"], 3)
+    print(json.dumps(report))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,29 @@
+// The toolkit's floor: an empty widget of the main window's size, centred and shown the way
+// the program shows its window.
+#include "first_paint_probe.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+namespace {
+
+// The main window's client size, so both back buffers are alike.
+constexpr int WIDTH = 571;
+constexpr int HEIGHT = 459;
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    pondrix::bench::TFirstPaintProbe probe;
+    app.installEventFilter(&probe);
+    QWidget window;
+    window.resize(WIDTH, HEIGHT);
+    if (const QScreen* screen = window.screen())
+        window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen->geometry()));
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,14 @@
+// The program's own start: the shell and the main window, run as the program runs them.
+#include "app_shell.h"
+#include "first_paint_probe.h"
+#include "main_window.h"
+
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    pondrix::TAppShell app(argc, argv);
+    pondrix::bench::TFirstPaintProbe probe;
+    app.installEventFilter(&probe);
+    return app.Run([](pondrix::THelpFile& help) { return std::make_unique<pondrix::TForm1>(help); });
+}
