@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 #include <array>
+#include <functional>
 
 // The artwork is compiled into this static library as a Qt resource; registering it
 // explicitly keeps the linker from dropping it from the program. Q_INIT_RESOURCE must
@@ -84,11 +86,24 @@ QImage RenderDrawing(QStringView name)
     return ToMonochrome(RenderSvg(path, QImage::Format_RGB32, Qt::white));
 }
 
+// Pixmaps are kept in the application's pixmap cache, so that a glyph or drawing shown in
+// several places is rendered and converted once and shared by all of them.
+QPixmap CachedPixmap(const QString& key, const std::function<QImage()>& render)
+{
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap::fromImage(render());
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
 QPixmap RenderGlyph(QStringView file, int size)
 {
     const QString path = QStringLiteral(":/pictures/glyphs/%1.svg").arg(file);
-    return QPixmap::fromImage(RenderSvg(path, QImage::Format_ARGB32_Premultiplied, Qt::transparent,
-                                        QSize(size, size)));
+    return CachedPixmap(QStringLiteral("pondrix-glyph-%1-%2").arg(file).arg(size), [&path, size] {
+        return RenderSvg(path, QImage::Format_ARGB32_Premultiplied, Qt::transparent, QSize(size, size));
+    });
 }
 
 }  // namespace
@@ -110,7 +125,8 @@ QImage LoadPicture(QStringView name)
 
 void ShowPicture(QLabel* box, QStringView name)
 {
-    box->setPixmap(QPixmap::fromImage(LoadPicture(name)));
+    const QString key = QStringLiteral("pondrix-picture-%1").arg(name.toString().toLower());
+    box->setPixmap(CachedPixmap(key, [name] { return LoadPicture(name); }));
 }
 
 // Only the normal pixmap is given: QIcon greys it out for the disabled state.
