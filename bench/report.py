@@ -58,6 +58,12 @@ def main():
     all_met &= met
     row(f"peak RSS, median of {startup['runs']} (KiB)", f"{window['median_rss_kb']}", f"{floor['median_rss_kb']}",
         f"{startup['rss_ratio']:.2f}x", f"<={RSS_GOAL}x", met)
+    if "text_floor" in startup:
+        text = startup["text_floor"]
+        print(f"{'  beside the floor with one label:':<40} {window['median_ms']:>16.1f} {text['median_ms']:>12.1f}"
+              f" {startup['time_ratio_text_floor']:>7.2f}x {'(info)':>8}")
+        print(f"{'':<40} {window['median_rss_kb']:>16} {text['median_rss_kb']:>12}"
+              f" {startup['rss_ratio_text_floor']:>7.2f}x {'(info)':>8}")
     for key, what in (("set", "click to fields set"), ("painted", "click to fields repainted")):
         median, p95 = latency[f"{key}_median_us"], latency[f"{key}_p95_us"]
         met = median < LATENCY_GOAL_US

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Start-up time and peak memory of two probe programs, run alternately on one display.
 
-    startup.py [--runs N] [--warmup N] WINDOW_PROBE FLOOR_PROBE
+    startup.py [--runs N] [--warmup N] [--text-floor PROBE] WINDOW_PROBE FLOOR_PROBE
 
 Each run takes CLOCK_MONOTONIC just before spawning the probe; the probe prints the clock
 once its first window has been painted and shown, then quits. Peak RSS comes from the
 child's rusage. Prints one JSON object with the medians, the fastest runs and the ratios.
+The text floor (the floor with one label) is reported beside them for information.
 """
 import argparse
 import json
@@ -40,6 +41,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--warmup", type=int, default=2)
+    parser.add_argument("--text-floor", dest="text_floor")
     parser.add_argument("window")
     parser.add_argument("floor")
     args = parser.parse_args()
@@ -51,10 +53,11 @@ def main():
     env.setdefault("XDG_RUNTIME_DIR", "/tmp/runtime-" + str(os.getuid()))
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
 
-    samples = {"window": [], "floor": []}
+    names = ["window", "floor"] + (["text_floor"] if args.text_floor else [])
+    samples = {name: [] for name in names}
     for index in range(args.warmup + args.runs):
-        # Alternate the order so that neither program always runs on a warmer cache.
-        order = ("window", "floor") if index % 2 == 0 else ("floor", "window")
+        # Rotate the order so that no program always runs on a warmer cache.
+        order = names[index % len(names):] + names[:index % len(names)]
         for name in order:
             result = run_once(getattr(args, name), env)
             if index >= args.warmup:
@@ -73,6 +76,10 @@ def main():
         }
     report["time_ratio"] = round(report["window"]["median_ms"] / report["floor"]["median_ms"], 3)
     report["rss_ratio"] = round(report["window"]["median_rss_kb"] / report["floor"]["median_rss_kb"], 3)
+    if args.text_floor:
+        report["time_ratio_text_floor"] = round(report["window"]["median_ms"] / report["text_floor"]["median_ms"], 3)
+        report["rss_ratio_text_floor"] = round(
+            report["window"]["median_rss_kb"] / report["text_floor"]["median_rss_kb"], 3)
     print(json.dumps(report))
 
 
