@@ -21,6 +21,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -83,6 +84,15 @@ void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
     if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
         return;
     g_testLog(type, context, message);
+}
+
+template <typename T = QWidget>
+T* Control(const QWidget& form, const char* name)
+{
+    T* control = form.findChild<T*>(QString::fromLatin1(name));
+    if (!control)
+        qFatal("no control %s", name);
+    return control;
 }
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
@@ -154,8 +164,12 @@ public:
             return QStringLiteral("weight shows '%1', expected '%2'").arg(Find<QLineEdit>("Edit7")->text(), weightText_);
         if (clicks_ != adds + undos + resets)
             return QStringLiteral("%1 presses but %2 clicks").arg(adds + undos + resets).arg(clicks_);
-        if (errors_ != expectedErrors_)
-            return QStringLiteral("%1 errors shown, %2 expected").arg(errors_.size()).arg(expectedErrors_.size());
+        for (qsizetype i = 0; i < std::max(errors_.size(), expectedErrors_.size()); ++i) {
+            const QString shown = errors_.value(i, QStringLiteral("(none)"));
+            const QString expected = expectedErrors_.value(i, QStringLiteral("(none)"));
+            if (shown != expected)
+                return QStringLiteral("error %1 shows '%2', expected '%3'").arg(i).arg(shown.left(200), expected.left(200));
+        }
         return {};
     }
 
@@ -167,13 +181,7 @@ public:
 
 private:
     template <typename T = QWidget>
-    T* Find(const char* name) const
-    {
-        T* control = form_.findChild<T*>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
+    T* Find(const char* name) const { return Control<T>(form_, name); }
 
     std::string Text(const char* name) const
     {
@@ -233,13 +241,7 @@ private slots:
 
 private:
     template <typename T = QWidget>
-    T* Find(const char* name) const
-    {
-        T* control = form_->findChild<T*>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
+    T* Find(const char* name) const { return Control<T>(*form_, name); }
 
     int Below(int bound) { return static_cast<int>(random_.bounded(static_cast<quint32>(bound))); }
     template <typename List>
@@ -455,8 +457,13 @@ void TMonkeyTest::randomWalkKeepsTotalsConsistent()
     for (int step = 0; step < g_actions; ++step) {
         QString action;
         if (step == megabyteStep) {
-            // The megabyte goes into an entry, and the calculation then reads what the entry kept.
-            action = Paste(megabyte, Pick(ENTRIES)) + QStringLiteral(", then ") + ClickStateButton();
+            // The megabyte goes into an entry, which keeps as much as it holds; the calculation
+            // then reads that.
+            const char* name = Pick(ENTRIES);
+            action = Paste(megabyte, name);
+            const auto* entry = Find<QLineEdit>(name);
+            QCOMPARE(entry->text().size(), entry->maxLength());
+            action += QStringLiteral(", then ") + ClickStateButton();
         } else {
             const int roll = Below(1000);
             if (roll < 200)
