@@ -1,18 +1,27 @@
 #include "cspin_edit.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace pondrix {
 
 namespace {
 
-// Blanks, an optional sign and digits: what a user may have half-typed into the box.
+// Blanks, an optional sign, digits and blanks: what a user may have half-typed into the box.
+// A plain scan: a regular expression here would load its engine at start-up for one box.
 bool IsNumberShape(const QString& text)
 {
-    static const QRegularExpression SHAPE(QStringLiteral("^\\s*[+-]?\\d*\\s*$"));
-    return SHAPE.match(text).hasMatch();
+    qsizetype i = 0;
+    const auto skipBlanks = [&] {
+        while (i < text.size() && text[i].isSpace())
+            ++i;
+    };
+    skipBlanks();
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        ++i;
+    while (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
+        ++i;
+    skipBlanks();
+    return i == text.size();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 
 #include <algorithm>
@@ -35,13 +36,6 @@ const QString ENTRY_START = QStringLiteral("0");
 const QString BLANK_PICTURE = QStringLiteral("Zero");
 
 const QColor BACKGROUND(192, 220, 192);
-
-// An etched frame whose top line runs through the middle of the title, the title sitting
-// on the window colour a few pixels in from the left.
-const QString GROUP_BOX_STYLE = QStringLiteral(
-    "QGroupBox { border: 2px groove rgb(160, 160, 160); margin-top: 6px; }"
-    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px;"
-    " padding: 0px 1px; background-color: rgb(192, 220, 192); }");
 
 QString ToQString(std::string_view text)
 {
@@ -218,10 +212,12 @@ void TForm1::CreateControls()
         control->setAccessibleDescription(ToQString(row.accessibleDescription));
     }
 
-    // Styled once every control has its font: a style sheet set earlier would hand the
-    // group box's font down to the type boxes' inner entries.
+    // The classic style draws a group box as an etched frame whose top line runs through the
+    // title; only the frames take it, the controls inside keep the application's style.
+    QStyle* frameStyle = QStyleFactory::create(QStringLiteral("Windows"));
+    frameStyle->setParent(this);
     for (QGroupBox* group : findChildren<QGroupBox*>())
-        group->setStyleSheet(GROUP_BOX_STYLE);
+        group->setStyle(frameStyle);
     auto* glyphStyle = new TGlyphButtonStyle;
     glyphStyle->setParent(this);
     for (QPushButton* button : findChildren<QPushButton*>())
