@@ -42,7 +42,7 @@ else
   done
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "installed_program: Depends: $depends"
-  for package in libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
+  for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins; do
     grep -q "$package" <<<"$depends" || fail "Depends lacks $package"
   done
 fi
