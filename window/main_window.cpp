@@ -7,6 +7,7 @@
 #include "number_text.h"
 #include "shape_pictures.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -173,6 +174,7 @@ TForm1::TForm1(THelpFile& help, QWidget* parent) : QWidget(parent), help_(help)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(PONDRIX_CAPTION));
     setWindowIcon(ProgramIcon());
+    QApplication::setFont(WindowFont());  // also for the error box and the help viewer
     setFont(WindowFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, BACKGROUND);

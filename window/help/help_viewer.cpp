@@ -26,6 +26,7 @@ namespace pondrix {
 namespace {
 
 const QString VIEWER_TITLE = QStringLiteral("Pondrix Help");
+constexpr int HELP_FONT_PIXELS = 13;
 constexpr int ANCHOR_ROLE = Qt::UserRole;
 
 // The places a bare help file name is looked for, in order.
@@ -158,6 +159,10 @@ QString FindHelpFile(const QString& fileName)
 THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(VIEWER_TITLE);
+    // Help is read at length: larger type than the compact main window's.
+    QFont readable = font();
+    readable.setPixelSize(HELP_FONT_PIXELS);
+    setFont(readable);
     BuildLayout();
     resize(860, 620);
 }
