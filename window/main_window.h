@@ -11,17 +11,14 @@
 #include <string_view>
 
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QLocale;
-class QPushButton;
 
 namespace pondrix {
 
 class TCSpinEdit;
 class THelpFile;
-struct ControlRow;
 
 // One type panel: the type box, its drawing, the three dimension rows and the quantity.
 struct TTypePanel {
@@ -62,7 +59,6 @@ protected:
 
 private:
     void CreateControls();
-    QWidget* CreateControl(const ControlRow& row, QWidget* parent);
     void FillLists();
     void SetTabOrder();
     void ConnectHandlers();
