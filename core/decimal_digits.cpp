@@ -18,7 +18,7 @@ std::string NonFiniteText(long double value)
 
 }  // namespace
 
-// Takes "-d.ddde+XX" as printf and to_chars write it.
+// Takes "-d.ddde+XX" as printf writes it.
 DecimalDigits DecimalDigits::FromScientificText(std::string_view text)
 {
     DecimalDigits result;
@@ -50,14 +50,6 @@ DecimalDigits DecimalDigits::Of(long double value)
     char buffer[64];
     const int length = std::snprintf(buffer, sizeof buffer, "%.17Le", value);
     return FromScientificText(std::string_view(buffer, static_cast<std::size_t>(length)));
-}
-
-DecimalDigits DecimalDigits::Shortest(float value)
-{
-    if (!std::isfinite(value)) return Of(value);
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    return FromScientificText(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
 bool DecimalDigits::ExactlyWithin(float value, int significant)

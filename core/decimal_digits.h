@@ -12,8 +12,6 @@ class DecimalDigits {
 public:
     // Eighteen significant digits, rounded to nearest.
     static DecimalDigits Of(long double value);
-    // The fewest digits that a correctly rounding reader maps back to the same single.
-    static DecimalDigits Shortest(float value);
     // Whether the single's exact decimal value has at most that many (up to eighteen)
     // significant digits.
     static bool ExactlyWithin(float value, int significant);

@@ -3,6 +3,9 @@
 #include "decimal_digits.h"
 
 #include <array>
+#include <bit>
+#include <cmath>
+#include <iterator>
 #include <charconv>
 #include <limits>
 #include <cstdint>
@@ -75,25 +78,50 @@ float FractionDivisor(std::size_t characters)
     return characters < DIVISORS.size() ? DIVISORS[characters] : std::numeric_limits<float>::infinity();
 }
 
-// Integer piece plus fraction piece.
-float ReadSplitNumber(std::string_view integerPiece, std::string_view fractionPiece)
+// Converts a whole number without throwing, so that reading can be tried on many candidate
+// texts cheaply; none where the piece does not convert.
+std::optional<std::int32_t> WholeNumber(std::string_view piece)
 {
-    float value = static_cast<float>(ConvertWholeNumber(integerPiece));
-    if (fractionPiece.empty()) return value;
+    std::string_view body = SkipLeadingBlanks(piece);
+    std::int64_t magnitude = 0;
+
+    if (const auto hexDigits = HexDigitsAfterPrefix(body)) {
+        if (!ParseMagnitude<16>(*hexDigits, magnitude)) return std::nullopt;
+        return static_cast<std::int32_t>(magnitude);
+    }
+
+    bool negative = false;
+    if (body.starts_with('+') || body.starts_with('-')) {
+        negative = body.front() == '-';
+        body.remove_prefix(1);
+    }
+    if (!ParseMagnitude<10>(body, magnitude)) return std::nullopt;
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+// The value read, or the piece that did not convert.
+struct Reading {
+    float value = 0;
+    std::optional<std::string_view> failedPiece;
+};
+
+// Integer piece plus fraction piece.
+Reading ReadSplitNumber(std::string_view integerPiece, std::string_view fractionPiece)
+{
+    const auto whole = WholeNumber(integerPiece);
+    if (!whole) return {.failedPiece = integerPiece};
+    const float value = static_cast<float>(*whole);
+    if (fractionPiece.empty()) return {.value = value, .failedPiece = std::nullopt};
 
     // Only decimal digits: a blank, sign or prefix in the fraction would shift its value.
     std::int64_t numerator = 0;
-    if (!ParseMagnitude<10>(fractionPiece, numerator)) throw ConversionError(fractionPiece);
+    if (!ParseMagnitude<10>(fractionPiece, numerator)) return {.failedPiece = fractionPiece};
     const float divisor = FractionDivisor(fractionPiece.size());
     const float fraction = static_cast<float>(static_cast<long double>(numerator) / divisor);
     const long double sum = HasLeadingMinus(integerPiece) ? static_cast<long double>(value) - fraction
                                                           : static_cast<long double>(value) + fraction;
-    return static_cast<float>(sum);
+    return {.value = static_cast<float>(sum), .failedPiece = std::nullopt};
 }
-
-}  // namespace
-
-namespace {
 
 std::string ConversionMessage(std::string_view piece)
 {
@@ -114,34 +142,31 @@ std::size_t FindDecimalSeparator(std::string_view text)
     return comma;
 }
 
+Reading Read(std::string_view text)
+{
+    const std::size_t separator = FindDecimalSeparator(text);
+    if (separator != std::string_view::npos) return ReadSplitNumber(text.substr(0, separator), text.substr(separator + 1));
+    const auto whole = WholeNumber(text);
+    if (!whole) return {.failedPiece = text};
+    return {.value = static_cast<float>(*whole), .failedPiece = std::nullopt};
+}
+
 }  // namespace
 
 ConversionError::ConversionError(std::string_view piece) : std::runtime_error(ConversionMessage(piece)) {}
 
 std::int32_t ConvertWholeNumber(std::string_view piece)
 {
-    std::string_view body = SkipLeadingBlanks(piece);
-    std::int64_t magnitude = 0;
-
-    if (const auto hexDigits = HexDigitsAfterPrefix(body)) {
-        if (!ParseMagnitude<16>(*hexDigits, magnitude)) throw ConversionError(piece);
-        return static_cast<std::int32_t>(magnitude);
-    }
-
-    bool negative = false;
-    if (body.starts_with('+') || body.starts_with('-')) {
-        negative = body.front() == '-';
-        body.remove_prefix(1);
-    }
-    if (!ParseMagnitude<10>(body, magnitude)) throw ConversionError(piece);
-    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    const auto whole = WholeNumber(piece);
+    if (!whole) throw ConversionError(piece);
+    return *whole;
 }
 
 float ReadNumber(std::string_view text)
 {
-    const std::size_t separator = FindDecimalSeparator(text);
-    if (separator == std::string_view::npos) return static_cast<float>(ConvertWholeNumber(text));
-    return ReadSplitNumber(text.substr(0, separator), text.substr(separator + 1));
+    const Reading reading = Read(text);
+    if (reading.failedPiece) throw ConversionError(*reading.failedPiece);
+    return reading.value;
 }
 
 std::string FormatTotal(float value, std::string_view decimalSeparator)
@@ -158,40 +183,89 @@ std::string FormatTotal(float value, std::string_view decimalSeparator)
 
 namespace {
 
-bool FractionFitsTheReader(std::string_view text)
+constexpr int DENSITY_SIGNIFICANT = 15;
+constexpr int MAX_PLAIN_EXPONENT = 15;
+constexpr int MIN_PLAIN_EXPONENT = -3;
+// The longest fraction the density entry offers: every fraction the user can type with ten
+// characters stays within the whole-number range, and ten places reach the smallest densities.
+constexpr int MAX_FRACTION_CHARACTERS = 10;
+
+// The reader takes "." or "," whatever the locale; the density entry must read back, so a
+// locale separator the reader refuses gives way to ".".
+std::string_view ReadableSeparator(std::string_view separator) { return separator == "," ? "," : "."; }
+
+// The very reading of ReadNumber, without the cost of an exception for each refused candidate.
+bool ReadsBackAs(std::string_view text, float value)
 {
-    const auto point = text.find('.');
-    if (point == std::string_view::npos) return true;
-    try {
-        ConvertWholeNumber(text.substr(point + 1));
-        return true;
-    } catch (const ConversionError&) {
-        return false;
+    const Reading reading = Read(text);
+    return !reading.failedPiece && std::bit_cast<std::uint32_t>(reading.value) == std::bit_cast<std::uint32_t>(value);
+}
+
+// "[-]integer[separator fraction]" for the decimal count / 10^places.
+std::string PlainText(bool negative, unsigned __int128 count, std::uint64_t scale, int places,
+                      std::string_view separator)
+{
+    char buffer[64];
+    char* end = buffer;
+    if (negative) *end++ = '-';
+    end = std::to_chars(end, std::end(buffer), static_cast<std::uint64_t>(count / scale)).ptr;
+    std::string text(buffer, end);
+    if (places > 0) {
+        const auto fraction = std::to_string(static_cast<std::uint64_t>(count % scale));
+        text.append(separator).append(static_cast<std::size_t>(places) - fraction.size(), '0').append(fraction);
     }
+    return text;
+}
+
+// The plain text with the fewest fraction places, and among those the nearest to the value,
+// that the reader maps to exactly this single. The reader rounds the integer piece, the
+// quotient and the sum separately, so the nearest decimals are only candidates: each one is
+// read to decide. None where no text of up to ten places reads as the value.
+std::optional<std::string> ShortestReadableText(float value, std::string_view separator)
+{
+    if (!std::isfinite(value)) return std::nullopt;
+    const bool negative = std::signbit(value);
+    const long double magnitude = std::fabs(static_cast<long double>(value));
+    // A reading lands within a unit in the last place or so of the decimal it reads; decimals
+    // further off need not be tried.
+    const long double reach =
+        2 * (std::nextafter(std::fabs(value), std::numeric_limits<float>::infinity()) - std::fabs(value));
+    std::uint64_t scale = 1;
+    for (int places = 0; places <= MAX_FRACTION_CHARACTERS; ++places, scale *= 10) {
+        // Exact: 24 significant bits times at most 10^10.
+        const long double scaled = magnitude * static_cast<long double>(scale);
+        const auto below = static_cast<unsigned __int128>(std::floor(scaled));
+        std::optional<std::string> nearest;
+        long double nearestDistance = 0;
+        for (unsigned __int128 count = below == 0 ? 0 : below - 1; count <= below + 2; ++count) {
+            const long double distance = std::fabs(static_cast<long double>(count) - scaled) / scale;
+            if (distance > reach || (nearest && distance >= nearestDistance)) continue;
+            std::string text = PlainText(negative, count, scale, places, separator);
+            if (!ReadsBackAs(text, value)) continue;
+            nearest = std::move(text);
+            nearestDistance = distance;
+        }
+        if (nearest) return nearest;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::string FormatDensity(float value, std::string_view decimalSeparator)
 {
-    constexpr int SIGNIFICANT = 15;
-    constexpr int MAX_PLAIN_EXPONENT = 15;
-    constexpr int MIN_PLAIN_EXPONENT = -3;
+    const std::string_view separator = ReadableSeparator(decimalSeparator);
+    DecimalDigits digits = DecimalDigits::Of(value);
+    digits.RoundToSignificant(DENSITY_SIGNIFICANT);
+    const bool scientific = digits.Exponent() > MAX_PLAIN_EXPONENT || digits.Exponent() < MIN_PLAIN_EXPONENT;
+    std::string fifteenDigits = scientific ? digits.Scientific(separator) : digits.Plain(separator);
 
-    const auto layout = [&](DecimalDigits digits, std::string_view separator) {
-        digits.RoundToSignificant(SIGNIFICANT);
-        const bool scientific = digits.Exponent() > MAX_PLAIN_EXPONENT || digits.Exponent() < MIN_PLAIN_EXPONENT;
-        return std::pair(scientific, scientific ? digits.Scientific(separator) : digits.Plain(separator));
-    };
-
-    // An exact text of up to fifteen digits stands. Past that, or where its fraction is too
-    // long for the reader, the shortest digits that map back to the same single take its place,
-    // so the entry never shows a text the next add would refuse.
-    if (DecimalDigits::ExactlyWithin(value, SIGNIFICANT)) {
-        const auto [scientific, exact] = layout(DecimalDigits::Of(value), ".");
-        if (scientific || FractionFitsTheReader(exact)) return layout(DecimalDigits::Of(value), decimalSeparator).second;
-    }
-    return layout(DecimalDigits::Shortest(value), decimalSeparator).second;
+    // The fifteen-digit text stands where the reader gives back this very single. Otherwise the
+    // shortest plain text that does takes its place, so the next add reads what was stored;
+    // a value no typed text can give keeps the fifteen digits.
+    if (!scientific && ReadsBackAs(fifteenDigits, value)) return fifteenDigits;
+    if (auto readable = ShortestReadableText(value, separator)) return std::move(*readable);
+    return fifteenDigits;
 }
 
 }  // namespace pondrix

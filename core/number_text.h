@@ -24,7 +24,9 @@ float ReadNumber(std::string_view text);
 // Fixed text with ten decimals (scientific above five integer digits), for volume and weight.
 std::string FormatTotal(float value, std::string_view decimalSeparator = ".");
 
-// General text with up to fifteen significant digits, for the density entry; always reads back.
+// The density entry text: up to fifteen significant digits where they read back as this very
+// single, else the shortest plain text that does. The separator is "." where the reader would
+// refuse the one given.
 std::string FormatDensity(float value, std::string_view decimalSeparator = ".");
 
 }  // namespace pondrix

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 
 namespace pondrix {
@@ -137,17 +140,96 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"TwoToMinusFourteen", std::ldexp(1.0f, -14), ".", "6.103515625E-5"},
                     FormatCase{"ThousandthIsPlain", 0.001f, ".", "0.001"},
                     FormatCase{"TenThousandthIsPlain", 0.0001f, ".", "0.0001"},
-                    FormatCase{"HundredThousandthIsScientific", 0.00001f, ".", "1E-5"},
+                    FormatCase{"HundredThousandthReadsBackPlain", 0.00001f, ".", "0.00001"},
+                    FormatCase{"TenMillionthReadsBackPlain", 1e-7f, ".", "0.0000001"},
                     // Exact decimals beyond fifteen digits give the shortest text that reads back.
                     FormatCase{"SevenPointEightFive", 7.85f, ".", "7.85"},
                     FormatCase{"SevenCommaEightFive", 7.85f, ",", "7,85"}, FormatCase{"Tenth", 0.1f, ".", "0.1"},
                     FormatCase{"NegativeTenth", -0.1f, ".", "-0.1"},
-                    FormatCase{"SixteenDigitWhole", 1e16f, ".", "1E16"},
+                    FormatCase{"SixteenDigitWhole", 1e16f, ".", "1.00000002725642E16"},
                     FormatCase{"FifteenDigitExactWhole", 562949953421312.0f, ".", "562949953421312"},
                     // Exact, but its ten-digit fraction is more than the reader takes.
                     FormatCase{"ExactButUnreadable", 999.999f, ".", "999.999"},
-                    FormatCase{"SixteenDigitExactWhole", 1125899906842624.0f, ".", "1.1258999E15"}),
+                    FormatCase{"SixteenDigitExactWhole", 1125899906842624.0f, ".", "1.12589990684262E15"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A typed density, the single it is stored as, and the text the density entry then shows,
+// which the next add must read as that same single.
+struct TypedDensityCase {
+    const char* name;
+    std::string typed;
+    float stored;
+    std::string separator;
+    std::string shown;
+};
+
+void PrintTo(const TypedDensityCase& tc, std::ostream* os) { *os << tc.name; }
+
+class TypedDensityShows : public testing::TestWithParam<TypedDensityCase> {};
+
+TEST_P(TypedDensityShows, ATextThatReadsBackAsTheStoredSingle)
+{
+    const auto& tc = GetParam();
+    EXPECT_EQ(ReadNumber(tc.typed), tc.stored);
+    EXPECT_EQ(FormatDensity(tc.stored, tc.separator), tc.shown);
+    EXPECT_EQ(ReadNumber(tc.shown), tc.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Densities, TypedDensityShows,
+    testing::Values(
+        // Seven digits would read one single lower: the reader rounds the fraction and the sum apart.
+        TypedDensityCase{"TenFractionDigits", "9.953177392", 9.953177452087402f, ".", "9.9531775"},
+        TypedDensityCase{"SixFractionDigitsComma", "68,800191", 68.8001937866211f, ",", "68,800194"},
+        TypedDensityCase{"EightFractionDigitsComma", "8,56463126", 8.564631462097168f, ",", "8,5646315"},
+        TypedDensityCase{"SmallWithComma", "0,0000485025", 4.8502501158509403e-05f, ",", "0,0000485025"},
+        TypedDensityCase{"SmallWithPoint", "0.0000084", 8.400000297115184e-06f, ".", "0.0000084"},
+        TypedDensityCase{"LargestWholeIsStoredAsTwoToTheThirtyOne", "2147483647", 2147483648.0f, ".", "2147483647"},
+        TypedDensityCase{"LowestWholeStoredAsTwoToTheThirtyOne", "2147483584", 2147483648.0f, ".", "2147483647"},
+        TypedDensityCase{"NegativeLargest", "-2147483647", -2147483648.0f, ",", "-2147483647"},
+        TypedDensityCase{"ArabicSeparatorGivesWayToPoint", "7,5", 7.5f, "\u066B", "7.5"},
+        TypedDensityCase{"ArabicSeparatorLongFraction", "7.85", 7.849999904632568f, "\u066B", "7.85"},
+        TypedDensityCase{"ApostropheSeparatorGivesWayToPoint", "0,25", 0.25f, "'", "0.25"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Typed densities of every length and magnitude: an optional minus, one to ten integer digits,
+// either separator, and up to ten fraction characters of which any number are leading zeros.
+// Whatever single the reader stores, the density entry shows a plain text that reads back as it.
+TEST(FormatDensity, EveryTypedDensityShowsATextThatReadsBack)
+{
+    std::mt19937 random(20261215);
+    const auto below = [&](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); };
+    const auto digits = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += static_cast<char>('0' + below(10));
+        return text;
+    };
+    int read = 0;
+    for (int i = 0; i < 200000; ++i) {
+        std::string typed = below(8) == 0 ? "-" : "";
+        typed += digits(1 + below(10));
+        const int fractionLength = below(11);
+        const int leadingZeros = below(fractionLength + 1);
+        if (fractionLength > 0 || below(2) == 0) typed += below(2) == 0 ? '.' : ',';
+        typed += std::string(static_cast<std::size_t>(leadingZeros), '0') + digits(fractionLength - leadingZeros);
+
+        float stored = 0;
+        try {
+            stored = ReadNumber(typed);
+        } catch (const ConversionError&) {
+            continue;
+        }
+        ++read;
+        for (const char* separator : {".", ","}) {
+            const std::string shown = FormatDensity(stored, separator);
+            ASSERT_EQ(shown.find('E'), std::string::npos) << typed << " shows " << shown;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(ReadNumber(shown)), std::bit_cast<std::uint32_t>(stored))
+                << typed << " shows " << shown;
+        }
+    }
+    // Most texts are readable; the few refused have more than ten integer digits' worth of value.
+    EXPECT_GT(read, 150000);
+}
 
 TEST(FormatDensity, PlainTextsOfTypedDensitiesReadBackToTheSameSingle)
 {
