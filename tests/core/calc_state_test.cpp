@@ -1,7 +1,10 @@
 #include "calc_state.h"
 #include "number_text.h"
+#include "shapes.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace pondrix {
 namespace {
@@ -96,6 +99,7 @@ struct PartialCase {
     const char* b;
     const char* c;
     CalcFields expected;
+    std::string failure;  // the error's kind and message
 };
 
 void PrintTo(const PartialCase& tc, std::ostream* os) { *os << tc.name; }
@@ -114,11 +118,19 @@ TEST_P(FailingAdd, KeepsWhatWasReadBeforeTheFailure)
     const PartialCase& tc = GetParam();
     CalcState state = StateAfterOneAdd();
     state.AddObject("1000", 1, "Parallelepiped", "100", "100", "100");  // snapshot now differs from the totals
-    if (tc.aperture) {
-        EXPECT_ANY_THROW(state.AddAperture(tc.density, "Prism2", tc.a, 7, tc.b, tc.c));
-    } else {
-        EXPECT_ANY_THROW(state.AddObject(tc.density, 7, "Prism2", tc.a, tc.b, tc.c));
+    std::string failure = "no failure";
+    try {
+        if (tc.aperture) {
+            state.AddAperture(tc.density, "Prism2", tc.a, 7, tc.b, tc.c);
+        } else {
+            state.AddObject(tc.density, 7, "Prism2", tc.a, tc.b, tc.c);
+        }
+    } catch (const ConversionError& error) {
+        failure = std::string("ConversionError: ") + error.what();
+    } catch (const GeometryError& error) {
+        failure = std::string("GeometryError: ") + error.what();
     }
+    EXPECT_EQ(failure, tc.failure);
     EXPECT_EQ(state.Fields(), tc.expected);
 }
 
@@ -141,21 +153,23 @@ CalcFields Expect(float density, float undoVolume, Dimensions object, float obje
 constexpr Dimensions CUBE{100, 100, 100};
 const float ONE_CUBE = 0.001f;
 const float TWO_CUBES = 0.002f;
+const std::string BAD_X = "ConversionError: 'x' is not a valid integer value";
+const std::string GEOMETRY = "GeometryError: The slanted side b must be at least half the base a.";
 
 INSTANTIATE_TEST_SUITE_P(
     Reads, FailingAdd,
     testing::Values(
-        PartialCase{"ObjectBadDensity", false, "x", "6", "5", "4", Expect(1000, ONE_CUBE, CUBE, 1, {}, 0)},
-        PartialCase{"ObjectBadA", false, "500", "x", "5", "4", Expect(500, TWO_CUBES, CUBE, 7, {}, 0)},
-        PartialCase{"ObjectBadB", false, "500", "6", "x", "4", Expect(500, TWO_CUBES, {6, 100, 100}, 7, {}, 0)},
-        PartialCase{"ObjectBadC", false, "500", "6", "5", "x", Expect(500, TWO_CUBES, {6, 5, 100}, 7, {}, 0)},
-        PartialCase{"ObjectImpossiblePrism", false, "500", "6", "2", "4", Expect(500, TWO_CUBES, {6, 2, 4}, 7, {}, 0)},
-        PartialCase{"ApertureBadDensity", true, "x", "6", "5", "4", Expect(1000, ONE_CUBE, CUBE, 1, {}, 0)},
-        PartialCase{"ApertureBadA", true, "500", "x", "5", "4", Expect(500, TWO_CUBES, CUBE, 1, {}, 0)},
-        PartialCase{"ApertureBadB", true, "500", "6", "x", "4", Expect(500, TWO_CUBES, CUBE, 1, {6, 0, 0}, 7)},
-        PartialCase{"ApertureBadC", true, "500", "6", "5", "x", Expect(500, TWO_CUBES, CUBE, 1, {6, 5, 0}, 7)},
+        PartialCase{"ObjectBadDensity", false, "x", "6", "5", "4", Expect(1000, ONE_CUBE, CUBE, 1, {}, 0), BAD_X},
+        PartialCase{"ObjectBadA", false, "500", "x", "5", "4", Expect(500, TWO_CUBES, CUBE, 7, {}, 0), BAD_X},
+        PartialCase{"ObjectBadB", false, "500", "6", "x", "4", Expect(500, TWO_CUBES, {6, 100, 100}, 7, {}, 0), BAD_X},
+        PartialCase{"ObjectBadC", false, "500", "6", "5", "x", Expect(500, TWO_CUBES, {6, 5, 100}, 7, {}, 0), BAD_X},
+        PartialCase{"ObjectImpossiblePrism", false, "500", "6", "2", "4", Expect(500, TWO_CUBES, {6, 2, 4}, 7, {}, 0), GEOMETRY},
+        PartialCase{"ApertureBadDensity", true, "x", "6", "5", "4", Expect(1000, ONE_CUBE, CUBE, 1, {}, 0), BAD_X},
+        PartialCase{"ApertureBadA", true, "500", "x", "5", "4", Expect(500, TWO_CUBES, CUBE, 1, {}, 0), BAD_X},
+        PartialCase{"ApertureBadB", true, "500", "6", "x", "4", Expect(500, TWO_CUBES, CUBE, 1, {6, 0, 0}, 7), BAD_X},
+        PartialCase{"ApertureBadC", true, "500", "6", "5", "x", Expect(500, TWO_CUBES, CUBE, 1, {6, 5, 0}, 7), BAD_X},
         PartialCase{"ApertureImpossiblePrism", true, "500", "6", "2", "4",
-                    Expect(500, TWO_CUBES, CUBE, 1, {6, 2, 4}, 7)}),
+                    Expect(500, TWO_CUBES, CUBE, 1, {6, 2, 4}, 7), GEOMETRY}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CalcState, UndoAfterAFailedAddReturnsToJustBeforeIt)

@@ -5,15 +5,36 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string_view>
+
 namespace pondrix {
 namespace {
 
-TEST(MaterialTable, TwentyMaterialsInListOrder)
+struct MaterialRow {
+    std::string_view listText;
+    float density;
+};
+
+// The material box's twenty materials in list order, kilograms per cubic metre.
+constexpr MaterialRow MATERIALS[]{
+    {"Iron ( Fe )", 7874},      {"Aluminium ( Al )", 2700}, {"Copper ( Cu )", 8940},   {"Bronze", 8800},
+    {"Brass", 8500},            {"Silver ( Ag )", 10500},   {"Gold ( Au )", 19320},    {"Lead ( Pb )", 11340},
+    {"Magnesium ( Mg )", 1740}, {"Tin ( Sn )", 7300},       {"Zinc ( Zn )", 7133},     {"Mercury ( Hg )", 13546},
+    {"Concrete", 2500},         {"Brick", 1800},            {"Ice", 900},              {"Glass", 2500},
+    {"Benzine", 730},           {"Water", 1000},            {"Oil", 920},              {"Spirit", 790},
+};
+
+TEST(MaterialTable, TwentyMaterialsWithTheirDensitiesInListOrder)
 {
-    ASSERT_EQ(MaterialTable().size(), 20u);
-    EXPECT_EQ(MaterialTable().front().listText, "Iron ( Fe )");
-    EXPECT_EQ(MaterialTable().back().listText, "Spirit");
-    EXPECT_EQ(LookupDensity("Mercury ( Hg )"), 13546.0f);
+    const auto table = MaterialTable();
+    ASSERT_EQ(table.size(), std::size(MATERIALS));
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(table[i].listText, MATERIALS[i].listText) << "row " << i;
+        EXPECT_EQ(table[i].density, MATERIALS[i].density) << MATERIALS[i].listText;
+        EXPECT_EQ(LookupDensity(MATERIALS[i].listText), MATERIALS[i].density) << MATERIALS[i].listText;
+    }
+    EXPECT_EQ(OTHER_MATERIAL, "Other");
     EXPECT_EQ(LookupDensity("Iron"), std::nullopt);
     EXPECT_EQ(LookupDensity("Iron (Fe)"), std::nullopt);
     EXPECT_EQ(LookupDensity(OTHER_MATERIAL), std::nullopt);

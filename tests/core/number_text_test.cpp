@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadNumber, LeadingZerosOfTheFractionCount)
 {
-    EXPECT_FLOAT_EQ(ReadNumber("1.05"), 1.05f);
+    EXPECT_EQ(ReadNumber("1.05"), 1.05f);
     EXPECT_EQ(ReadNumber("1.050"), ReadNumber("1.05"));
 }
 
