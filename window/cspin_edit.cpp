@@ -42,11 +42,23 @@ void TCSpinEdit::fixup(QString& input) const { input = textFromValue(valueFromTe
 
 int TCSpinEdit::valueFromText(const QString& text) const
 {
-    bool ok = false;
-    const int number = text.trimmed().toInt(&ok);
-    if (!ok)
+    // A whole number of any length: an optional sign, then digits. Past ten significant digits
+    // it lies beyond either end of the range, and only its sign says which end is nearer.
+    QStringView number = QStringView(text).trimmed();
+    const bool negative = number.startsWith(QLatin1Char('-'));
+    if (negative || number.startsWith(QLatin1Char('+')))
+        number = number.mid(1);
+    const auto isDigit = [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); };
+    if (number.isEmpty() || !std::all_of(number.begin(), number.end(), isDigit))
         return minimum();
-    return std::clamp(number, minimum(), maximum());
+
+    while (number.size() > 1 && number.front() == QLatin1Char('0'))
+        number = number.mid(1);
+    constexpr qsizetype MAX_INT_DIGITS = 10;
+    if (number.size() > MAX_INT_DIGITS)
+        return negative ? minimum() : maximum();
+    const qint64 magnitude = number.toLongLong();
+    return static_cast<int>(std::clamp<qint64>(negative ? -magnitude : magnitude, minimum(), maximum()));
 }
 
 }  // namespace pondrix

@@ -7,7 +7,8 @@ namespace pondrix {
 
 // Range 1 to 1000, step 1, starting at 1. Digits are accepted even beyond the range, so
 // 5000 can be typed; value() is already brought into range and the text follows when the
-// box loses focus. Text that is not a whole number (an empty box, a lone sign) counts as 1.
+// box loses focus. A whole number beyond the range, however long, comes back to the nearer
+// end; text that is not a whole number (an empty box, a lone sign) counts as 1.
 class TCSpinEdit : public QSpinBox {
     Q_OBJECT
 public:
