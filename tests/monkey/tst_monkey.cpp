@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -268,8 +269,24 @@ private:
     std::unique_ptr<TMirror> mirror_;
 };
 
+// Qt measures some intervals in real time: a release soon after a combo box opened is
+// ignored, a click soon after a double-click selects the line, letters typed in quick
+// succession search a list together. How fast the walk runs would then steer it. With every
+// such interval zero, a seed replays exactly the same walk.
+void TakeTimeOutOfTheWalk()
+{
+    QApplication::setDoubleClickInterval(0);
+    QApplication::setKeyboardInputInterval(0);
+    QApplication::setCursorFlashTime(0);
+    QApplication::setStartDragTime(0);
+    for (const Qt::UIEffect effect : {Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo, Qt::UI_AnimateTooltip,
+                                      Qt::UI_FadeTooltip, Qt::UI_AnimateToolBox})
+        QApplication::setEffectEnabled(effect, false);
+}
+
 void TMonkeyTest::init()
 {
+    TakeTimeOutOfTheWalk();
     g_testLog = qInstallMessageHandler(QuietPlatform);
     SetErrorSink([this](const QString& text, const QString&) { errors_ << text; });
     QApplication::setQuitOnLastWindowClosed(false);
@@ -453,6 +470,8 @@ void TMonkeyTest::randomWalkKeepsTotalsConsistent()
     }();
     const int megabyteStep = g_actions / 3;
 
+    // Every action and the state after it: two runs with one seed must give the same digest.
+    QCryptographicHash walk(QCryptographicHash::Sha256);
     QStringList recent;
     for (int step = 0; step < g_actions; ++step) {
         QString action;
@@ -487,6 +506,7 @@ void TMonkeyTest::randomWalkKeepsTotalsConsistent()
             popup->close();
 
         recent << QStringLiteral("#%1 %2").arg(step).arg(action);
+        walk.addData(QStringLiteral("%1 %2\n").arg(action, Describe(form_->State().Fields())).toUtf8());
         if (recent.size() > 12)
             recent.removeFirst();
         const QString context = recent.join(QLatin1Char('\n'));
@@ -497,8 +517,9 @@ void TMonkeyTest::randomWalkKeepsTotalsConsistent()
         if (step % 100 == 99)
             QVERIFY2(!form_->grab().isNull(), qPrintable(context));
     }
-    qInfo("adds %d (%d failed), undos %d, resets %d, errors shown %lld", mirror_->adds, mirror_->failedAdds,
-          mirror_->undos, mirror_->resets, static_cast<long long>(errors_.size()));
+    qInfo("seed %u: adds %d (%d failed), undos %d, resets %d, errors shown %lld, walk %s", g_seed, mirror_->adds,
+          mirror_->failedAdds, mirror_->undos, mirror_->resets, static_cast<long long>(errors_.size()),
+          walk.result().toHex().left(16).constData());
     // A walk that never reached the calculation would prove nothing.
     QVERIFY(mirror_->adds > mirror_->failedAdds);
     QVERIFY(mirror_->failedAdds > 0);
@@ -533,6 +554,8 @@ int main(int argc, char** argv)
     TakeOwnArguments(argc, argv);
     qputenv("LC_ALL", "C");
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Hash order, too, is the same from run to run.
+    qputenv("QT_HASH_SEED", "0");
     TAppShell app(argc, argv);
     QLocale::setDefault(QLocale::c());
     TMonkeyTest test;
