@@ -186,8 +186,8 @@ namespace {
 constexpr int DENSITY_SIGNIFICANT = 15;
 constexpr int MAX_PLAIN_EXPONENT = 15;
 constexpr int MIN_PLAIN_EXPONENT = -3;
-// The longest fraction the density entry offers: every fraction the user can type with ten
-// characters stays within the whole-number range, and ten places reach the smallest densities.
+// The longest fraction the density entry offers: ten places, as many as a typed fraction has
+// before its digits run past the reader's whole-number range.
 constexpr int MAX_FRACTION_CHARACTERS = 10;
 
 // The reader takes "." or "," whatever the locale; the density entry must read back, so a
