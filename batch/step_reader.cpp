@@ -86,11 +86,11 @@ std::string_view TStepReader::Text(const std::vector<std::string>& record, Colum
     return record[static_cast<std::size_t>(index)];
 }
 
-void TStepReader::Require(Column column, long row, std::string_view reader) const
+void TStepReader::Require(Column column, long row, std::string_view readerKind, std::string_view reader) const
 {
     if (index_[static_cast<std::size_t>(column)] < 0)
         throw InputError(row, 0, std::string(NameOf(column)),
-                         "the header has no such column, and " + std::string(reader) + " reads it");
+                         "missing from the header; " + std::string(readerKind) + " " + Quoted(reader) + " reads it");
 }
 
 int TStepReader::ReadQuantity(const std::vector<std::string>& record, long row) const
@@ -124,15 +124,14 @@ TStep TStepReader::Read(const std::vector<std::string>& record, long row) const
         throw InputError(row, index_[static_cast<std::size_t>(Column::Step)] + 1, "step",
                          "unknown step " + Quoted(step.name) + "; the steps are " + NameList(STEPS));
     step.kind = known->kind;
-    const std::string reader = "a " + std::string(step.name) + " step";
-    if (known->reads) Require(*known->reads, row, reader);
+    if (known->reads) Require(*known->reads, row, "step", step.name);
 
     step.material = Text(record, Column::Material);
     step.density = Text(record, Column::Density);
     step.type = Text(record, Column::Type);
     if (step.kind != StepKind::Object && step.kind != StepKind::Aperture) return step;
 
-    Require(Column::A, row, reader);
+    Require(Column::A, row, "step", step.name);
     step.a = Text(record, Column::A);
     step.b = Text(record, Column::B);
     step.c = Text(record, Column::C);
@@ -140,9 +139,8 @@ TStep TStepReader::Read(const std::vector<std::string>& record, long row) const
     const ShapeSide side = step.kind == StepKind::Object ? ShapeSide::Objects : ShapeSide::Apertures;
     if (const auto kind = FindShape(step.type, side)) {
         const ShapeInfo& info = InfoOf(*kind);
-        const std::string shapeReader = "a " + std::string(info.listText);
-        if (info.usesB) Require(Column::B, row, shapeReader);
-        if (info.usesC) Require(Column::C, row, shapeReader);
+        if (info.usesB) Require(Column::B, row, "type", info.listText);
+        if (info.usesC) Require(Column::C, row, "type", info.listText);
     }
     return step;
 }

@@ -40,7 +40,7 @@ public:
 
 private:
     std::string_view Text(const std::vector<std::string>& record, Column column) const;
-    void Require(Column column, long row, std::string_view reader) const;
+    void Require(Column column, long row, std::string_view readerKind, std::string_view reader) const;
     int ReadQuantity(const std::vector<std::string>& record, long row) const;
 
     std::array<int, COLUMN_COUNT> index_;  // -1 where the header does not name the column
