@@ -63,7 +63,7 @@ int UsageError(const std::string& message)
 
 int FileError(const std::string& name, const std::string& message)
 {
-    std::cerr << PROGRAM << ": " << name << ": " << message << '\n';
+    std::cerr << name << ": " << message << '\n';
     return EXIT_BAD_INPUT;
 }
 
