@@ -9,8 +9,9 @@ namespace pondrix::batch {
 
 namespace {
 
-// The density entry's text when the window opens and after a reset.
+// The density entry's and the material box's texts when the window opens and after a reset.
 constexpr std::string_view DENSITY_START = "0";
+constexpr std::string_view MATERIAL_START = "Choose Material";
 
 }  // namespace
 
@@ -21,7 +22,7 @@ std::string ErrorBoxText(std::string message)
 }
 
 TBatchRunner::TBatchRunner(std::string decimalSeparator)
-    : decimalSeparator_(std::move(decimalSeparator)), densityText_(DENSITY_START)
+    : decimalSeparator_(std::move(decimalSeparator)), materialText_(MATERIAL_START), densityText_(DENSITY_START)
 {
 }
 
@@ -40,7 +41,10 @@ void TBatchRunner::Perform(const TStep& step)
 {
     switch (step.kind) {
     case StepKind::Material:
-        densityText_ = ChooseMaterial(state_, step.material, decimalSeparator_);
+        // The box signals a change of its text only; naming the text it holds changes nothing.
+        if (step.material == materialText_) return;
+        materialText_ = step.material;
+        densityText_ = ChooseMaterial(state_, materialText_, decimalSeparator_);
         return;
     case StepKind::Density:
         densityText_ = step.density;
@@ -59,6 +63,7 @@ void TBatchRunner::Perform(const TStep& step)
         return;
     case StepKind::Reset:
         state_.ResetAll();
+        materialText_ = MATERIAL_START;
         densityText_ = DENSITY_START;
         shown_.volume.clear();
         shown_.weight.clear();

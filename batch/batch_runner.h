@@ -21,7 +21,8 @@ struct TShown {
 std::string ErrorBoxText(std::string message);
 
 // Each step makes the call the window's handler makes, with the texts the controls would hold:
-// a material goes through ChooseMaterial into the density text, a density replaces that text,
+// a material that changes the material box's text goes through ChooseMaterial into the density
+// text, a density replaces that text,
 // an add reads it, and a reset puts back "0" and empties the result fields.
 class TBatchRunner {
 public:
@@ -35,6 +36,7 @@ private:
 
     std::string decimalSeparator_;
     CalcState state_;
+    std::string materialText_;
     std::string densityText_;
     TShown shown_;
 };

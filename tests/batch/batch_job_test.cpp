@@ -123,6 +123,27 @@ const ListCase LISTS[] = {
      "6,object,0.0000785400,0.0785400000,\n"
      "7,object,0.0000785400,0.0785400000,\n",
      0},
+    {"MaterialNamedAgainKeepsTheTypedDensity",
+     "step,material,density,type,a,b,c\n"
+     "material,Iron ( Fe ),,,,,\n"
+     "density,,1000,,,,\n"
+     "material,Iron ( Fe ),,,,,\n"
+     "object,,,Parallelepiped,100,50,20\n"
+     "reset,,,,,,\n"
+     "density,,1000,,,,\n"
+     "material,Iron ( Fe ),,,,,\n"
+     "object,,,Parallelepiped,100,50,20\n",
+     ".",
+     "row,step,volume,weight,error\n"
+     "2,material,,,\n"
+     "3,density,,,\n"
+     "4,material,,,\n"
+     "5,object,0.0001000000,0.1000000000,\n"
+     "6,reset,,,\n"
+     "7,density,,,\n"
+     "8,material,,,\n"
+     "9,object,0.0001000000,0.7874000000,\n",
+     0},
     {"ShortRowsReadTheirMissingFieldsAsEmpty",
      "step,type,a,b,quantity\n"
      "object,Sphere\n"
