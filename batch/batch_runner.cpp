@@ -63,8 +63,8 @@ void TBatchRunner::Perform(const TStep& step)
         return;
     case StepKind::Reset:
         state_.ResetAll();
-        materialText_ = MATERIAL_START;
-        densityText_ = DENSITY_START;
+        materialText_ = std::string(MATERIAL_START);
+        densityText_ = std::string(DENSITY_START);
         shown_.volume.clear();
         shown_.weight.clear();
         return;
