@@ -1,6 +1,7 @@
 // Whole lists through the batch runner: the exact output, the exit status and the one error line.
 #include "batch_job.h"
 #include "csv_reader.h"
+#include "sample_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,7 @@
 namespace pondrix::batch {
 namespace {
 
-struct ListCase {
-    const char* name;
-    std::string input;
-    std::string decimalSeparator;
-    std::string output;
-    int exitCode;
-};
-
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+using ListCase = testing::TSampleList;
 
 class BatchList : public ::testing::TestWithParam<ListCase> {};
 
@@ -33,63 +26,9 @@ TEST_P(BatchList, WritesTheWindowTextsOfEveryStep)
 }
 
 const ListCase LISTS[] = {
-    {"TypicalRun",
-     "step,material,type,a,b,c,quantity\n"
-     "material,Iron ( Fe ),,,,,\n"
-     "object,,Parallelepiped,100,50,20,2\n"
-     "aperture,,Cylinder,10,20,,\n"
-     "undo,,,,,,\n"
-     "reset,,,,,,\n",
-     ".",
-     "row,step,volume,weight,error\n"
-     "2,material,,,\n"
-     "3,object,0.0002000000,1.5748000000,\n"
-     "4,aperture,0.0001984300,1.5624000000,\n"
-     "5,undo,0.0002000000,1.5748000000,\n"
-     "6,reset,,,\n",
-     0},
-    {"FailingStepsInTheMiddle",
-     "step,material,density,type,a,b,c,quantity\n"
-     "material,Iron ( Fe ),,,,,,\n"
-     "object,,,Parallelepiped,100,50,20,2\n"
-     "object,,,Cylinder,10,abc,,\n"
-     "undo,,,,,,,\n"
-     "aperture,,,Parallelepiped,10,10,10,\n"
-     "object,,,Prism2,10,4,10,\n"
-     "reset,,,,,,,\n"
-     "object,,,Cylinder,10,1000,,\n",
-     ".",
-     "row,step,volume,weight,error\n"
-     "2,material,,,\n"
-     "3,object,0.0002000000,1.5748000000,\n"
-     "4,object,0.0002000000,1.5748000000,'abc' is not a valid integer value.\n"
-     "5,undo,0.0002000000,1.5748000000,\n"
-     "6,aperture,0.0001990000,1.5669000000,\n"
-     "7,object,0.0001990000,1.5669000000,The slanted side b must be at least half the base a.\n"
-     "8,reset,,,\n"
-     "9,object,0.0000785400,0.0000000000,\n",
-     1},
-    {"SemicolonsAndDecimalComma",
-     "step;material;density;type;a;b;c;quantity\n"
-     "density;;7,85;;;;;\n"
-     "object;;;Parallelepiped;100;50;20;2\n"
-     "material;Other;;;;;;\n"
-     "object;;;Parallelepiped;100;50;20;2\n"
-     "density;;7.8.5;;;;;\n"
-     "object;;;Parallelepiped;100;50;20;2\n"
-     "material;Iron ( Fe );;;;;;\n"
-     "object;;;Cylinder;10;1000;;\n",
-     ",",
-     "row;step;volume;weight;error\n"
-     "2;density;;;\n"
-     "3;object;0,0002000000;0,0015700000;\n"
-     "4;material;0,0002000000;0,0015700000;\n"
-     "5;object;0,0004000000;0,0031400000;\n"
-     "6;density;0,0004000000;0,0031400000;\n"
-     "7;object;0,0004000000;0,0031400000;'8.5' is not a valid integer value.\n"
-     "8;material;0,0004000000;0,0031400000;\n"
-     "9;object;0,0004785400;3,7680000000;\n",
-     1},
+    testing::TYPICAL_RUN,
+    testing::FAILING_STEPS,
+    testing::DECIMAL_COMMA,
     {"QuotedFields",
      "step,material,density,type,a,b,c,quantity\n"
      "density,,\"2,5\",,,,,\n"

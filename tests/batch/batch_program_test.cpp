@@ -1,5 +1,6 @@
 // The pondrix-batch program itself: files, standard input, options, exit status and messages.
 #include "decimal_separator.h"
+#include "sample_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -94,25 +95,13 @@ protected:
     fs::path dir_;
 };
 
-const std::string TYPICAL_RUN =
-    "step,material,type,a,b,c,quantity\n"
-    "material,Iron ( Fe ),,,,,\n"
-    "object,,Parallelepiped,100,50,20,2\n"
-    "aperture,,Cylinder,10,20,,\n"
-    "undo,,,,,,\n"
-    "reset,,,,,,\n";
+using testing::TYPICAL_RUN;
 
 TEST_F(BatchProgram, RunsAFileWithTheLocaleSeparator)
 {
-    const Outcome run = Run({Write("parts.csv", TYPICAL_RUN).string()}, "/dev/null", {"LC_ALL=C"});
+    const Outcome run = Run({Write("parts.csv", TYPICAL_RUN.input).string()}, "/dev/null", {"LC_ALL=C"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out,
-              "row,step,volume,weight,error\n"
-              "2,material,,,\n"
-              "3,object,0.0002000000,1.5748000000,\n"
-              "4,aperture,0.0001984300,1.5624000000,\n"
-              "5,undo,0.0002000000,1.5748000000,\n"
-              "6,reset,,,\n");
+    EXPECT_EQ(run.out, TYPICAL_RUN.output);
     EXPECT_EQ(run.err, "");
 }
 
@@ -136,7 +125,7 @@ TEST_F(BatchProgram, ReadsStandardInputWithADecimalComma)
 // A locale that is not installed counts as the C locale, as the help text says.
 TEST_F(BatchProgram, AnUninstalledLocaleWritesDecimalPoints)
 {
-    const Outcome run = Run({Write("parts.csv", TYPICAL_RUN).string()}, "/dev/null",
+    const Outcome run = Run({Write("parts.csv", TYPICAL_RUN.input).string()}, "/dev/null",
                             {"LC_ALL=", "LC_NUMERIC=xx_XX.UTF-8", "LANG=C"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("3,object,0.0002000000,1.5748000000,\n"), std::string::npos) << run.out;
