@@ -5,34 +5,31 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
+#include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <streambuf>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr int ROWS = 100000;
 
-// A mix of every step, failures included, as a parts list from a spreadsheet might hold.
+// The header and the step rows of batch_bench_steps.csv, a mix of every step with failures
+// included, repeated to ROWS rows.
 std::string PartsList()
 {
-    constexpr std::array<std::string_view, 10> STEPS{
-        "material,Iron ( Fe ),,,,,,\n",
-        "object,,,Parallelepiped,100,50,20,2\n",
-        "aperture,,,Cylinder,10,20,,\n",
-        "object,,,\"Truncated cone\",\"40,5\",20,30,4\n",
-        "undo,,,,,,,\n",
-        "density,,7.85,,,,,\n",
-        "object,,,Pipe,60,50,1000,12\n",
-        "aperture,,,Sphere,abc,,,\n",
-        "material,Other,,,,,,\n",
-        "reset,,,,,,,\n",
-    };
-    std::string list = "step,material,density,type,a,b,c,quantity\n";
+    std::ifstream file(BATCH_BENCH_STEPS);
+    std::string header, line;
+    std::getline(file, header);
+    std::vector<std::string> steps;
+    while (std::getline(file, line))
+        steps.push_back(line + "\n");
+    if (steps.empty()) throw std::runtime_error("no steps in " + std::string(BATCH_BENCH_STEPS));
+    std::string list = header + "\n";
     for (int i = 0; i < ROWS; ++i)
-        list += STEPS[static_cast<std::size_t>(i) % STEPS.size()];
+        list += steps[static_cast<std::size_t>(i) % steps.size()];
     return list;
 }
 

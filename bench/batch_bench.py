@@ -17,26 +17,17 @@ import sys
 import tempfile
 import time
 
-STEPS = [
-    "material,Iron ( Fe ),,,,,,\n",
-    "object,,,Parallelepiped,100,50,20,2\n",
-    "aperture,,,Cylinder,10,20,,\n",
-    'object,,,"Truncated cone","40,5",20,30,4\n',
-    "undo,,,,,,,\n",
-    "density,,7.85,,,,,\n",
-    "object,,,Pipe,60,50,1000,12\n",
-    "aperture,,,Sphere,abc,,,\n",
-    "material,Other,,,,,,\n",
-    "reset,,,,,,,\n",
-]
+STEPS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "batch_bench_steps.csv")
 
 
 def write_list(path, rows):
+    """The header and the step rows of batch_bench_steps.csv, repeated to that many rows."""
+    with open(STEPS_FILE, encoding="utf-8") as source:
+        header, *steps = source.read().splitlines(keepends=True)
     with open(path, "w", encoding="utf-8") as out:
-        out.write("step,material,density,type,a,b,c,quantity\n")
-        block = "".join(STEPS)
-        out.write(block * (rows // len(STEPS)))
-        out.write("".join(STEPS[: rows % len(STEPS)]))
+        out.write(header)
+        out.write("".join(steps) * (rows // len(steps)))
+        out.write("".join(steps[: rows % len(steps)]))
 
 
 def write_long_line(path, megabytes):
