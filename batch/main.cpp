@@ -30,7 +30,8 @@ Input: CSV as spreadsheets write it (UTF-8, byte-order mark allowed, "," or ";" 
 fields, double quotes around fields that hold separators, quotes or line breaks). The first
 row names the columns, in any order, from:
   step      material, density, object, aperture, undo or reset
-  material  a material box text, e.g. "Iron ( Fe )" or "Other" (material steps)
+  material  a material box text, e.g. "Iron ( Fe )" or "Other" (material steps); as in
+            the box, naming the text the box already holds changes nothing
   density   the density entry's text in kg per cubic metre (density steps)
   type      the type box text, e.g. "Parallelepiped" (object and aperture steps)
   a, b, c   the dimension entries in mm; b and c only where the solid uses them
