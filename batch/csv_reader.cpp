@@ -1,0 +1,169 @@
+#include "csv_reader.h"
+
+#include "input_error.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace pondrix::batch {
+
+namespace {
+
+constexpr std::size_t CHUNK_BYTES = 64 * 1024;
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, nothing
+// beyond U+10FFFF.
+bool IsUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        if (second < low || second > high) return false;
+        for (int k = 2; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (next < 0x80 || next > 0xBF) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
+
+TCsvReader::TCsvReader(std::istream& in, std::size_t maxRowBytes)
+    : in_(in), maxRowBytes_(maxRowBytes), buffer_(CHUNK_BYTES)
+{
+}
+
+bool TCsvReader::Next(std::vector<std::string>& fields)
+{
+    while (ReadRecord(fields)) {
+        if (separator_ == 0) separator_ = ',';
+        if (std::any_of(fields.begin(), fields.end(), [](const std::string& f) { return !f.empty(); }))
+            return true;
+    }
+    return false;
+}
+
+int TCsvReader::Peek()
+{
+    if (position_ == end_) {
+        in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        end_ = static_cast<std::size_t>(in_.gcount());
+        position_ = 0;
+        if (in_.bad()) throw InputError(row_ + 1, 0, "", "the input cannot be read");
+        if (!started_) {
+            started_ = true;
+            if (std::string_view(buffer_.data(), end_).starts_with(BYTE_ORDER_MARK))
+                position_ = BYTE_ORDER_MARK.size();
+        }
+        if (position_ == end_) return std::char_traits<char>::eof();
+    }
+    return static_cast<unsigned char>(buffer_[position_]);
+}
+
+bool TCsvReader::IsSeparator(char c)
+{
+    if (separator_ == 0 && (c == ',' || c == ';')) separator_ = c;
+    return c == separator_;
+}
+
+void TCsvReader::EndField(std::vector<std::string>& fields)
+{
+    if (!IsUtf8(field_)) Fail(fields, "not UTF-8 text");
+    fields.push_back(field_);
+    field_.clear();
+}
+
+void TCsvReader::Fail(const std::vector<std::string>& fields, const std::string& message) const
+{
+    throw InputError(row_ + 1, static_cast<int>(fields.size()) + 1, "", message);
+}
+
+bool TCsvReader::ReadRecord(std::vector<std::string>& fields)
+{
+    fields.clear();
+    field_.clear();
+    rowBytes_ = 0;
+    State state = State::FieldStart;
+    for (;;) {
+        const int next = Peek();
+        if (next == std::char_traits<char>::eof()) {
+            if (state == State::Quoted) Fail(fields, "a quoted field is not closed at the end of the input");
+            if (rowBytes_ == 0) return false;
+            EndField(fields);
+            ++row_;
+            return true;
+        }
+        const char c = static_cast<char>(next);
+        ++position_;
+        if (++rowBytes_ > maxRowBytes_)
+            Fail(fields, "the row is longer than " + std::to_string(maxRowBytes_) + " bytes");
+        if (c == '\0') Fail(fields, "a NUL byte: this is not a text file");
+
+        switch (state) {
+        case State::Quoted:
+            if (c == '"')
+                state = State::QuoteInQuoted;
+            else
+                field_.push_back(c);
+            continue;
+        case State::QuoteInQuoted:
+            if (c == '"') {
+                field_.push_back(c);
+                state = State::Quoted;
+                continue;
+            }
+            break;
+        case State::FieldStart:
+            if (c == '"') {
+                state = State::Quoted;
+                continue;
+            }
+            break;
+        case State::Unquoted:
+            if (c == '"') Fail(fields, "a quote inside a field that does not start with one");
+            break;
+        }
+
+        // Outside quotes: the field, and perhaps the record, may end here.
+        if (IsSeparator(c)) {
+            EndField(fields);
+            state = State::FieldStart;
+            continue;
+        }
+        if (c == '\n' || c == '\r') {
+            if (c == '\r' && Peek() == '\n') ++position_;
+            EndField(fields);
+            ++row_;
+            return true;
+        }
+        if (state == State::QuoteInQuoted) Fail(fields, "text after the closing quote of a field");
+        field_.push_back(c);
+        state = State::Unquoted;
+    }
+}
+
+}  // namespace pondrix::batch

@@ -1,0 +1,51 @@
+// Reads CSV records one at a time, in memory bounded by the longest allowed row.
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace pondrix::batch {
+
+// No row, quoted newlines included, may be longer than this.
+inline constexpr std::size_t MAX_ROW_BYTES = std::size_t{1} << 20;
+
+// Quoting as spreadsheets write it: a field in double quotes may hold separators, line breaks
+// and doubled quotes. Lines end in LF, CRLF or CR. A byte-order mark at the start is skipped.
+// The separator is "," or ";", whichever the first record uses first ("," if neither).
+// Rows count as a spreadsheet shows them: every record is one row, and so is every skipped
+// blank line. Faults in the text throw InputError.
+class TCsvReader {
+public:
+    explicit TCsvReader(std::istream& in, std::size_t maxRowBytes = MAX_ROW_BYTES);
+
+    // The next record with at least one non-empty field; false at the end of the input.
+    bool Next(std::vector<std::string>& fields);
+    // The row of the record last returned.
+    long Row() const { return row_; }
+    char Separator() const { return separator_; }
+
+private:
+    enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
+
+    bool ReadRecord(std::vector<std::string>& fields);
+    int Peek();
+    void Take(std::vector<std::string>& fields, char c);
+    void EndField(std::vector<std::string>& fields);
+    [[noreturn]] void Fail(const std::vector<std::string>& fields, const std::string& message) const;
+    bool IsSeparator(char c);
+
+    std::istream& in_;
+    std::size_t maxRowBytes_;
+    std::vector<char> buffer_;
+    std::size_t position_ = 0;
+    std::size_t end_ = 0;
+    bool started_ = false;
+    char separator_ = 0;
+    long row_ = 0;
+    std::size_t rowBytes_ = 0;
+    std::string field_;
+};
+
+}  // namespace pondrix::batch

@@ -1,0 +1,15 @@
+// The decimal separator of displayed numbers, as a locale names it.
+#pragma once
+
+#include <locale>
+#include <string>
+
+namespace pondrix::batch {
+
+std::string DecimalSeparatorOf(const std::locale& locale);
+
+// The separator of the locale the environment names (LC_ALL, then LC_NUMERIC, then LANG);
+// "." when that locale is not installed.
+std::string EnvironmentDecimalSeparator();
+
+}  // namespace pondrix::batch

@@ -1,0 +1,30 @@
+// A fault in the form of a batch file, placed by row and column as a spreadsheet shows them.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace pondrix::batch {
+
+class InputError : public std::runtime_error {
+public:
+    // A column of 0 means the row as a whole; the name is given where the header knows it.
+    InputError(long row, int column, std::string columnName, const std::string& message)
+        : std::runtime_error(message), row_(row), column_(column), columnName_(std::move(columnName))
+    {
+    }
+
+    long Row() const { return row_; }
+    int Column() const { return column_; }
+    const std::string& ColumnName() const { return columnName_; }
+
+    // "FILE: row R, column C 'name': message", leaving out what is not known.
+    std::string Describe(const std::string& fileName) const;
+
+private:
+    long row_;
+    int column_;
+    std::string columnName_;
+};
+
+}  // namespace pondrix::batch

@@ -1,0 +1,148 @@
+#include "step_reader.h"
+
+#include "input_error.h"
+#include "shapes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace pondrix::batch {
+
+namespace {
+
+struct ColumnRow {
+    std::string_view name;
+    Column column;
+};
+
+constexpr std::array<ColumnRow, COLUMN_COUNT> COLUMNS{{
+    {"step", Column::Step},
+    {"material", Column::Material},
+    {"density", Column::Density},
+    {"type", Column::Type},
+    {"a", Column::A},
+    {"b", Column::B},
+    {"c", Column::C},
+    {"quantity", Column::Quantity},
+}};
+
+struct StepRow {
+    std::string_view name;
+    StepKind kind;
+    std::optional<Column> reads;  // the one column every step of this kind reads, if any
+};
+
+constexpr std::array<StepRow, 6> STEPS{{
+    {"material", StepKind::Material, Column::Material},
+    {"density", StepKind::Density, Column::Density},
+    {"object", StepKind::Object, Column::Type},
+    {"aperture", StepKind::Aperture, Column::Type},
+    {"undo", StepKind::Undo, std::nullopt},
+    {"reset", StepKind::Reset, std::nullopt},
+}};
+
+constexpr int MIN_QUANTITY = 1;
+constexpr int MAX_QUANTITY = 1000;
+
+std::string_view NameOf(Column column) { return COLUMNS[static_cast<std::size_t>(column)].name; }
+
+template <typename Rows>
+std::string NameList(const Rows& rows)
+{
+    std::string list;
+    for (const auto& row : rows)
+        list += (list.empty() ? "" : ", ") + std::string(row.name);
+    return list;
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+}  // namespace
+
+TStepReader::TStepReader(const std::vector<std::string>& header, long headerRow)
+    : columnCount_(header.size())
+{
+    index_.fill(-1);
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const int position = static_cast<int>(i) + 1;
+        const auto known = std::find_if(COLUMNS.begin(), COLUMNS.end(),
+                                        [&](const ColumnRow& row) { return row.name == header[i]; });
+        if (known == COLUMNS.end())
+            throw InputError(headerRow, position, "",
+                             "unknown column " + Quoted(header[i]) + "; the columns are " + NameList(COLUMNS));
+        int& index = index_[static_cast<std::size_t>(known->column)];
+        if (index >= 0) throw InputError(headerRow, position, header[i], "named twice in the header");
+        index = static_cast<int>(i);
+    }
+    if (index_[static_cast<std::size_t>(Column::Step)] < 0)
+        throw InputError(headerRow, 0, "", "the header names no 'step' column");
+}
+
+std::string_view TStepReader::Text(const std::vector<std::string>& record, Column column) const
+{
+    const int index = index_[static_cast<std::size_t>(column)];
+    if (index < 0 || static_cast<std::size_t>(index) >= record.size()) return {};
+    return record[static_cast<std::size_t>(index)];
+}
+
+void TStepReader::Require(Column column, long row, std::string_view readerKind, std::string_view reader) const
+{
+    if (index_[static_cast<std::size_t>(column)] < 0)
+        throw InputError(row, 0, std::string(NameOf(column)),
+                         "missing from the header; " + std::string(readerKind) + " " + Quoted(reader) + " reads it");
+}
+
+int TStepReader::ReadQuantity(const std::vector<std::string>& record, long row) const
+{
+    const std::string_view text = Text(record, Column::Quantity);
+    if (text.empty()) return MIN_QUANTITY;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool digitsOnly = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digitsOnly || error != std::errc() || end != text.data() + text.size() || value < MIN_QUANTITY ||
+        value > MAX_QUANTITY)
+        throw InputError(row, index_[static_cast<std::size_t>(Column::Quantity)] + 1, "quantity",
+                         Quoted(text) + " is not a quantity; a quantity is a whole number from " +
+                             std::to_string(MIN_QUANTITY) + " to " + std::to_string(MAX_QUANTITY));
+    return value;
+}
+
+TStep TStepReader::Read(const std::vector<std::string>& record, long row) const
+{
+    if (record.size() > columnCount_)
+        throw InputError(row, static_cast<int>(columnCount_) + 1, "",
+                         "the row has " + std::to_string(record.size()) + " fields, but the header names " +
+                             std::to_string(columnCount_) + " columns");
+
+    TStep step;
+    step.row = row;
+    step.name = Text(record, Column::Step);
+    const auto known =
+        std::find_if(STEPS.begin(), STEPS.end(), [&](const StepRow& entry) { return entry.name == step.name; });
+    if (known == STEPS.end())
+        throw InputError(row, index_[static_cast<std::size_t>(Column::Step)] + 1, "step",
+                         "unknown step " + Quoted(step.name) + "; the steps are " + NameList(STEPS));
+    step.kind = known->kind;
+    if (known->reads) Require(*known->reads, row, "step", step.name);
+
+    step.material = Text(record, Column::Material);
+    step.density = Text(record, Column::Density);
+    step.type = Text(record, Column::Type);
+    if (step.kind != StepKind::Object && step.kind != StepKind::Aperture) return step;
+
+    Require(Column::A, row, "step", step.name);
+    step.a = Text(record, Column::A);
+    step.b = Text(record, Column::B);
+    step.c = Text(record, Column::C);
+    step.quantity = ReadQuantity(record, row);
+    const ShapeSide side = step.kind == StepKind::Object ? ShapeSide::Objects : ShapeSide::Apertures;
+    if (const auto kind = FindShape(step.type, side)) {
+        const ShapeInfo& info = InfoOf(*kind);
+        if (info.usesB) Require(Column::B, row, "type", info.listText);
+        if (info.usesC) Require(Column::C, row, "type", info.listText);
+    }
+    return step;
+}
+
+}  // namespace pondrix::batch

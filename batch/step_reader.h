@@ -1,0 +1,50 @@
+// The columns a header names, and the step each later record describes.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pondrix::batch {
+
+enum class Column { Step, Material, Density, Type, A, B, C, Quantity };
+inline constexpr std::size_t COLUMN_COUNT = 8;
+
+enum class StepKind { Material, Density, Object, Aperture, Undo, Reset };
+
+// One row's step, with the texts the window's controls would hold for it. The texts view the
+// record the step was read from; a column the header does not name reads as empty.
+struct TStep {
+    long row = 0;
+    StepKind kind = StepKind::Undo;
+    std::string_view name;
+    std::string_view material;
+    std::string_view density;
+    std::string_view type;
+    std::string_view a;
+    std::string_view b;
+    std::string_view c;
+    int quantity = 1;
+};
+
+class TStepReader {
+public:
+    // Takes the column names, in any order, from the header record; throws InputError for a
+    // name it does not know, a name given twice or a header without "step".
+    TStepReader(const std::vector<std::string>& header, long headerRow);
+
+    // Throws InputError for a row with more fields than the header has names, an unknown step,
+    // a column the step reads that the header lacks, or a quantity outside 1 to 1000.
+    TStep Read(const std::vector<std::string>& record, long row) const;
+
+private:
+    std::string_view Text(const std::vector<std::string>& record, Column column) const;
+    void Require(Column column, long row, std::string_view readerKind, std::string_view reader) const;
+    int ReadQuantity(const std::vector<std::string>& record, long row) const;
+
+    std::array<int, COLUMN_COUNT> index_;  // -1 where the header does not name the column
+    std::size_t columnCount_ = 0;
+};
+
+}  // namespace pondrix::batch

@@ -1,0 +1,147 @@
+// The same lists through the batch runner and through the real main window give the same texts.
+#include "form_driver.h"
+#include "test_main.h"
+
+#include "batch_job.h"
+#include "csv_reader.h"
+#include "csv_writer.h"
+#include "sample_lists.h"
+#include "step_reader.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace pondrix;
+using namespace pondrix::batch;
+using namespace pondrix::testing;
+
+namespace {
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Sets a type box's text the way a pick from its list does, or in one go for a text that is
+// no item, so that the box signals one change at most.
+void SetBoxText(const TFormDriver& d, const char* box, std::string_view text)
+{
+    auto* combo = d.Find<QComboBox>(box);
+    const QString wanted = ToQString(text);
+    if (combo->findText(wanted, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+        d.Choose(box, wanted);
+    else
+        combo->setEditText(wanted);
+}
+
+struct TPanelNames {
+    const char* typeBox;
+    std::array<const char*, 3> entries;
+    const char* quantity;
+    const char* addButton;
+};
+
+const TPanelNames OBJECT_PANEL{"ComboBox2", {"Edit2", "Edit3", "Edit4"}, "CSpinEdit2", "BitBtn5"};
+const TPanelNames APERTURE_PANEL{"ComboBox3", {"Edit8", "Edit9", "Edit5"}, "CSpinEdit1", "BitBtn7"};
+
+void Add(const TFormDriver& d, const TPanelNames& panel, const TStep& step)
+{
+    SetBoxText(d, panel.typeBox, step.type);
+    const std::array<std::string_view, 3> dimensions{step.a, step.b, step.c};
+    for (std::size_t i = 0; i < dimensions.size(); ++i)
+        if (d.Find(panel.entries[i])->isVisible()) d.Find<QLineEdit>(panel.entries[i])->setText(ToQString(dimensions[i]));
+    d.Type(panel.quantity, QString::number(step.quantity));
+    d.Click(panel.addButton);
+}
+
+// Drives the window through the step as a user would.
+void Perform(const TFormDriver& d, const TStep& step)
+{
+    switch (step.kind) {
+    case StepKind::Material:
+        SetBoxText(d, "ComboBox1", step.material);
+        return;
+    case StepKind::Density:
+        d.Type("Edit1", ToQString(step.density));
+        return;
+    case StepKind::Object:
+        Add(d, OBJECT_PANEL, step);
+        return;
+    case StepKind::Aperture:
+        Add(d, APERTURE_PANEL, step);
+        return;
+    case StepKind::Undo:
+        d.Click("BitBtn2");
+        return;
+    case StepKind::Reset:
+        d.Click("BitBtn3");
+        return;
+    }
+}
+
+// The list run through the window, written as the batch writes its output.
+std::string WindowOutput(const TFormDriver& d, const std::string& list, const std::string& decimalSeparator)
+{
+    TErrorRecorder errors;
+    std::istringstream in(list);
+    std::ostringstream out;
+    TCsvWriter writer(out, decimalSeparator == "," ? ';' : ',');
+    writer.Write({"row", "step", "volume", "weight", "error"});
+    TCsvReader reader(in);
+    std::vector<std::string> record;
+    reader.Next(record);
+    const TStepReader steps(record, reader.Row());
+    while (reader.Next(record)) {
+        const TStep step = steps.Read(record, reader.Row());
+        const qsizetype errorsBefore = errors.texts.size();
+        Perform(d, step);
+        const std::string error = errors.texts.size() > errorsBefore ? errors.texts.last().toStdString() : "";
+        if (errors.texts.size() > errorsBefore + 1) return "more than one error box at row " + std::to_string(step.row);
+        writer.Write({std::to_string(step.row), step.name, d.Text("Edit10").toStdString(),
+                      d.Text("Edit7").toStdString(), error});
+    }
+    return out.str();
+}
+
+}  // namespace
+
+class TestBatchWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void sameTextsAsTheWindow_data();
+    void sameTextsAsTheWindow();
+};
+
+void TestBatchWindow::sameTextsAsTheWindow_data()
+{
+    QTest::addColumn<QString>("decimalSeparator");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("expected");
+
+    for (const TSampleList* list : {&TYPICAL_RUN, &FAILING_STEPS, &DECIMAL_COMMA})
+        QTest::newRow(list->name) << QString::fromStdString(list->decimalSeparator)
+                                  << QString::fromStdString(list->input) << QString::fromStdString(list->output);
+}
+
+void TestBatchWindow::sameTextsAsTheWindow()
+{
+    QFETCH(QString, decimalSeparator);
+    QFETCH(QString, list);
+    QFETCH(QString, expected);
+    const std::string separator = decimalSeparator.toStdString();
+
+    std::istringstream in(list.toStdString());
+    std::ostringstream batchOut, batchErr;
+    RunBatch(in, "list.csv", batchOut, batchErr, separator);
+    QCOMPARE(QString::fromStdString(batchErr.str()), QString());
+    QCOMPARE(QString::fromStdString(batchOut.str()), expected);
+
+    TFormDriver d;
+    if (separator == ",") d.form->ReadDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(QString::fromStdString(WindowOutput(d, list.toStdString(), separator)), expected);
+}
+
+PONDRIX_WINDOW_TEST_MAIN(TestBatchWindow)
+
+#include "tst_batch_window.moc"
