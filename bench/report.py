@@ -10,7 +10,6 @@ import sys
 
 CORE_GOAL = 3.0
 STARTUP_GOAL = 1.3
-RSS_GOAL = 1.2
 # Against the floor with one label, the toolkit's floor for any window that shows text.
 INSTRUCTIONS_GOAL = 1.2
 RSS_TEXT_GOAL = 1.1
@@ -62,10 +61,10 @@ def main():
     all_met &= met
     row(f"start-up, median of {startup['runs']} (ms)", f"{window['median_ms']:.1f}", f"{floor['median_ms']:.1f}",
         f"{startup['time_ratio']:.2f}x", f"<={STARTUP_GOAL}x", met)
-    met = startup["rss_ratio"] <= RSS_GOAL
-    all_met &= met
-    row(f"peak RSS, median of {startup['runs']} (KiB)", f"{window['median_rss_kb']}", f"{floor['median_rss_kb']}",
-        f"{startup['rss_ratio']:.2f}x", f"<={RSS_GOAL}x", met)
+    # An empty widget loads no font at all, so its memory is no floor for a window with text: the
+    # goal for memory is set against the floor with one label, below.
+    what = f"peak RSS, median of {startup['runs']} (KiB)"
+    print(f"{what:<40} {window['median_rss_kb']:>16} {floor['median_rss_kb']:>12} {startup['rss_ratio']:>7.2f}x {'(info)':>8}")
     if "text_floor" in startup:
         text = startup["text_floor"]
         print(f"{'  beside the floor with one label:':<40} {window['median_ms']:>16.1f} {text['median_ms']:>12.1f}"
