@@ -27,6 +27,8 @@ import re
 import subprocess
 import sys
 
+from probe_runs import display_env
+
 TOP = 10
 
 
@@ -64,11 +66,8 @@ def main():
     parser.add_argument("floor")
     parser.add_argument("text_floor")
     args = parser.parse_args()
-    if not os.environ.get("DISPLAY"):
-        sys.exit("instructions.py needs a display: run it under xvfb-run")
+    env = display_env("instructions.py")
     os.makedirs(args.out, exist_ok=True)
-    env = dict(os.environ)
-    env.pop("QT_QPA_PLATFORM", None)
 
     report = {name: count(getattr(args, name), args.out, env) for name in ("window", "floor", "text_floor")}
     window = report["window"]["instructions"]

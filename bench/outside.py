@@ -22,9 +22,10 @@ import json
 import os
 import select
 import signal
-import statistics
 import sys
 import time
+
+from probe_runs import display_env, run_in_rotation
 
 MAP_NOTIFY = 19
 UNMAP_NOTIFY = 18
@@ -134,30 +135,12 @@ def main():
     parser.add_argument("floor")
     parser.add_argument("text_floor")
     args = parser.parse_args()
-    if not os.environ.get("DISPLAY"):
-        sys.exit("outside.py needs a display: run it under xvfb-run")
-    env = dict(os.environ)
-    env.pop("QT_QPA_PLATFORM", None)
-
+    env = display_env("outside.py")
     watcher = Watcher()
-    names = ["program", "floor", "text_floor"]
-    samples = {name: [] for name in names}
-    for index in range(args.warmup + args.runs):
-        order = names[index % len(names):] + names[:index % len(names)]
-        for name in order:
-            result = watcher.run_once(getattr(args, name), env, args.settle / 1000)
-            if index >= args.warmup:
-                samples[name].append(result)
-
+    programs = {"program": args.program, "floor": args.floor, "text_floor": args.text_floor}
     report = {"runs": args.runs, "settle_ms": args.settle}
-    for name, runs in samples.items():
-        times = [t for t, _ in runs]
-        report[name] = {
-            "median_ms": round(statistics.median(times), 2),
-            "min_ms": round(min(times), 2),
-            "max_ms": round(max(times), 2),
-            "median_rss_kb": int(statistics.median(r for _, r in runs)),
-        }
+    report.update(run_in_rotation(programs, args.runs, args.warmup,
+                                  lambda program: watcher.run_once(program, env, args.settle / 1000)))
     for floor in ("floor", "text_floor"):
         report[f"time_ratio_{floor}"] = round(report["program"]["median_ms"] / report[floor]["median_ms"], 3)
     print(json.dumps(report))
