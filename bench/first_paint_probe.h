@@ -10,6 +10,15 @@
 #include <cstdio>
 #include <ctime>
 
+// Called once, at the first painted frame. It has a plain C name and is never inlined, so an
+// instruction count can stop there: valgrind --tool=callgrind --dump-after=pondrix_first_frame
+// writes everything from exec to this point into a dump of its own.
+extern "C" [[gnu::noinline]] inline void pondrix_first_frame(long long clock_ns)
+{
+    std::printf("first_paint_ns %lld\n", clock_ns);
+    std::fflush(stdout);
+}
+
 namespace pondrix::bench {
 
 class TFirstPaintProbe : public QObject {
@@ -29,8 +38,7 @@ public:
         done_ = true;
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("first_paint_ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        std::fflush(stdout);
+        pondrix_first_frame(static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         return true;
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints the table of benchmark figures and their ratios against the goals.
 
-    report.py DIR     (DIR holds core.json, startup.json and latency.json from bench/run)
+    report.py DIR     (DIR holds core.json, startup.json, outside.json, instructions.json and
+                       latency.json from bench/run)
 """
 import json
 import os
@@ -9,7 +10,9 @@ import sys
 
 CORE_GOAL = 3.0
 STARTUP_GOAL = 1.3
-RSS_GOAL = 1.2
+# Against the floor with one label, the toolkit's floor for any window that shows text.
+INSTRUCTIONS_GOAL = 1.2
+RSS_TEXT_GOAL = 1.1
 LATENCY_GOAL_US = 1000.0
 
 
@@ -32,6 +35,10 @@ def main():
         startup = json.load(f)
     with open(os.path.join(folder, "latency.json")) as f:
         latency = json.load(f)
+    with open(os.path.join(folder, "instructions.json")) as f:
+        instructions = json.load(f)
+    with open(os.path.join(folder, "outside.json")) as f:
+        outside = json.load(f)
 
     print(f"{'measure':<40} {'figure':>16} {'floor':>12} {'ratio':>8} {'goal':>8}")
     pairs = [("ReadNumber", "ReadNumberTypical", "FromCharsFloor"),
@@ -54,16 +61,36 @@ def main():
     all_met &= met
     row(f"start-up, median of {startup['runs']} (ms)", f"{window['median_ms']:.1f}", f"{floor['median_ms']:.1f}",
         f"{startup['time_ratio']:.2f}x", f"<={STARTUP_GOAL}x", met)
-    met = startup["rss_ratio"] <= RSS_GOAL
-    all_met &= met
-    row(f"peak RSS, median of {startup['runs']} (KiB)", f"{window['median_rss_kb']}", f"{floor['median_rss_kb']}",
-        f"{startup['rss_ratio']:.2f}x", f"<={RSS_GOAL}x", met)
+    # An empty widget loads no font at all, so its memory is no floor for a window with text: the
+    # goal for memory is set against the floor with one label, below.
+    what = f"peak RSS, median of {startup['runs']} (KiB)"
+    print(f"{what:<40} {window['median_rss_kb']:>16} {floor['median_rss_kb']:>12} {startup['rss_ratio']:>7.2f}x {'(info)':>8}")
     if "text_floor" in startup:
         text = startup["text_floor"]
         print(f"{'  beside the floor with one label:':<40} {window['median_ms']:>16.1f} {text['median_ms']:>12.1f}"
               f" {startup['time_ratio_text_floor']:>7.2f}x {'(info)':>8}")
         print(f"{'':<40} {window['median_rss_kb']:>16} {text['median_rss_kb']:>12}"
               f" {startup['rss_ratio_text_floor']:>7.2f}x {'(info)':>8}")
+    counts = {name: instructions[name]["instructions"] / 1e6 for name in ("window", "floor", "text_floor")}
+    met = instructions["ratio_text_floor"] <= INSTRUCTIONS_GOAL
+    all_met &= met
+    row("instructions to first frame (M)", f"{counts['window']:.1f}", f"{counts['text_floor']:.1f}",
+        f"{instructions['ratio_text_floor']:.2f}x", f"<={INSTRUCTIONS_GOAL}x", met)
+    print(f"{'  beside the empty floor:':<40} {counts['window']:>16.1f} {counts['floor']:>12.1f}"
+          f" {instructions['ratio']:>7.2f}x {'(info)':>8}")
+    if "text_floor" in startup:
+        ratio = startup["rss_ratio_text_floor"]
+        met = ratio <= RSS_TEXT_GOAL
+        all_met &= met
+        row("peak RSS beside the floor with one label", f"{window['median_rss_kb']}",
+            f"{startup['text_floor']['median_rss_kb']}", f"{ratio:.2f}x", f"<={RSS_TEXT_GOAL}x", met)
+    program = outside["program"]
+    for floor, what in (("floor", "empty floor"), ("text_floor", "floor with one label")):
+        print(f"{'installed program from outside (ms)' if floor == 'floor' else '':<40}"
+              f" {program['median_ms']:>16.1f} {outside[floor]['median_ms']:>12.1f}"
+              f" {outside['time_ratio_' + floor]:>7.2f}x {'(info)':>8}  beside the {what}")
+    print(f"{'  its peak RSS (KiB)':<40} {program['median_rss_kb']:>16} {outside['text_floor']['median_rss_kb']:>12}"
+          f" {program['median_rss_kb'] / outside['text_floor']['median_rss_kb']:>7.2f}x {'(info)':>8}")
     for key, what in (("set", "click to fields set"), ("painted", "click to fields repainted")):
         median, p95 = latency[f"{key}_median_us"], latency[f"{key}_p95_us"]
         met = median < LATENCY_GOAL_US

@@ -11,9 +11,10 @@ The text floor (the floor with one label) is reported beside them for informatio
 import argparse
 import json
 import os
-import statistics
 import sys
 import time
+
+from probe_runs import display_env, run_in_rotation
 
 
 def run_once(program, env):
@@ -45,35 +46,12 @@ def main():
     parser.add_argument("window")
     parser.add_argument("floor")
     args = parser.parse_args()
-    if not os.environ.get("DISPLAY"):
-        sys.exit("startup.py needs a display: run it under xvfb-run")
-
-    env = dict(os.environ)
-    env.pop("QT_QPA_PLATFORM", None)
-    env.setdefault("XDG_RUNTIME_DIR", "/tmp/runtime-" + str(os.getuid()))
-    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-
-    names = ["window", "floor"] + (["text_floor"] if args.text_floor else [])
-    samples = {name: [] for name in names}
-    for index in range(args.warmup + args.runs):
-        # Rotate the order so that no program always runs on a warmer cache.
-        order = names[index % len(names):] + names[:index % len(names)]
-        for name in order:
-            result = run_once(getattr(args, name), env)
-            if index >= args.warmup:
-                samples[name].append(result)
-
+    env = display_env("startup.py")
+    programs = {"window": args.window, "floor": args.floor}
+    if args.text_floor:
+        programs["text_floor"] = args.text_floor
     report = {"runs": args.runs}
-    for name, runs in samples.items():
-        times = [t for t, _ in runs]
-        rss = [r for _, r in runs]
-        report[name] = {
-            "median_ms": round(statistics.median(times), 2),
-            "min_ms": round(min(times), 2),
-            "max_ms": round(max(times), 2),
-            "median_rss_kb": int(statistics.median(rss)),
-            "max_rss_kb": max(rss),
-        }
+    report.update(run_in_rotation(programs, args.runs, args.warmup, lambda program: run_once(program, env)))
     report["time_ratio"] = round(report["window"]["median_ms"] / report["floor"]["median_ms"], 3)
     report["rss_ratio"] = round(report["window"]["median_rss_kb"] / report["floor"]["median_rss_kb"], 3)
     if args.text_floor:

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,12 +47,35 @@ QString ToQString(std::string_view text)
 std::string Text(const QLineEdit* entry) { return entry->text().toStdString(); }
 std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
 
+// The window's family, or the nearest sans-serif family installed, in order of preference.
+const QStringList& WindowFamilies()
+{
+    static const QStringList families = {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                         QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
+    return families;
+}
+
+// The first of the families that is installed, looked up once. Matching a font whose first
+// family is missing falls through the system's substitution rules for every size and weight
+// asked for; naming an installed family lets each variant go straight to its face. Where none
+// is installed, the whole list stays and the toolkit finds the nearest sans-serif itself.
+const QStringList& ResolvedFamilies()
+{
+    static const QStringList resolved = [] {
+        for (const QString& family : WindowFamilies()) {
+            if (QFontDatabase::hasFamily(family))
+                return QStringList{family};
+        }
+        return WindowFamilies();
+    }();
+    return resolved;
+}
+
 // The nearest sans-serif font at the window's pixel height, whichever is installed.
 QFont WindowFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
+    QFont font;
+    font.setFamilies(ResolvedFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(FONT_PIXELS);
     return font;
@@ -208,7 +232,10 @@ void TForm1::CreateControls()
         QWidget* parent = row.parent.empty() ? static_cast<QWidget*>(this) : Control<QGroupBox>(row.parent);
         QWidget* control = NewControl(row, parent);
         control->setObjectName(ToQString(row.name));
-        control->setFont(FontFor(row.font));
+        // A control inherits its parent's font; setting the same font again only sends it a
+        // font change to lay its text out anew.
+        if (const QFont font = FontFor(row.font); font != control->font())
+            control->setFont(font);
         control->setGeometry(row.x, row.y, FittedWidth(row, control), row.height);
         control->setAccessibleName(ToQString(row.accessibleName));
         control->setAccessibleDescription(ToQString(row.accessibleDescription));

@@ -1,6 +1,7 @@
 #include "shape_pictures.h"
 
 #include <QHash>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -32,9 +33,19 @@ constexpr std::array<GlyphRow, 6> GLYPHS = {{
     {ButtonGlyph::Exit, u"exit"},
 }};
 
+// Every stored bitmap is a PNG. Naming the format and turning detection off keeps the reader
+// with its built-in PNG decoder: left to detect, it loads and asks every image-format plugin
+// installed (GIF, JPEG, SVG and more, with their libraries) on each read.
+QImage ReadPng(const QString& path)
+{
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage LoadDrawing(QStringView name)
 {
-    return QImage(QStringLiteral(":/pictures/%1.png").arg(name)).convertToFormat(QImage::Format_Mono);
+    return ReadPng(QStringLiteral(":/pictures/%1.png").arg(name)).convertToFormat(QImage::Format_Mono);
 }
 
 // Pixmaps are kept in the application's pixmap cache, so that a glyph or drawing shown in
@@ -52,7 +63,7 @@ QPixmap CachedPixmap(const QString& key, const std::function<QImage()>& load)
 QPixmap LoadGlyph(QStringView file)
 {
     const QString path = QStringLiteral(":/pictures/glyphs/%1.png").arg(file);
-    return CachedPixmap(QStringLiteral("pondrix-glyph-%1").arg(file), [&path] { return QImage(path); });
+    return CachedPixmap(QStringLiteral("pondrix-glyph-%1").arg(file), [&path] { return ReadPng(path); });
 }
 
 }  // namespace
