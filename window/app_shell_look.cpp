@@ -136,12 +136,7 @@ void ApplyWindowLook(QWidget& window)
         if (!control->testAttribute(Qt::WA_SetStyle))
             control->setStyle(style);
     }
-    // Palettes do not pass from a widget to a window inside it, such as a drop-down list.
     window.setPalette(WindowPalette());
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->isWindow())
-            control->setPalette(WindowPalette());
-    }
     window.setAutoFillBackground(true);
     FollowFocus(window, style);
 }
