@@ -3,6 +3,7 @@
 
 #include "main_window_layout.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFocusFrame>
@@ -90,7 +91,7 @@ void FollowFocus(QWidget& window, QStyle* style)
     frame->setStyle(style);
     // The frame lives inside the window, so the window outlives this connection.
     QObject::connect(qApp, &QApplication::focusChanged, frame, [&window, frame](QWidget*, QWidget* now) {
-        if (now && window.isAncestorOf(now))
+        if (now && now->window() == &window)
             frame->setWidget(FramedControl(now));
         else if (now)
             frame->setWidget(nullptr);
@@ -137,6 +138,9 @@ void ApplyWindowLook(QWidget& window)
             control->setStyle(style);
     }
     window.setPalette(WindowPalette());
+    // Desktop themes give list views a palette of their own, which beats an inherited one.
+    for (QComboBox* box : window.findChildren<QComboBox*>())
+        box->view()->setPalette(WindowPalette());
     window.setAutoFillBackground(true);
     FollowFocus(window, style);
 }

@@ -35,8 +35,12 @@ public:
     TDesktopLook(bool dark, const QString& style)
         : palette_(QApplication::palette()), style_(QApplication::style()->name())
     {
-        if (dark)
+        if (dark) {
             QApplication::setPalette(DarkPalette());
+            // Desktop themes give some kinds of control a palette of their own.
+            for (const char* kind : {"QAbstractItemView", "QLineEdit", "QLabel", "QGroupBox", "QAbstractButton"})
+                QApplication::setPalette(DarkPalette(), kind);
+        }
         if (!style.isEmpty())
             QApplication::setStyle(QStyleFactory::create(style));
     }
