@@ -101,6 +101,10 @@ QStyle* NewWindowStyle();
 // their own keep it.
 void ApplyWindowLook(QWidget& window);
 
+// A termination request (SIGTERM, SIGINT, SIGHUP, as a desktop session sends at log-out)
+// closes the window as its close box does, so the run ends the usual way, with exit code 0.
+void CloseOnTerminationSignal(QWidget& window);
+
 // Start-up, before the application object exists.
 
 // The exit code of a start that cannot go on: a usage error or no usable display.

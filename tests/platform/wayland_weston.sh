@@ -1,7 +1,7 @@
 #!/bin/bash
 # Starts the real program on a headless Weston with only a Wayland display named, takes a
 # screenshot through Weston's screenshooter and checks that the window shows on it with its
-# title and app id, then ends the program and the compositor.
+# title and app id, then asks the program to end with TERM and expects a normal end.
 # Usage: wayland_weston.sh PROGRAM CAPTION
 set -u
 program=$1
@@ -32,7 +32,7 @@ for _ in $(seq 1 100); do
 done
 [ -S "$runtime/$socket" ] || { cat "$work/weston.log"; fail "weston did not open $socket"; }
 
-(cd "$work" && env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
+(cd "$work" && exec env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
    WAYLAND_DEBUG=1 "$program" >"$work/program.out" 2>"$work/program.err") &
 program_pid=$!
 
@@ -57,8 +57,14 @@ echo "wayland_weston: $green pixels of the window's green on the screenshot"
 
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended before it was asked to"
 kill -TERM "$program_pid"
+for _ in $(seq 1 100); do
+  kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program still runs 10 seconds after TERM"
 wait "$program_pid"
 code=$?
 program_pid=
-[ "$code" -eq 143 ] || fail "the program ended with code $code instead of by the TERM signal"
+# TERM, as a session sends at log-out, closes the window like its close box: a normal end.
+[ "$code" -eq 0 ] || fail "the program ended with code $code after TERM"
 echo "wayland_weston: window '$caption' ($app_id) shown natively on Wayland"
