@@ -184,7 +184,9 @@ void OnTerminationSignal(int)
 
 void CloseOnTerminationSignal(QWidget& window)
 {
-    if (terminationSockets[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, terminationSockets) != 0)
+    if (terminationSockets[0] >= 0)
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, terminationSockets) != 0)
         return;
     auto* notifier = new QSocketNotifier(terminationSockets[0], QSocketNotifier::Read, &window);
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
