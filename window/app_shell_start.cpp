@@ -110,7 +110,9 @@ TGuardState& GuardState()
 
 bool PluginMissing(const QByteArray& platform)
 {
-    const QString missing = QStringLiteral("Could not find the Qt platform plugin \"%1\"").arg(QString::fromLocal8Bit(platform));
+    // Qt's plugin loader says this, with the name quoted, when no plugin of that name exists.
+    const QString missing =
+        QStringLiteral("Could not find the Qt platform plugin \"%1\"").arg(QString::fromLocal8Bit(platform));
     for (const THeldMessage& message : GuardState().held) {
         if (message.text.contains(missing))
             return true;
