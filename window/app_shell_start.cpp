@@ -76,9 +76,13 @@ void AddQtOptions(QCommandLineParser& parser)
 QList<QByteArray> RequestedPlatforms(const QStringList& arguments)
 {
     QByteArray names = qgetenv("QT_QPA_PLATFORM");
-    const qsizetype flag = arguments.indexOf(QStringLiteral("-platform"));
-    if (flag >= 0 && flag + 1 < arguments.size())
-        names = arguments.at(flag + 1).toLocal8Bit();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        // Qt takes the name from the next argument only, after one dash or two.
+        if ((argument == QLatin1String("-platform") || argument == QLatin1String("--platform")) &&
+            i + 1 < arguments.size())
+            names = arguments.at(i + 1).toLocal8Bit();
+    }
     QList<QByteArray> platforms;
     for (const QByteArray& entry : names.split(';')) {
         const QByteArray name = entry.split(':').constFirst().trimmed();

@@ -32,6 +32,7 @@ cases=(
   "Wayland asked for, socket not there|WAYLAND_DISPLAY=$absent QT_QPA_PLATFORM=wayland|-|2|err|pondrix: cannot open a display: Wayland display \"$absent\" cannot be opened; $tail|1"
   "missing platform plugin|QT_QPA_PLATFORM=nosuch|-|2|err|pondrix: cannot open a display: the \"nosuch\" display platform is not installed; $tail|1"
   "missing plugin named on the command line|DISPLAY=:$free|-platform nosuch|2|err|pondrix: cannot open a display: the \"nosuch\" display platform is not installed; $tail|1"
+  "missing plugin named after two dashes|DISPLAY=:$free|--platform nosuch|2|err|pondrix: cannot open a display: the \"nosuch\" display platform is not installed; $tail|1"
 )
 
 status=0
