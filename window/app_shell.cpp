@@ -88,7 +88,12 @@ void THelpFile::Close()
         viewer_->CloseFile();
 }
 
-TAppShell::TAppShell(int& argc, char** argv) : QApplication(argc, argv) { setWindowIcon(ProgramIcon()); }
+TAppShell::TAppShell(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // The window's font is the application's, so that only one face loads at start-up.
+    setFont(WindowFont());
+    setWindowIcon(ProgramIcon());
+}
 
 bool TAppShell::notify(QObject* receiver, QEvent* event)
 {

@@ -1,31 +1,25 @@
-// Starts the program: one window, no arguments, no settings.
+// Starts the program: one window, no files, no settings.
 #include "app_shell.h"
 #include "main_window.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
-
-namespace {
-
-bool DisplayAvailable()
-{
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
+#include <optional>
 
 int main(int argc, char** argv)
 {
-    if (!DisplayAvailable()) {
-        std::fputs("pondrix: no display found; start it inside a desktop session or under xvfb-run\n", stderr);
-        return 2;
+    if (const std::optional<int> code = pondrix::ReadCommandLine(argc, argv))
+        return *code;
+    pondrix::ChooseDisplayPlatform(argc, argv);
+    std::optional<pondrix::TAppShell> app;
+    {
+        const pondrix::TDisplayGuard guard(argc, argv);
+        app.emplace(argc, argv);
     }
-    pondrix::TAppShell app(argc, argv);
-    return app.Run([](pondrix::THelpFile& help) { return std::make_unique<pondrix::TForm1>(help); });
+    // The desktop entry's name, so docks match the window (Wayland app id, X11 class) to it.
+    pondrix::TAppShell::setDesktopFileName(QStringLiteral("org.pondrix.Pondrix"));
+    return app->Run([](pondrix::THelpFile& help) {
+        auto window = std::make_unique<pondrix::TForm1>(help);
+        pondrix::CloseOnTerminationSignal(*window);
+        return window;
+    });
 }

@@ -7,10 +7,8 @@
 #include "number_text.h"
 #include "shape_pictures.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,8 +35,6 @@ const QString CHOOSE_TYPE = QStringLiteral("Choose Type");
 const QString ENTRY_START = QStringLiteral("0");
 const QString BLANK_PICTURE = QStringLiteral("Zero");
 
-const QColor BACKGROUND(192, 220, 192);
-
 QString ToQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -46,40 +42,6 @@ QString ToQString(std::string_view text)
 
 std::string Text(const QLineEdit* entry) { return entry->text().toStdString(); }
 std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
-
-// The window's family, or the nearest sans-serif family installed, in order of preference.
-const QStringList& WindowFamilies()
-{
-    static const QStringList families = {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                                         QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
-    return families;
-}
-
-// The first of the families that is installed, looked up once. Matching a font whose first
-// family is missing falls through the system's substitution rules for every size and weight
-// asked for; naming an installed family lets each variant go straight to its face. Where none
-// is installed, the whole list stays and the toolkit finds the nearest sans-serif itself.
-const QStringList& ResolvedFamilies()
-{
-    static const QStringList resolved = [] {
-        for (const QString& family : WindowFamilies()) {
-            if (QFontDatabase::hasFamily(family))
-                return QStringList{family};
-        }
-        return WindowFamilies();
-    }();
-    return resolved;
-}
-
-// The nearest sans-serif font at the window's pixel height, whichever is installed.
-QFont WindowFont()
-{
-    QFont font;
-    font.setFamilies(ResolvedFamilies());
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(FONT_PIXELS);
-    return font;
-}
 
 QFont FontFor(FontStyle style)
 {
@@ -108,6 +70,8 @@ constexpr const char* GLYPH_SPACING = "glyphSpacing";
 
 class TGlyphButtonStyle : public QProxyStyle {
 public:
+    TGlyphButtonStyle() : QProxyStyle(NewWindowStyle()) {}
+
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
@@ -197,16 +161,6 @@ TForm1::TForm1(THelpFile& help, QWidget* parent) : QWidget(parent), help_(help)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(PONDRIX_CAPTION));
-    setWindowIcon(ProgramIcon());
-    QApplication::setFont(WindowFont());  // also for the error box and the help viewer
-    setFont(WindowFont());
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, BACKGROUND);
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::WindowText, Qt::black);
-    colours.setColor(QPalette::Text, Qt::black);
-    setPalette(colours);
-    setAutoFillBackground(true);
     resize(CLIENT_WIDTH, CLIENT_HEIGHT);
 
     CreateControls();
@@ -215,6 +169,7 @@ TForm1::TForm1(THelpFile& help, QWidget* parent) : QWidget(parent), help_(help)
     ReadDecimalSeparator(QLocale::system());
     ConnectHandlers();
     objectPanel_.typeBox->setFocus();
+    ApplyWindowLook(*this);
 }
 
 template <typename T>
@@ -242,7 +197,7 @@ void TForm1::CreateControls()
     }
 
     // The classic style draws a group box as an etched frame whose top line runs through the
-    // title; only the frames take it, the controls inside keep the application's style.
+    // title; only the frames take it, the controls inside take the window's style.
     QStyle* frameStyle = QStyleFactory::create(QStringLiteral("Windows"));
     frameStyle->setParent(this);
     for (QGroupBox* group : findChildren<QGroupBox*>())

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Installs the build into a temporary prefix and checks it as a desktop would see it: valid
 # desktop entry and metainfo, the icon, the installed program started from another folder
-# under a virtual X display with Help finding the installed help file, and the Debian package.
+# under a virtual X display with Help finding the installed help file, and the Debian package,
+# which lintian must pass without errors or warnings.
 # Usage: installed_program.sh BUILD_DIR CAPTION
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,11 +19,16 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "installed_prog
 
 for file in bin/pondrix share/pondrix/Tolvane.hlp share/applications/$app_id.desktop \
             share/metainfo/$app_id.metainfo.xml share/icons/hicolor/32x32/apps/$app_id.png \
-            share/icons/hicolor/scalable/apps/$app_id.svg; do
+            share/icons/hicolor/scalable/apps/$app_id.svg share/man/man1/pondrix.1.gz \
+            share/doc/pondrix/copyright share/doc/pondrix/changelog.gz; do
   [ -f "$prefix/$file" ] || fail "missing $file"
 done
 [ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/32x32/apps/$app_id.png")" = 32x32 ] || fail "icon is not 32 x 32"
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop entry invalid"
+# Docks match the window's X11 class to the entry by this key.
+grep -qx 'StartupWMClass=pondrix' "$prefix/share/applications/$app_id.desktop" || fail "no StartupWMClass=pondrix"
+zcat "$prefix/share/man/man1/pondrix.1.gz" | grep -qx 'pondrix \\- volume and weight of a machined part' \
+  || fail "manual page lacks its NAME line"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null || fail "metainfo invalid"
 
 # The installed program, started from an unrelated folder, finds its help in share/pondrix.
@@ -42,8 +48,17 @@ else
   done
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "installed_program: Depends: $depends"
-  for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins; do
+  for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-wayland; do
     grep -q "$package" <<<"$depends" || fail "Depends lacks $package"
   done
+  for file in usr/share/man/man1/pondrix.1.gz usr/share/doc/pondrix/copyright usr/share/doc/pondrix/changelog.gz; do
+    grep -q "\./$file\$" <<<"$contents" || fail "package lacks $file"
+  done
+  summary=$(dpkg-deb -f "$deb" Description | head -n 1)
+  [ "${#summary}" -le 80 ] || fail "short description longer than 80 characters"
+  if ! lint=$(lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1); then
+    fail "lintian found errors or warnings"
+  fi
+  grep -v 'running with root privileges' <<<"$lint"
 fi
 exit $status

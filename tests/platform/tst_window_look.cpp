@@ -1,0 +1,172 @@
+// The main window keeps its own colours, style and focus frame whatever palette and style
+// the application is given, as a dark desktop theme or a -style option gives them.
+#include "../window/form_driver.h"
+#include "../window/test_main.h"
+
+#include <QAbstractItemView>
+#include <QStyle>
+#include <QStyleFactory>
+
+using namespace pondrix;
+using namespace pondrix::testing;
+
+namespace {
+
+// A dark desktop palette: light text on dark grey, a bright blue selection.
+QPalette DarkPalette()
+{
+    QPalette dark;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, QColor(53, 53, 53));
+        dark.setColor(group, QPalette::WindowText, QColor(255, 255, 255));
+        dark.setColor(group, QPalette::Base, QColor(35, 35, 35));
+        dark.setColor(group, QPalette::Text, QColor(255, 255, 255));
+        dark.setColor(group, QPalette::Button, QColor(60, 60, 60));
+        dark.setColor(group, QPalette::ButtonText, QColor(255, 255, 255));
+        dark.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(group, QPalette::HighlightedText, QColor(0, 0, 0));
+    }
+    return dark;
+}
+
+// Sets the application's palette and style for one test and puts the old ones back after.
+class TDesktopLook {
+public:
+    TDesktopLook(bool dark, const QString& style)
+        : palette_(QApplication::palette()), style_(QApplication::style()->name())
+    {
+        if (dark) {
+            QApplication::setPalette(DarkPalette());
+            // Desktop themes give some kinds of control a palette of their own.
+            for (const char* kind : {"QAbstractItemView", "QLineEdit", "QLabel", "QGroupBox", "QAbstractButton"})
+                QApplication::setPalette(DarkPalette(), kind);
+        }
+        if (!style.isEmpty())
+            QApplication::setStyle(QStyleFactory::create(style));
+    }
+    ~TDesktopLook()
+    {
+        QApplication::setStyle(QStyleFactory::create(style_));
+        QApplication::setPalette(palette_);
+    }
+    TDesktopLook(const TDesktopLook&) = delete;
+    TDesktopLook& operator=(const TDesktopLook&) = delete;
+
+private:
+    QPalette palette_;
+    QString style_;
+};
+
+QImage Shown(TFormDriver& d) { return d.form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+}  // namespace
+
+class TestWindowLook : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void controlsKeepTheirColours_data();
+    void controlsKeepTheirColours();
+    void focusFrameFollowsTheFocus();
+
+private:
+    QImage plain_;
+};
+
+void TestWindowLook::initTestCase()
+{
+    TFormDriver d;
+    plain_ = Shown(d);
+}
+
+void TestWindowLook::controlsKeepTheirColours_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("style");
+
+    QTest::newRow("desktop default") << false << QString();
+    QTest::newRow("dark palette") << true << QString();
+    QTest::newRow("Windows style") << false << "Windows";
+    QTest::newRow("Fusion style") << false << "Fusion";
+    QTest::newRow("dark palette and Windows style") << true << "Windows";
+}
+
+void TestWindowLook::controlsKeepTheirColours()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, style);
+    const TDesktopLook look(dark, style);
+    TFormDriver d;
+
+    struct Expected {
+        QPalette::ColorGroup group;
+        QPalette::ColorRole role;
+        QColor colour;
+    };
+    const Expected colours[] = {
+        {QPalette::Active, QPalette::Window, QColor(192, 220, 192)},
+        {QPalette::Active, QPalette::WindowText, QColor(0, 0, 0)},
+        {QPalette::Active, QPalette::Base, QColor(255, 255, 255)},
+        {QPalette::Active, QPalette::Text, QColor(0, 0, 0)},
+        {QPalette::Active, QPalette::Button, QColor(239, 239, 239)},
+        {QPalette::Active, QPalette::ButtonText, QColor(0, 0, 0)},
+        {QPalette::Active, QPalette::Highlight, QColor(0, 0, 128)},
+        {QPalette::Active, QPalette::HighlightedText, QColor(255, 255, 255)},
+        {QPalette::Inactive, QPalette::Window, QColor(192, 220, 192)},
+        {QPalette::Inactive, QPalette::Highlight, QColor(0, 0, 128)},
+        {QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128)},
+        {QPalette::Disabled, QPalette::Text, QColor(128, 128, 128)},
+        {QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128)},
+    };
+    QList<QWidget*> controls = d.form->findChildren<QWidget*>();
+    controls << d.form.get() << d.Find<QComboBox>("ComboBox3")->view()->window();
+    for (QWidget* control : controls) {
+        const QByteArray name = control->objectName().toLatin1() + " (" + control->metaObject()->className() + ")";
+        QVERIFY2(control->style() != QApplication::style(), name.constData());
+        for (const Expected& expected : colours)
+            QVERIFY2(control->palette().color(expected.group, expected.role) == expected.colour,
+                     (name + " role " + QByteArray::number(expected.role)).constData());
+    }
+
+    const QImage shown = Shown(d);
+    const auto at = [&](const char* name, QPoint inside) {
+        return QColor(shown.pixel(d.Find(name)->mapTo(d.form.get(), inside)));
+    };
+    QCOMPARE(QColor(shown.pixel(569, 457)), QColor(192, 220, 192));  // the bottom right corner
+    QCOMPARE(at("Label9", QPoint(1, 12)), QColor(192, 220, 192));
+    QCOMPARE(at("Edit2", QPoint(45, 10)), QColor(255, 255, 255));
+    QCOMPARE(at("CSpinEdit1", QPoint(30, 4)), QColor(255, 255, 255));
+    // The whole window, pixel for pixel, as under the desktop's own defaults.
+    QVERIFY(shown == plain_);
+}
+
+void TestWindowLook::focusFrameFollowsTheFocus()
+{
+    const TDesktopLook look(true, QStringLiteral("Windows"));
+    TFormDriver d;
+    const auto at = [&](const char* name, QPoint outside) {
+        const QImage shown = Shown(d);
+        return QColor(shown.pixel(d.Find(name)->mapTo(d.form.get(), outside)));
+    };
+    const QColor navy(0, 0, 128);
+    const QColor green(192, 220, 192);
+    // At start the object type box has the focus: a two-pixel navy ring just outside it.
+    QCOMPARE(at("ComboBox2", QPoint(-1, 10)), navy);
+    QCOMPARE(at("ComboBox2", QPoint(-2, 10)), navy);
+    QCOMPARE(at("ComboBox2", QPoint(-3, 10)), green);
+    QCOMPARE(at("ComboBox2", QPoint(70, 22)), navy);
+    QCOMPARE(at("BitBtn5", QPoint(70, -1)), green);
+
+    d.Find("BitBtn5")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(at("BitBtn5", QPoint(70, -1)), navy);
+    QCOMPARE(at("BitBtn5", QPoint(-2, 12)), navy);
+    QCOMPARE(at("ComboBox2", QPoint(-1, 10)), green);
+
+    d.Find("Edit8")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(at("Edit8", QPoint(25, 22)), navy);
+    QCOMPARE(at("BitBtn5", QPoint(70, -1)), green);
+}
+
+PONDRIX_WINDOW_TEST_MAIN(TestWindowLook)
+
+#include "tst_window_look.moc"

@@ -1,0 +1,172 @@
+// The main window's own look: font, palette, style and focus frame.
+#include "app_shell.h"
+
+#include "main_window_layout.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QFocusFrame>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace pondrix {
+
+namespace {
+
+const QString KNOWN_STYLE = QStringLiteral("Fusion");
+
+// Width of the focus frame drawn round the focused control, outside its border.
+constexpr int FOCUS_FRAME_WIDTH = 2;
+
+// The window's family, or the nearest sans-serif family installed, in order of preference.
+const QStringList& WindowFamilies()
+{
+    static const QStringList families = {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                         QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
+    return families;
+}
+
+// The first of the families that is installed, looked up once. Matching a font whose first
+// family is missing falls through the system's substitution rules for every size and weight
+// asked for; naming an installed family lets each variant go straight to its face. Where none
+// is installed, the whole list stays and the toolkit finds the nearest sans-serif itself.
+const QStringList& ResolvedFamilies()
+{
+    static const QStringList resolved = [] {
+        for (const QString& family : WindowFamilies()) {
+            if (QFontDatabase::hasFamily(family))
+                return QStringList{family};
+        }
+        return WindowFamilies();
+    }();
+    return resolved;
+}
+
+struct PaletteRow {
+    QPalette::ColorRole role;
+    QColor normal;    // active and inactive
+    QColor disabled;
+};
+
+// The window's colours: pale green behind labels and frames, white entries, light grey button
+// faces, black text, navy selection and focus, grey text when greyed out.
+const PaletteRow WINDOW_COLOURS[] = {
+    {QPalette::Window, QColor(192, 220, 192), QColor(192, 220, 192)},
+    {QPalette::WindowText, QColor(0, 0, 0), QColor(128, 128, 128)},
+    {QPalette::Base, QColor(255, 255, 255), QColor(240, 240, 240)},
+    {QPalette::AlternateBase, QColor(245, 245, 245), QColor(245, 245, 245)},
+    {QPalette::Text, QColor(0, 0, 0), QColor(128, 128, 128)},
+    {QPalette::PlaceholderText, QColor(128, 128, 128), QColor(160, 160, 160)},
+    {QPalette::Button, QColor(239, 239, 239), QColor(239, 239, 239)},
+    {QPalette::ButtonText, QColor(0, 0, 0), QColor(128, 128, 128)},
+    {QPalette::BrightText, QColor(255, 255, 255), QColor(255, 255, 255)},
+    {QPalette::Light, QColor(255, 255, 255), QColor(255, 255, 255)},
+    {QPalette::Midlight, QColor(202, 202, 202), QColor(202, 202, 202)},
+    {QPalette::Mid, QColor(184, 184, 184), QColor(184, 184, 184)},
+    {QPalette::Dark, QColor(159, 159, 159), QColor(159, 159, 159)},
+    {QPalette::Shadow, QColor(118, 118, 118), QColor(118, 118, 118)},
+    {QPalette::Highlight, QColor(0, 0, 128), QColor(145, 145, 145)},
+    {QPalette::HighlightedText, QColor(255, 255, 255), QColor(255, 255, 255)},
+    {QPalette::Link, QColor(0, 0, 255), QColor(128, 128, 255)},
+    {QPalette::LinkVisited, QColor(255, 0, 255), QColor(255, 128, 255)},
+    {QPalette::ToolTipBase, QColor(255, 255, 220), QColor(255, 255, 220)},
+    {QPalette::ToolTipText, QColor(0, 0, 0), QColor(0, 0, 0)},
+};
+
+// The known style, with the focus frame drawn as a solid ring in the highlight colour: the
+// thin outlines styles draw by themselves are hard to see on the green background.
+class TWindowStyle : public QProxyStyle {
+public:
+    TWindowStyle() : QProxyStyle(QStyleFactory::create(KNOWN_STYLE)) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
+            return FOCUS_FRAME_WIDTH;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_FocusFrame) {
+            painter->fillRect(option->rect, option->palette.color(QPalette::Active, QPalette::Highlight));
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// The control a focus frame goes round: an editable box's inner entry stands for the box.
+QWidget* FramedControl(QWidget* focused)
+{
+    QWidget* parent = focused->parentWidget();
+    if (parent && (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent)))
+        return parent;
+    return focused;
+}
+
+void FollowFocus(QWidget& window, QStyle* style)
+{
+    auto* frame = new QFocusFrame(&window);
+    frame->setStyle(style);
+    // The frame lives inside the window, so the window outlives this connection.
+    QObject::connect(qApp, &QApplication::focusChanged, frame, [&window, frame](QWidget*, QWidget* now) {
+        if (now && now->window() == &window)
+            frame->setWidget(FramedControl(now));
+        else if (now)
+            frame->setWidget(nullptr);
+    });
+    if (QWidget* focused = window.focusWidget())
+        frame->setWidget(FramedControl(focused));
+}
+
+}  // namespace
+
+QFont WindowFont()
+{
+    QFont font;
+    font.setFamilies(ResolvedFamilies());
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(FONT_PIXELS);
+    return font;
+}
+
+QPalette WindowPalette()
+{
+    QPalette colours;
+    for (const PaletteRow& row : WINDOW_COLOURS) {
+        colours.setColor(QPalette::Active, row.role, row.normal);
+        colours.setColor(QPalette::Inactive, row.role, row.normal);
+        colours.setColor(QPalette::Disabled, row.role, row.disabled);
+    }
+    return colours;
+}
+
+QStyle* NewWindowStyle() { return new TWindowStyle; }
+
+void ApplyWindowLook(QWidget& window)
+{
+    QStyle* style = NewWindowStyle();
+    style->setParent(&window);
+    // A drop-down list is made when first opened; make it now so that it takes the style too.
+    for (QComboBox* box : window.findChildren<QComboBox*>())
+        box->view();
+    window.setStyle(style);
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->testAttribute(Qt::WA_SetStyle))
+            control->setStyle(style);
+    }
+    window.setPalette(WindowPalette());
+    // Desktop themes give list views a palette of their own, which beats an inherited one.
+    for (QComboBox* box : window.findChildren<QComboBox*>())
+        box->view()->setPalette(WindowPalette());
+    window.setAutoFillBackground(true);
+    FollowFocus(window, style);
+}
+
+}  // namespace pondrix
