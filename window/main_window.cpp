@@ -157,9 +157,10 @@ QWidget* NewControl(const ControlRow& row, QWidget* parent)
     case ControlKind::GlyphButton: {
         auto* button = new QPushButton(text, parent);
         button->setAutoDefault(false);
-        if (row.glyph)
+        if (row.glyph) {
             button->setIcon(GlyphIcon(*row.glyph));
-        button->setIconSize(QSize(row.glyphSize, row.glyphSize));
+            button->setIconSize(GlyphSize(*row.glyph));
+        }
         button->setProperty(GLYPH_SPACING, row.glyphSpacing);
         return button;
     }
