@@ -5,6 +5,7 @@
 #include "main_window_layout.h"
 #include "materials.h"
 #include "number_text.h"
+#include "pondrix_config.h"
 #include "shape_pictures.h"
 
 #include <QApplication>
@@ -22,10 +23,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-
-#ifndef PONDRIX_CAPTION
-#error "PONDRIX_CAPTION must name the window caption"
-#endif
 
 namespace pondrix {
 
