@@ -18,19 +18,16 @@ struct PictureSize {
 };
 
 constexpr PictureSize PICTURE_SIZES[] = {
-    {"Zero", {260, 170}},           {"Parallelepiped", {578, 379}}, {"Cylinder", {578, 378}},
-    {"Pipe", {577, 379}},           {"Prism1", {578, 379}},         {"Prism2", {577, 379}},
-    {"Hexahedron", {577, 378}},     {"Sphere", {578, 379}},         {"Part_of_sphere", {578, 378}},
-    {"Cone", {577, 379}},           {"Truncated_cone", {577, 378}}, {"Pyramid", {577, 378}},
+    {"Zero", {260, 170}},       {"Parallelepiped", {578, 379}}, {"Cylinder", {578, 378}},
+    {"Pipe", {577, 379}},       {"Prism1", {578, 379}},         {"Prism2", {577, 379}},
+    {"Hexahedron", {577, 378}}, {"Sphere", {578, 379}},         {"Part_of_sphere", {578, 378}},
+    {"Cone", {577, 379}},       {"Truncated_cone", {577, 378}}, {"Pyramid", {577, 378}},
 };
 
 // Width of the band along the edges that belongs to the frame.
 constexpr int FRAME_BAND = 6;
 
-bool IsBlack(const QImage& image, int x, int y)
-{
-    return image.pixel(x, y) == qRgb(0, 0, 0);
-}
+bool IsBlack(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 0); }
 
 int BlackInside(const QImage& image)
 {
@@ -73,10 +70,7 @@ private slots:
     void programIcon();
 };
 
-void PicturesTest::initTestCase()
-{
-    QLocale::setDefault(QLocale::c());
-}
+void PicturesTest::initTestCase() { QLocale::setDefault(QLocale::c()); }
 
 // Every catalogue picture and the blank one, under its own spelling and in other cases.
 void PicturesTest::namedPicture_data()

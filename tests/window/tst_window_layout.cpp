@@ -198,7 +198,8 @@ void TestWindowLayout::fonts()
     TFormDriver d;
     const QFontInfo base(d.form->font());
     QCOMPARE(base.pixelSize(), 11);
-    QVERIFY2(QStringList({"MS Sans Serif", "Liberation Sans", "Arial"}).contains(base.family()), qPrintable(base.family()));
+    QVERIFY2(QStringList({"MS Sans Serif", "Liberation Sans", "Arial"}).contains(base.family()),
+             qPrintable(base.family()));
     // The type box's own entry shows the bold text too.
     QVERIFY(QFontInfo(d.Find<QComboBox>("ComboBox2")->lineEdit()->font()).bold());
 }
@@ -250,9 +251,9 @@ void TestWindowLayout::resizingMovesNothing()
 // results and Undo, and comes round to the object type box again.
 void TestWindowLayout::tabOrder()
 {
-    const QStringList expected{"ComboBox2", "Edit2",     "Edit3",      "Edit4",   "BitBtn5", "CSpinEdit2", "ComboBox1",
-                               "Edit1",     "ComboBox3", "Edit8",      "Edit9",   "CSpinEdit1", "BitBtn7", "Edit5",
-                               "BitBtn1",   "BitBtn3",   "BitBtn4",    "Edit7",   "Edit10",  "BitBtn2",    "ComboBox2"};
+    const QStringList expected{"ComboBox2", "Edit2",     "Edit3",   "Edit4", "BitBtn5",    "CSpinEdit2", "ComboBox1",
+                               "Edit1",     "ComboBox3", "Edit8",   "Edit9", "CSpinEdit1", "BitBtn7",    "Edit5",
+                               "BitBtn1",   "BitBtn3",   "BitBtn4", "Edit7", "Edit10",     "BitBtn2",    "ComboBox2"};
     TFormDriver d;
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (qsizetype i = 1; i < expected.size(); ++i) {
@@ -271,6 +272,7 @@ void TestWindowLayout::lists_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QStringList>("items");
 
+    // clang-format off
     QTest::newRow("materials") << "ComboBox1"
                                << QStringList{"Iron ( Fe )",   "Aluminium ( Al )", "Copper ( Cu )", "Bronze",
                                               "Brass",         "Silver ( Ag )",    "Gold ( Au )",   "Lead ( Pb )",
@@ -286,6 +288,7 @@ void TestWindowLayout::lists_data()
                                     << QStringList{"Parallelepiped", "Cylinder", "Prism1",         "Prism2",
                                                    "Hexahedron",     "Sphere",   "Part of sphere", "Cone",
                                                    "Truncated cone", "Pyramid"};
+    // clang-format on
 }
 
 void TestWindowLayout::lists()
@@ -315,12 +318,14 @@ void TestWindowLayout::buttons_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("spacing");
 
+    // clang-format off
     QTest::newRow("help") << "BitBtn1" << "help" << 18 << 5;
     QTest::newRow("reset") << "BitBtn3" << "reset" << 16 << 5;
     QTest::newRow("undo") << "BitBtn2" << "undo" << 16 << 5;
     QTest::newRow("exit") << "BitBtn4" << "exit" << 16 << 5;
     QTest::newRow("add object") << "BitBtn5" << "add" << 16 << 10;
     QTest::newRow("add aperture") << "BitBtn7" << "add" << 16 << 10;
+    // clang-format on
 }
 
 // Each button shows its own glyph, stored under its own name, at its size and spacing.
