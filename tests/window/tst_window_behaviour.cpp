@@ -211,10 +211,10 @@ void TestWindowBehaviour::typeChoice_data()
         {"Pyramid",        "Pyramid",        true,  true,  true},
     };
     // clang-format on
-    for (const Solid& solid : solids) {
-        QTest::addRow("object %s", solid.type) << "ComboBox2" << solid.type << solid.picture << solid.b << solid.c;
-        if (solid.aperture)
-            QTest::addRow("aperture %s", solid.type) << "ComboBox3" << solid.type << solid.picture << solid.b << solid.c;
+    for (const Solid& s : solids) {
+        QTest::addRow("object %s", s.type) << "ComboBox2" << s.type << s.picture << s.b << s.c;
+        if (s.aperture)
+            QTest::addRow("aperture %s", s.type) << "ComboBox3" << s.type << s.picture << s.b << s.c;
     }
 }
 
