@@ -2,6 +2,7 @@
 // row per step, with the texts the window would show.
 #include "batch_job.h"
 #include "decimal_separator.h"
+#include "pondrix_config.h"
 
 #include <cerrno>
 #include <cstdlib>

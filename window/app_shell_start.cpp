@@ -1,6 +1,8 @@
 // Start-up before the application object: the command line and the display.
 #include "app_shell.h"
 
+#include "pondrix_config.h"
+
 #include <QByteArray>
 #include <QCommandLineParser>
 #include <QList>
@@ -16,10 +18,6 @@
 #include <cstdlib>
 #include <mutex>
 #include <vector>
-
-#ifndef PONDRIX_VERSION
-#error "PONDRIX_VERSION must name the program version"
-#endif
 
 namespace pondrix {
 

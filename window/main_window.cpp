@@ -5,6 +5,7 @@
 #include "main_window_layout.h"
 #include "materials.h"
 #include "number_text.h"
+#include "pondrix_config.h"
 #include "shape_pictures.h"
 
 #include <QComboBox>
@@ -21,10 +22,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-
-#ifndef PONDRIX_CAPTION
-#error "PONDRIX_CAPTION must name the window caption"
-#endif
 
 namespace pondrix {
 
@@ -145,9 +142,10 @@ QWidget* NewControl(const ControlRow& row, QWidget* parent)
     case ControlKind::GlyphButton: {
         auto* button = new QPushButton(text, parent);
         button->setAutoDefault(false);
-        if (row.glyph)
+        if (row.glyph) {
             button->setIcon(GlyphIcon(*row.glyph));
-        button->setIconSize(QSize(row.glyphSize, row.glyphSize));
+            button->setIconSize(GlyphSize(*row.glyph));
+        }
         button->setProperty(GLYPH_SPACING, row.glyphSpacing);
         return button;
     }

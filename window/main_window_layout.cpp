@@ -20,7 +20,7 @@ const std::array LAYOUT{
     ControlRow{"GroupBox3", K::GroupBox, "", 290, 64, 275, 281, "Aperture ", F::Regular, "Aperture"},
     ControlRow{"GroupBox4", K::GroupBox, "", 8, 352, 193, 65, "Weight", F::Bold, "Weight"},
     ControlRow{"GroupBox5", K::GroupBox, "", 208, 352, 193, 65, "Volume", F::Bold, "Volume"},
-    ControlRow{"BitBtn1", K::GlyphButton, "", 408, 358, 75, 25, "&Help", F::Regular, "Help", {}, G::Help, 18},
+    ControlRow{"BitBtn1", K::GlyphButton, "", 408, 358, 75, 25, "&Help", F::Regular, "Help", {}, G::Help},
     ControlRow{"BitBtn3", K::GlyphButton, "", 490, 358, 75, 25, "Reset", F::Regular, "Reset", {}, G::Reset},
     ControlRow{"BitBtn2", K::GlyphButton, "", 408, 392, 75, 25, "Undo", F::Regular, "Undo", {}, G::Undo},
     ControlRow{"BitBtn4", K::GlyphButton, "", 490, 392, 75, 25, "Exit", F::Regular, "Exit", {}, G::Exit},
@@ -50,7 +50,7 @@ const std::array LAYOUT{
     ControlRow{"Label7", K::Label, "GroupBox1", 36, 224, 39, 13, "Quantity", F::Regular, "Quantity"},
     ControlRow{"CSpinEdit2", K::SpinBox, "GroupBox1", 100, 219, 57, 22, "", F::Bold, "Object quantity"},
     ControlRow{"BitBtn5", K::GlyphButton, "GroupBox1", 16, 248, 140, 25, "Add object", F::Regular, "Add object", {},
-               G::AddObject, 16, 10},
+               G::AddObject, 10},
 
     // Aperture panel
     ControlRow{"Image2", K::PictureBox, "GroupBox3", 8, 16, 260, 170, "", F::Regular,
@@ -69,7 +69,7 @@ const std::array LAYOUT{
     ControlRow{"Label22", K::Label, "GroupBox3", 36, 224, 42, 13, "Quantity ", F::Regular, "Quantity"},
     ControlRow{"CSpinEdit1", K::SpinBox, "GroupBox3", 100, 219, 57, 22, "", F::Bold, "Aperture quantity"},
     ControlRow{"BitBtn7", K::GlyphButton, "GroupBox3", 16, 248, 140, 25, "Add aperture", F::Regular, "Add aperture",
-               {}, G::AddAperture, 16, 10},
+               {}, G::AddAperture, 10},
 
     // Results
     ControlRow{"Edit7", K::Entry, "GroupBox4", 16, 22, 145, 28, "", F::ResultBold, "Weight in kilograms"},

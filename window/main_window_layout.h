@@ -33,7 +33,6 @@ struct ControlRow {
     std::string_view accessibleName;
     std::string_view accessibleDescription = {};
     std::optional<ButtonGlyph> glyph = std::nullopt;
-    int glyphSize = 16;
     int glyphSpacing = 5;  // pixels between glyph and caption
 };
 

@@ -8,28 +8,23 @@
 #include <QPixmap>
 #include <QTextStream>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr std::array<const char*, 12> NAMES = {
-    "Zero",   "Parallelepiped", "Cylinder",       "Pipe", "Prism1",         "Prism2",
-    "Hexahedron", "Sphere",     "Part_of_sphere", "Cone", "Truncated_cone", "Pyramid",
-};
-
 struct GlyphEntry {
     pondrix::ButtonGlyph glyph;
     const char* caption;
-    int size;
 };
 
 constexpr std::array<GlyphEntry, 6> GLYPHS = {{
-    {pondrix::ButtonGlyph::AddObject, "AddObject", 16},
-    {pondrix::ButtonGlyph::AddAperture, "AddAperture", 16},
-    {pondrix::ButtonGlyph::Help, "Help", 18},
-    {pondrix::ButtonGlyph::Reset, "Reset", 16},
-    {pondrix::ButtonGlyph::Undo, "Undo", 16},
-    {pondrix::ButtonGlyph::Exit, "Exit", 16},
+    {pondrix::ButtonGlyph::AddObject, "AddObject"},
+    {pondrix::ButtonGlyph::AddAperture, "AddAperture"},
+    {pondrix::ButtonGlyph::Help, "Help"},
+    {pondrix::ButtonGlyph::Reset, "Reset"},
+    {pondrix::ButtonGlyph::Undo, "Undo"},
+    {pondrix::ButtonGlyph::Exit, "Exit"},
 }};
 
 constexpr int MARGIN = 10;
@@ -42,12 +37,12 @@ constexpr int ZOOM = 8;
 const QColor WINDOW_GREEN(192, 220, 192);
 
 // What a 260 x 170 picture box with scaled contents shows.
-QPixmap BoxView(const char* name)
+QPixmap BoxView(const QString& name)
 {
     QLabel box;
     box.setFixedSize(BOX_W, BOX_H);
     box.setScaledContents(true);
-    pondrix::ShowPicture(&box, QString::fromLatin1(name));
+    pondrix::ShowPicture(&box, name);
     return box.grab();
 }
 
@@ -69,12 +64,18 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    const QStringList names = pondrix::PictureNames();
     const int boxRowH = CAPTION + BOX_H + MARGIN;
-    const int glyphRowH = CAPTION + 18 * ZOOM + MARGIN;
+    int largestGlyph = 0;
+    for (const GlyphEntry& entry : GLYPHS)
+        largestGlyph = std::max(largestGlyph, pondrix::GlyphSize(entry.glyph).height());
+    const int boxRows = int(names.size() + 3) / 4;
+    const int fullRows = int(names.size() + 1) / 2;
+    const int glyphRowH = CAPTION + largestGlyph * ZOOM + MARGIN;
     const int iconRowH = CAPTION + 32 * ZOOM + MARGIN;
     const int fullRowH = CAPTION + FULL_H + MARGIN;
     const int width = MARGIN + 2 * (FULL_W + MARGIN);
-    const int height = MARGIN + 3 * boxRowH + 2 * glyphRowH + iconRowH + 6 * fullRowH;
+    const int height = MARGIN + boxRows * boxRowH + 2 * glyphRowH + iconRowH + fullRows * fullRowH;
 
     QImage sheet(width, height, QImage::Format_RGB32);
     sheet.fill(Qt::white);
@@ -82,13 +83,13 @@ int main(int argc, char* argv[])
     painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 11));
 
     int top = MARGIN;
-    for (int i = 0; i < int(NAMES.size()); ++i) {
+    for (int i = 0; i < int(names.size()); ++i) {
         const int x = MARGIN + (i % 4) * (BOX_W + MARGIN + 12);
         const int y = top + (i / 4) * boxRowH;
-        painter.drawText(x, y + CAPTION - 6, QString::fromLatin1(NAMES[i]));
-        painter.drawPixmap(x, y + CAPTION, BoxView(NAMES[i]));
+        painter.drawText(x, y + CAPTION - 6, names[i]);
+        painter.drawPixmap(x, y + CAPTION, BoxView(names[i]));
     }
-    top += 3 * boxRowH;
+    top += boxRows * boxRowH;
 
     // Glyphs: normal and disabled, enlarged on the window's green, then the program icon.
     for (int i = 0; i < int(GLYPHS.size()); ++i) {
@@ -97,21 +98,21 @@ int main(int argc, char* argv[])
         const int x = MARGIN + (i % 3) * 390;
         const int y = top + (i / 3) * glyphRowH;
         painter.drawText(x, y + CAPTION - 6, QString::fromLatin1(entry.caption) + " (normal / disabled)");
-        const QSize size(entry.size, entry.size);
+        const QSize size = pondrix::GlyphSize(entry.glyph);
         DrawZoomed(painter, x, y + CAPTION, icon.pixmap(size, QIcon::Normal));
-        DrawZoomed(painter, x + entry.size * ZOOM + 30, y + CAPTION, icon.pixmap(size, QIcon::Disabled));
+        DrawZoomed(painter, x + size.width() * ZOOM + 30, y + CAPTION, icon.pixmap(size, QIcon::Disabled));
     }
     top += 2 * glyphRowH;
     painter.drawText(MARGIN, top + CAPTION - 6, QStringLiteral("Program icon"));
     DrawZoomed(painter, MARGIN, top + CAPTION, pondrix::ProgramIcon().pixmap(QSize(32, 32)));
     top += iconRowH;
 
-    for (int i = 0; i < int(NAMES.size()); ++i) {
+    for (int i = 0; i < int(names.size()); ++i) {
         const int x = MARGIN + (i % 2) * (FULL_W + MARGIN);
         const int y = top + (i / 2) * fullRowH;
-        const QImage picture = pondrix::LoadPicture(QString::fromLatin1(NAMES[i]));
+        const QImage picture = pondrix::LoadPicture(names[i]);
         painter.drawText(x, y + CAPTION - 6,
-                         QStringLiteral("%1  %2 x %3").arg(QString::fromLatin1(NAMES[i])).arg(picture.width()).arg(picture.height()));
+                         QStringLiteral("%1  %2 x %3").arg(names[i]).arg(picture.width()).arg(picture.height()));
         painter.drawImage(x, y + CAPTION, picture);
     }
     painter.end();

@@ -1,6 +1,5 @@
 // The named drawings, the picture box helper, the button glyphs and the program icon.
 #include "shape_pictures.h"
-#include "shapes.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -12,26 +11,23 @@ using pondrix::ButtonGlyph;
 
 namespace {
 
-// Pixel size of every named drawing.
+// Every named drawing and its pixel size.
 struct PictureSize {
     const char* name;
     QSize size;
 };
 
 constexpr PictureSize PICTURE_SIZES[] = {
-    {"Zero", {260, 170}},           {"Parallelepiped", {578, 379}}, {"Cylinder", {578, 378}},
-    {"Pipe", {577, 379}},           {"Prism1", {578, 379}},         {"Prism2", {577, 379}},
-    {"Hexahedron", {577, 378}},     {"Sphere", {578, 379}},         {"Part_of_sphere", {578, 378}},
-    {"Cone", {577, 379}},           {"Truncated_cone", {577, 378}}, {"Pyramid", {577, 378}},
+    {"Zero", {260, 170}},       {"Parallelepiped", {578, 379}}, {"Cylinder", {578, 378}},
+    {"Pipe", {577, 379}},       {"Prism1", {578, 379}},         {"Prism2", {577, 379}},
+    {"Hexahedron", {577, 378}}, {"Sphere", {578, 379}},         {"Part_of_sphere", {578, 378}},
+    {"Cone", {577, 379}},       {"Truncated_cone", {577, 378}}, {"Pyramid", {577, 378}},
 };
 
 // Width of the band along the edges that belongs to the frame.
 constexpr int FRAME_BAND = 6;
 
-bool IsBlack(const QImage& image, int x, int y)
-{
-    return image.pixel(x, y) == qRgb(0, 0, 0);
-}
+bool IsBlack(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 0); }
 
 int BlackInside(const QImage& image)
 {
@@ -64,6 +60,7 @@ private slots:
     void initTestCase();
     void namedPicture_data();
     void namedPicture();
+    void pictureNames();
     void unknownName_data();
     void unknownName();
     void showPicture_data();
@@ -73,10 +70,7 @@ private slots:
     void programIcon();
 };
 
-void PicturesTest::initTestCase()
-{
-    QLocale::setDefault(QLocale::c());
-}
+void PicturesTest::initTestCase() { QLocale::setDefault(QLocale::c()); }
 
 // Every catalogue picture and the blank one, under its own spelling and in other cases.
 void PicturesTest::namedPicture_data()
@@ -85,18 +79,22 @@ void PicturesTest::namedPicture_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("blank");
 
-    QStringList names{QStringLiteral("Zero")};
-    for (const pondrix::ShapeInfo& row : pondrix::ShapeCatalogue())
-        names << QString::fromUtf8(row.pictureName.data(), qsizetype(row.pictureName.size()));
-
-    for (const QString& name : names) {
-        const auto* known = std::find_if(std::begin(PICTURE_SIZES), std::end(PICTURE_SIZES),
-                                         [&](const PictureSize& p) { return name == QLatin1String(p.name); });
-        QVERIFY2(known != std::end(PICTURE_SIZES), qPrintable(name + " has no drawing size"));
+    for (const PictureSize& known : PICTURE_SIZES) {
+        const QString name = QString::fromLatin1(known.name);
         const bool blank = name == QLatin1String("Zero");
         for (const QString& spelling : {name, name.toLower(), name.toUpper()})
-            QTest::addRow("%s", qPrintable(spelling)) << spelling << known->size << blank;
+            QTest::addRow("%s", qPrintable(spelling)) << spelling << known.size << blank;
     }
+}
+
+// Exactly the twelve drawings are stored, under these spellings.
+void PicturesTest::pictureNames()
+{
+    QStringList expected;
+    for (const PictureSize& known : PICTURE_SIZES)
+        expected << QString::fromLatin1(known.name);
+    expected.sort();
+    QCOMPARE(pondrix::PictureNames(), expected);
 }
 
 void PicturesTest::namedPicture()
@@ -199,6 +197,7 @@ void PicturesTest::glyph()
     const QIcon icon = pondrix::GlyphIcon(glyph);
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(size, size)});
+    QCOMPARE(pondrix::GlyphSize(glyph), QSize(size, size));
 
     const QImage normal = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(normal.size(), QSize(size, size));

@@ -107,10 +107,11 @@ public:
         qFatal("%s has no text", name);
     }
 
-    // True when the picture box shows the named stored picture.
+    // True when the picture box shows the named stored picture, which must exist.
     bool Shows(const char* box, const QString& picture) const
     {
-        return Rgb(Find<QLabel>(box)->pixmap().toImage()) == Rgb(LoadPicture(picture));
+        const QImage stored = LoadPicture(picture);
+        return !stored.isNull() && Rgb(Find<QLabel>(box)->pixmap().toImage()) == Rgb(stored);
     }
 
     THelpFile help;

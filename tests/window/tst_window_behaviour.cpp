@@ -4,7 +4,6 @@
 
 #include "help_viewer.h"
 #include "main_window_layout.h"
-#include "number_text.h"
 
 #include <QMap>
 
@@ -188,12 +187,34 @@ void TestWindowBehaviour::typeChoice_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("bShown");
+    QTest::addColumn<bool>("cShown");
 
-    for (const ShapeInfo& info : ShapeCatalogue()) {
-        const QString type = QString::fromUtf8(info.listText.data(), static_cast<qsizetype>(info.listText.size()));
-        QTest::addRow("object %s", qPrintable(type)) << "ComboBox2" << type;
-        if (info.aperture)
-            QTest::addRow("aperture %s", qPrintable(type)) << "ComboBox3" << type;
+    struct Solid {
+        const char* type;
+        const char* picture;
+        bool b, c, aperture;
+    };
+    // clang-format off
+    const Solid solids[] = {
+        {"Parallelepiped", "Parallelepiped", true,  true,  true},
+        {"Cylinder",       "Cylinder",       true,  false, true},
+        {"Pipe",           "Pipe",           true,  true,  false},
+        {"Prism1",         "Prism1",         true,  true,  true},
+        {"Prism2",         "Prism2",         true,  true,  true},
+        {"Hexahedron",     "Hexahedron",     true,  false, true},
+        {"Sphere",         "Sphere",         false, false, true},
+        {"Part of sphere", "Part_of_sphere", true,  false, true},
+        {"Cone",           "Cone",           true,  false, true},
+        {"Truncated cone", "Truncated_cone", true,  true,  true},
+        {"Pyramid",        "Pyramid",        true,  true,  true},
+    };
+    // clang-format on
+    for (const Solid& s : solids) {
+        QTest::addRow("object %s", s.type) << "ComboBox2" << s.type << s.picture << s.b << s.c;
+        if (s.aperture)
+            QTest::addRow("aperture %s", s.type) << "ComboBox3" << s.type << s.picture << s.b << s.c;
     }
 }
 
@@ -203,9 +224,10 @@ void TestWindowBehaviour::typeChoice()
 {
     QFETCH(QString, box);
     QFETCH(QString, type);
+    QFETCH(QString, picture);
+    QFETCH(bool, bShown);
+    QFETCH(bool, cShown);
     const bool object = box == QLatin1String("ComboBox2");
-    const auto side = object ? ShapeSide::Objects : ShapeSide::Apertures;
-    const ShapeInfo& info = InfoOf(*FindShape(type.toStdString(), side));
     const char* image = object ? "Image1" : "Image2";
     const char* spin = object ? "CSpinEdit2" : "CSpinEdit1";
     const std::array<const char*, 3> entries =
@@ -219,12 +241,12 @@ void TestWindowBehaviour::typeChoice()
     d.Type(spin, QStringLiteral("7"));
     d.Choose(box.toLatin1().constData(), type);
 
-    QVERIFY(d.Shows(image, QString::fromUtf8(info.pictureName.data(), static_cast<qsizetype>(info.pictureName.size()))));
+    QVERIFY(d.Shows(image, picture));
     QVERIFY(!d.Shows(image, QStringLiteral("Zero")));
     for (const char* name : bRow)
-        QCOMPARE(d.Find(name)->isVisible(), info.usesB);
+        QCOMPARE(d.Find(name)->isVisible(), bShown);
     for (const char* name : cRow)
-        QCOMPARE(d.Find(name)->isVisible(), info.usesC);
+        QCOMPARE(d.Find(name)->isVisible(), cShown);
     for (const char* entry : entries)
         QCOMPARE(d.Text(entry), QString());
     QCOMPARE(d.Find<TCSpinEdit>(spin)->value(), 1);
@@ -384,7 +406,8 @@ void TestWindowBehaviour::commaLocale()
     d.Click("BitBtn5");
     QCOMPARE(d.Text("Edit10"), QStringLiteral("0,0002000000"));
     d.Choose("ComboBox1", QStringLiteral("Other"));
-    QCOMPARE(d.Text("Edit1"), QString::fromStdString(FormatDensity(ReadNumber("7.85"), ",")));
+    // The single nearest 7.85 comes back as the text that reads back to it, with the comma.
+    QCOMPARE(d.Text("Edit1"), QStringLiteral("7,85"));
     d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
     d.Click("BitBtn5");
     QCOMPARE(d.Text("Edit7"), QStringLiteral("3,1496000000"));

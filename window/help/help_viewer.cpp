@@ -35,7 +35,7 @@ QStringList HelpFilePlaces(const QString& fileName)
     const QDir programDir(QCoreApplication::applicationDirPath());
     return {
         programDir.filePath(fileName),
-        QDir::cleanPath(programDir.filePath(QStringLiteral("../share/pondrix/") + fileName)),
+        QDir::cleanPath(programDir.filePath(QStringLiteral(PONDRIX_DATA_FROM_PROGRAM "/") + fileName)),
         QDir(QDir::currentPath()).filePath(fileName),
     };
 }

@@ -1,6 +1,6 @@
 #include "shape_pictures.h"
 
-#include <QHash>
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -12,19 +12,20 @@
 namespace pondrix {
 namespace {
 
-// The drawings, each stored as :/pictures/<name>.png at its own pixel size, one bit per pixel.
-constexpr std::array<QStringView, 12> PICTURE_NAMES = {
-    u"Zero",   u"Parallelepiped", u"Cylinder",       u"Pipe", u"Prism1",         u"Prism2",
-    u"Hexahedron", u"Sphere",     u"Part_of_sphere", u"Cone", u"Truncated_cone", u"Pyramid",
-};
+// The build renders every drawing into :/pictures/<name>.png at its own pixel size, one bit
+// per pixel, and every glyph into :/pictures/glyphs/<file>.png at its button's size; the list
+// of drawings and the glyph sizes are kept with the artwork, in the build, and read back here
+// from what was stored.
+const QString DRAWINGS = QStringLiteral(":/pictures");
+const QString GLYPHS = QStringLiteral(":/pictures/glyphs");
+const QString PNG = QStringLiteral(".png");
 
-// Glyphs are stored as :/pictures/glyphs/<file>.png, rendered at their button's size.
 struct GlyphRow {
     ButtonGlyph glyph;
     QStringView file;
 };
 
-constexpr std::array<GlyphRow, 6> GLYPHS = {{
+constexpr std::array<GlyphRow, 6> GLYPH_FILES = {{
     {ButtonGlyph::AddObject, u"add"},
     {ButtonGlyph::AddAperture, u"add"},
     {ButtonGlyph::Help, u"help"},
@@ -43,9 +44,13 @@ QImage ReadPng(const QString& path)
     return reader.read();
 }
 
-QImage LoadDrawing(QStringView name)
+QStringView GlyphFile(ButtonGlyph glyph)
 {
-    return ReadPng(QStringLiteral(":/pictures/%1.png").arg(name)).convertToFormat(QImage::Format_Mono);
+    for (const GlyphRow& row : GLYPH_FILES) {
+        if (row.glyph == glyph)
+            return row.file;
+    }
+    return {};
 }
 
 // Pixmaps are kept in the application's pixmap cache, so that a glyph or drawing shown in
@@ -62,23 +67,25 @@ QPixmap CachedPixmap(const QString& key, const std::function<QImage()>& load)
 
 QPixmap LoadGlyph(QStringView file)
 {
-    const QString path = QStringLiteral(":/pictures/glyphs/%1.png").arg(file);
+    const QString path = GLYPHS + u'/' + file.toString() + PNG;
     return CachedPixmap(QStringLiteral("pondrix-glyph-%1").arg(file), [&path] { return ReadPng(path); });
 }
 
 }  // namespace
 
+QStringList PictureNames()
+{
+    QStringList names;
+    for (const QString& file : QDir(DRAWINGS, u'*' + PNG, QDir::Name, QDir::Files).entryList())
+        names << file.chopped(PNG.size());
+    return names;
+}
+
 QImage LoadPicture(QStringView name)
 {
-    static QHash<QString, QImage> cache;
-    for (QStringView known : PICTURE_NAMES) {
-        if (known.compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        const QString key = known.toString();
-        auto found = cache.find(key);
-        if (found == cache.end())
-            found = cache.insert(key, LoadDrawing(known));
-        return *found;
+    for (const QString& known : PictureNames()) {
+        if (known.compare(name, Qt::CaseInsensitive) == 0)
+            return ReadPng(DRAWINGS + u'/' + known + PNG).convertToFormat(QImage::Format_Mono);
     }
     return {};
 }
@@ -90,18 +97,10 @@ void ShowPicture(QLabel* box, QStringView name)
 }
 
 // Only the normal pixmap is given: QIcon greys it out for the disabled state.
-QIcon GlyphIcon(ButtonGlyph glyph)
-{
-    for (const GlyphRow& row : GLYPHS) {
-        if (row.glyph == glyph)
-            return QIcon(LoadGlyph(row.file));
-    }
-    return {};
-}
+QIcon GlyphIcon(ButtonGlyph glyph) { return QIcon(LoadGlyph(GlyphFile(glyph))); }
 
-QIcon ProgramIcon()
-{
-    return QIcon(LoadGlyph(u"program_icon"));
-}
+QSize GlyphSize(ButtonGlyph glyph) { return LoadGlyph(GlyphFile(glyph)).size(); }
+
+QIcon ProgramIcon() { return QIcon(LoadGlyph(u"program_icon")); }
 
 }  // namespace pondrix

@@ -3,23 +3,28 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QSize>
+#include <QStringList>
 #include <QStringView>
 
 class QLabel;
 
 namespace pondrix {
 
-// One of the twelve named pictures ("Zero" and the catalogue's picture names), found
-// without regard to case: a one-bit-per-pixel image, black on white, framed in black.
-// An unknown name gives a null image.
+// Names of the stored drawings: "Zero" and the catalogue's picture names, in name order.
+QStringList PictureNames();
+
+// One of the named drawings, found without regard to case: a one-bit-per-pixel image, black
+// on white, framed in black. An unknown name gives a null image.
 QImage LoadPicture(QStringView name);
 
 // Puts the named picture into a picture box, which scales it to fill the box.
 void ShowPicture(QLabel* box, QStringView name);
 
-// Glyphs of the six buttons.
+// Glyphs of the six buttons, each drawn at the one size its button shows it.
 enum class ButtonGlyph { AddObject, AddAperture, Help, Reset, Undo, Exit };
 QIcon GlyphIcon(ButtonGlyph glyph);
+QSize GlyphSize(ButtonGlyph glyph);
 
 // The 32 x 32 program icon, also the window icon.
 QIcon ProgramIcon();
