@@ -12,7 +12,7 @@ namespace pondrix {
 struct THelpLimits {
     static constexpr qint64 MAX_BYTES = 2'000'000;
     static constexpr int MAX_DEPTH = 64;
-    static constexpr int MAX_TABLE_DEPTH = 4;
+    static constexpr int MAX_TABLE_DEPTH = 3;
     static constexpr int MAX_TABLE_CELLS = 1000;
     static constexpr int MAX_BLOCK_CHARACTERS = 10'000;
     static constexpr int MAX_KEYWORDS = 1000;
