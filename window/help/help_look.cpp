@@ -22,7 +22,13 @@ double Luminance(const QColor& colour)
 
 }  // namespace
 
-QFont DesktopFont() { return QFontDatabase::systemFont(QFontDatabase::GeneralFont); }
+QFont DesktopFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // Every property counts as set, so the font the program gives itself never fills one in.
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
 
 double ContrastRatio(const QColor& first, const QColor& second)
 {

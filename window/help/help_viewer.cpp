@@ -143,10 +143,16 @@ QString FindHelpFile(const QString& fileName)
 THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(VIEWER_TITLE);
-    // Help is read at length, in the desktop's own type, not the compact main window's.
-    setFont(DesktopFont());
     BuildLayout();
     BindKeys();
+    // Help is read at length, in the desktop's own type, not the compact main window's. Each
+    // pane takes it itself: a font the application was given counts as the pane's own choice
+    // and would not give way to one inherited from this window.
+    const QFont desktop = DesktopFont();
+    setFont(desktop);
+    for (QWidget* pane : findChildren<QWidget*>()) {
+        pane->setFont(desktop);
+    }
     resize(PREFERRED_SIZE);
 }
 
