@@ -106,6 +106,9 @@ void THelpGuardTest::hostileFile_data()
     text("tables 20 deep without end tags", Page({}, Repeat(table, 20) + BODY), tablesTooDeep);
     text("1001 table cells", Page({}, "<table>" + Repeat("<tr><td>x</td></tr>", 1001) + "</table>" + BODY),
          QStringLiteral("it has more than 1000 table cells"));
+    text("20 001 characters in tables",
+         Page({}, BODY + "<table><tr><td>" + QString(10000, u'x') + "</td><td>" + QString(10001, u'y') + "</td></tr></table>"),
+         QStringLiteral("it has more than 20000 characters in tables"));
     text("a paragraph of 10 001 characters", Page({}, BODY + "<p>" + QString(10001, u'x') + "</p>"),
          QStringLiteral("it has a paragraph longer than 10000 characters"));
     text("1001 keywords on one line",

@@ -140,6 +140,7 @@ public:
         }
     }
 
+    bool InTable() const { return tables_ > 0; }
     int MaxDepth() const { return maxDepth_; }
     int MaxTableDepth() const { return maxTables_; }
 
@@ -215,10 +216,14 @@ QString MarkupFault(QStringView html)
     int cells = 0;
     int blockCharacters = 0;
     int longestBlock = 0;
+    int tableCharacters = 0;
     qsizetype i = 0;
     while (i < html.size()) {
         if (html[i] != u'<') {
             longestBlock = std::max(longestBlock, ++blockCharacters);
+            if (open.InTable()) {
+                ++tableCharacters;
+            }
             ++i;
             continue;
         }
@@ -264,6 +269,9 @@ QString MarkupFault(QStringView html)
     }
     if (cells > THelpLimits::MAX_TABLE_CELLS) {
         return QStringLiteral("it has more than %1 table cells").arg(THelpLimits::MAX_TABLE_CELLS);
+    }
+    if (tableCharacters > THelpLimits::MAX_TABLE_CHARACTERS) {
+        return QStringLiteral("it has more than %1 characters in tables").arg(THelpLimits::MAX_TABLE_CHARACTERS);
     }
     if (longestBlock > THelpLimits::MAX_BLOCK_CHARACTERS) {
         return QStringLiteral("it has a paragraph longer than %1 characters")

@@ -8,12 +8,14 @@
 namespace pondrix {
 
 // What a help file may hold. The program's own file is about 26 KB, nests elements about
-// eight deep and tables once, and has a few hundred keywords and table cells.
+// eight deep and tables once, and has a few hundred keywords and table cells and about 4000
+// characters in tables.
 struct THelpLimits {
     static constexpr qint64 MAX_BYTES = 2'000'000;
     static constexpr int MAX_DEPTH = 64;
     static constexpr int MAX_TABLE_DEPTH = 3;
     static constexpr int MAX_TABLE_CELLS = 1000;
+    static constexpr int MAX_TABLE_CHARACTERS = 20'000;  // a table is laid out all at once
     static constexpr int MAX_BLOCK_CHARACTERS = 10'000;
     static constexpr int MAX_KEYWORDS = 1000;
 };
