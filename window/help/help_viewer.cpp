@@ -526,6 +526,10 @@ void THelpViewer::PlaceOnScreen()
         return;
     }
     setGeometry(HelpWindowPlace(screen->availableGeometry(), PREFERRED_SIZE));
+    // On a small screen the text keeps most of the width.
+    if (auto* splitter = findChild<QSplitter*>()) {
+        splitter->setSizes({width() * 3 / 10, width() * 7 / 10});
+    }
     placed_ = true;
 }
 
