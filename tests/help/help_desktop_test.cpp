@@ -97,6 +97,7 @@ private slots:
     void focusVisibleInLists();
     void headingsAndHeadersReadable_data();
     void headingsAndHeadersReadable();
+    void followsPaletteChange();
     void textInDesktopFont();
     void placeWithinScreen_data();
     void placeWithinScreen();
@@ -323,6 +324,28 @@ void THelpDesktopTest::headingsAndHeadersReadable()
     // The help's headings and the header cells of its three tables were all seen.
     QVERIFY(headings > 20);
     QVERIFY(headers > 8);
+}
+
+void THelpDesktopTest::followsPaletteChange()
+{
+    THelpViewer viewer;
+    viewer.setPalette(MakePalette("#ffffff", "#000000", "#0000ff", "#efefef", "#000000", "#308cc6"));
+    QVERIFY(OpenAndWait(viewer, HELP_FILE));
+    auto* text = Part<QTextBrowser>(viewer, "HelpText");
+    const auto headingColour = [text] {
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() == 2) {
+                return block.charFormat().foreground().color();
+            }
+        }
+        return QColor();
+    };
+    QCOMPARE(headingColour(), QColor("#0000ff"));
+
+    // The desktop turns dark while the help is open; its dim link colour gives way to the text's.
+    viewer.setPalette(MakePalette("#2a2a2a", "#dddddd", "#2f5f2f", "#353535", "#ffffff", "#2a82da"));
+    QTRY_COMPARE(headingColour(), QColor("#dddddd"));
+    QCOMPARE(viewer.HeldFile(), QDir(QCoreApplication::applicationDirPath()).filePath(HELP_FILE));
 }
 
 void THelpDesktopTest::textInDesktopFont()
