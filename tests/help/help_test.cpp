@@ -164,6 +164,14 @@ bool AtContentsWithNoTopic(const TViewerParts& parts)
            && parts.text->verticalScrollBar()->value() == 0;
 }
 
+// Opens a file and waits until its text or the report is in place: the viewer reads and lays
+// out the file away from the window's thread.
+bool OpenAndWait(THelpViewer& viewer, const QString& name)
+{
+    viewer.OpenContents(name);
+    return QTest::qWaitFor([&viewer] { return !viewer.Loading(); });
+}
+
 void WriteFile(const QString& path, const QString& text)
 {
     QFile file(path);
@@ -223,7 +231,7 @@ void THelpViewerTest::builtCopyMatchesSource()
 void THelpViewerTest::opensAtContentsWithSections()
 {
     THelpViewer viewer;
-    viewer.OpenContents(HELP_FILE);
+    QVERIFY(OpenAndWait(viewer, HELP_FILE));
     const TViewerParts parts = PartsOf(viewer);
 
     QVERIFY(viewer.isVisible());
@@ -258,7 +266,7 @@ void THelpViewerTest::indexKeywordLeadsToSection()
     QVERIFY2(!title.isEmpty(), "the keyword names a section the file does not have");
 
     THelpViewer viewer;
-    viewer.OpenContents(HELP_FILE);
+    QVERIFY(OpenAndWait(viewer, HELP_FILE));
     const TViewerParts parts = PartsOf(viewer);
     parts.tabs->setCurrentWidget(parts.index->parentWidget());
 
@@ -274,7 +282,7 @@ void THelpViewerTest::indexKeywordLeadsToSection()
 void THelpViewerTest::contentsEntryLeadsToSection()
 {
     THelpViewer viewer;
-    viewer.OpenContents(HELP_FILE);
+    QVERIFY(OpenAndWait(viewer, HELP_FILE));
     const TViewerParts parts = PartsOf(viewer);
 
     // Walk the contents from the last entry back to the first, so every step scrolls.
@@ -332,7 +340,7 @@ void THelpViewerTest::indexFilterNarrowsAndOpens()
     QFETCH(QString, title);
 
     THelpViewer viewer;
-    viewer.OpenContents(HELP_FILE);
+    QVERIFY(OpenAndWait(viewer, HELP_FILE));
     const TViewerParts parts = PartsOf(viewer);
     parts.tabs->setCurrentWidget(parts.index->parentWidget());
 
@@ -363,9 +371,9 @@ void THelpViewerTest::missingFileReportedInViewer()
 
     THelpViewer viewer;
     if (openedBefore) {
-        viewer.OpenContents(HELP_FILE);
+        QVERIFY(OpenAndWait(viewer, HELP_FILE));
     }
-    viewer.OpenContents(missing);
+    QVERIFY(OpenAndWait(viewer, missing));
     const TViewerParts parts = PartsOf(viewer);
 
     QVERIFY(viewer.isVisible());
@@ -389,7 +397,7 @@ void THelpViewerTest::missingFileReportedInViewer()
 void THelpViewerTest::openingTwiceReusesWindow()
 {
     THelpViewer viewer;
-    viewer.OpenContents(HELP_FILE);
+    QVERIFY(OpenAndWait(viewer, HELP_FILE));
     const TViewerParts parts = PartsOf(viewer);
 
     // Wander off: a keyword chosen on the index tab scrolls the text away from the top.
@@ -400,7 +408,7 @@ void THelpViewerTest::openingTwiceReusesWindow()
                       parts.index->visualItemRect(last).center());
     QVERIFY(parts.text->verticalScrollBar()->value() > 0);
 
-    viewer.OpenContents(HELP_FILE);
+    QVERIFY(OpenAndWait(viewer, HELP_FILE));
     QCOMPARE(VisibleWindows(), QList<QWidget*>{&viewer});
     QVERIFY(AtContentsWithNoTopic(parts));
     QCOMPARE(parts.contents->topLevelItemCount(),
@@ -411,17 +419,19 @@ void THelpViewerTest::openingTwiceReusesWindow()
 void THelpViewerTest::closeFileHidesWindow()
 {
     THelpViewer viewer;
-    viewer.OpenContents(HELP_FILE);
+    QVERIFY(OpenAndWait(viewer, HELP_FILE));
     const TViewerParts parts = PartsOf(viewer);
     QVERIFY(viewer.isVisible());
+    QCOMPARE(viewer.HeldFile(), QDir(QCoreApplication::applicationDirPath()).filePath(HELP_FILE));
 
     viewer.CloseFile();
+    QCOMPARE(viewer.HeldFile(), QString());
     QVERIFY(!viewer.isVisible());
     QVERIFY(VisibleWindows().isEmpty());
     QCOMPARE(parts.contents->topLevelItemCount(), 0);
     QVERIFY(parts.text->toPlainText().isEmpty());
 
-    viewer.OpenContents(HELP_FILE);
+    QVERIFY(OpenAndWait(viewer, HELP_FILE));
     QVERIFY(viewer.isVisible());
     QCOMPARE(ContentsLines(*parts.contents).size(), Sections.size());
 }
@@ -447,7 +457,7 @@ void THelpViewerTest::linksOutsideFileNotFollowed()
     QFETCH(QString, anchor);
 
     THelpViewer viewer;
-    viewer.OpenContents(HELP_FILE);
+    QVERIFY(OpenAndWait(viewer, HELP_FILE));
     const TViewerParts parts = PartsOf(viewer);
     const QString before = parts.text->toHtml();
 
@@ -469,7 +479,8 @@ void THelpViewerTest::remoteResourcesRefused_data()
     QTest::newRow("http image") << QStringLiteral("http://example.com/picture.png") << false;
     QTest::newRow("https style sheet") << QStringLiteral("https://example.com/help.css") << false;
     QTest::newRow("ftp file") << QStringLiteral("ftp://example.com/help.css") << false;
-    QTest::newRow("local file") << QString() << true;
+    // The help shows only what its own file holds: local files are not loaded either.
+    QTest::newRow("local file") << QString() << false;
 }
 
 void THelpViewerTest::remoteResourcesRefused()
@@ -483,12 +494,12 @@ void THelpViewerTest::remoteResourcesRefused()
     WriteFile(local, QStringLiteral("p { color: black; }"));
 
     THelpViewer viewer;
-    viewer.OpenContents(HELP_FILE);
+    QVERIFY(OpenAndWait(viewer, HELP_FILE));
     QTextBrowser* text = PartsOf(viewer).text;
     const QUrl resource = url.isEmpty() ? QUrl::fromLocalFile(local) : QUrl(url);
 
-    const QVariant loaded = text->loadResource(QTextDocument::StyleSheetResource, resource);
-    QCOMPARE(loaded.isValid(), loads);
+    QCOMPARE(text->loadResource(QTextDocument::StyleSheetResource, resource).isValid(), loads);
+    QCOMPARE(text->document()->resource(QTextDocument::StyleSheetResource, resource).isValid(), loads);
 }
 
 void THelpViewerTest::findHelpFileOrder_data()
@@ -568,7 +579,7 @@ void THelpViewerTest::opensFileFromCurrentFolder()
     QVERIFY(QDir::setCurrent(current.path()));
 
     THelpViewer viewer;
-    viewer.OpenContents(name);
+    QVERIFY(OpenAndWait(viewer, name));
     const TViewerParts parts = PartsOf(viewer);
 
     QList<QPair<int, QString>> expected;

@@ -1,32 +1,38 @@
 #include "help_viewer.h"
 
+#include "help_look.h"
+#include "help_page.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTextBlock>
 #include <QTextBrowser>
-#include <QTextDocumentFragment>
+#include <QThread>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace pondrix {
 
 namespace {
 
 const QString VIEWER_TITLE = QStringLiteral("Pondrix Help");
-constexpr int HELP_FONT_PIXELS = 13;
+const QSize PREFERRED_SIZE(860, 620);
 constexpr int ANCHOR_ROLE = Qt::UserRole;
 
 // The places a bare help file name is looked for, in order.
@@ -40,85 +46,58 @@ QStringList HelpFilePlaces(const QString& fileName)
     };
 }
 
-// A text pane that shows local content only: it fetches nothing from the network and
-// follows no link by itself.
+// The text pane. The page arrives as a finished document, so the pane itself never loads
+// anything: not the page, not a picture, not a style sheet.
 class THelpBrowser : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
 
-    QVariant loadResource(int type, const QUrl& name) override
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+// The contents and index lists show where the keyboard is: a frame in the highlight colour
+// while they have the focus, and a current line as soon as they are reached by keyboard.
+class TFocusShower : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const QString scheme = name.scheme();
-        const bool local = scheme.isEmpty() || scheme == QLatin1String("file")
-                           || scheme == QLatin1String("qrc");
-        return local ? QTextBrowser::loadResource(type, name) : QVariant();
-    }
-};
-
-// A heading of the help text that the contents list shows.
-struct THeading {
-    int level;
-    QString title;
-    QString anchor;
-};
-
-QString FirstAnchorOf(const QTextBlock& block)
-{
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QStringList names = it.fragment().charFormat().anchorNames();
-        if (!names.isEmpty()) {
-            return names.first();
-        }
-    }
-    return {};
-}
-
-// The second- and third-level headings of the document, in reading order.
-QList<THeading> HeadingsOf(const QTextDocument& document)
-{
-    QList<THeading> headings;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const int level = block.blockFormat().headingLevel();
-        if (level == 2 || level == 3) {
-            headings.append({level, block.text().trimmed(), FirstAnchorOf(block)});
-        }
-    }
-    return headings;
-}
-
-// An index line: a keyword and the anchor of the section it leads to.
-struct TKeyword {
-    QString text;
-    QString anchor;
-};
-
-// Keywords are declared in the help file as
-//   <meta name="keywords" data-section="anchor" content="one; two; three">
-QList<TKeyword> KeywordsOf(const QString& html)
-{
-    static const QRegularExpression metaTag(QStringLiteral("<meta\\b[^>]*>"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression attribute(QStringLiteral("([\\w-]+)\\s*=\\s*\"([^\"]*)\""));
-    QList<TKeyword> keywords;
-    for (const auto& tag : metaTag.globalMatch(html)) {
-        QHash<QString, QString> attributes;
-        for (const auto& pair : attribute.globalMatch(tag.captured(0))) {
-            attributes.insert(pair.captured(1).toLower(), pair.captured(2));
-        }
-        const QString section = attributes.value(QStringLiteral("data-section"));
-        if (attributes.value(QStringLiteral("name")).toLower() != QLatin1String("keywords")
-            || section.isEmpty()) {
-            continue;
-        }
-        const QString content = attributes.value(QStringLiteral("content"));
-        for (const QString& piece : content.split(u';', Qt::SkipEmptyParts)) {
-            const QString keyword = QTextDocumentFragment::fromHtml(piece).toPlainText().trimmed();
-            if (!keyword.isEmpty()) {
-                keywords.append({keyword, section});
+        if (event->type() == QEvent::FocusIn) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                                    || reason == Qt::ShortcutFocusReason;
+            auto* view = static_cast<QAbstractItemView*>(watched);
+            if (byKeyboard && !view->currentIndex().isValid()) {
+                const QModelIndex first = FirstShown(*view);
+                if (first.isValid()) {
+                    view->setCurrentIndex(first);
+                }
             }
         }
+        return QObject::eventFilter(watched, event);
     }
-    return keywords;
+
+private:
+    static QModelIndex FirstShown(const QAbstractItemView& view)
+    {
+        for (int row = 0; row < view.model()->rowCount(view.rootIndex()); ++row) {
+            const QModelIndex index = view.model()->index(row, 0, view.rootIndex());
+            if (!view.visualRect(index).isEmpty()) {
+                return index;
+            }
+        }
+        return {};
+    }
+};
+
+const QString FOCUS_FRAME = QStringLiteral("%1:focus { border: 2px solid palette(highlight); }");
+
+void ShowFocus(QAbstractItemView* view, TFocusShower* shower)
+{
+    view->setStyleSheet(FOCUS_FRAME.arg(QString::fromLatin1(view->metaObject()->className())));
+    view->installEventFilter(shower);
 }
 
 QString MissingFileText(const QString& fileName)
@@ -134,11 +113,16 @@ QString MissingFileText(const QString& fileName)
         .arg(fileName.toHtmlEscaped(), places);
 }
 
-QString UnreadableFileText(const QString& path)
+QString DamagedFileText(const QString& path, const QString& reason)
 {
-    return QStringLiteral("<h2>The help file could not be read</h2>"
-                          "<p>The help file <tt>%1</tt> exists but could not be opened.</p>")
-        .arg(path.toHtmlEscaped());
+    return QStringLiteral("<h2>The help file is damaged</h2>"
+                          "<p>The help file <tt>%1</tt> is damaged and cannot be shown: %2.</p>")
+        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
+}
+
+QString OpeningText(const QString& path)
+{
+    return QStringLiteral("<p>Opening the help file <tt>%1</tt> ...</p>").arg(path.toHtmlEscaped());
 }
 
 }  // namespace
@@ -149,7 +133,7 @@ QString FindHelpFile(const QString& fileName)
         return {};
     }
     for (const QString& place : HelpFilePlaces(fileName)) {
-        if (QFileInfo(place).isFile()) {
+        if (QFileInfo::exists(place)) {
             return place;
         }
     }
@@ -159,27 +143,46 @@ QString FindHelpFile(const QString& fileName)
 THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(VIEWER_TITLE);
-    // Help is read at length: larger type than the compact main window's.
-    QFont readable = font();
-    readable.setPixelSize(HELP_FONT_PIXELS);
-    setFont(readable);
     BuildLayout();
-    resize(860, 620);
+    BindKeys();
+    // Help is read at length, in the desktop's own type, not the compact main window's. Each
+    // pane takes it itself: a font the application was given counts as the pane's own choice
+    // and would not give way to one inherited from this window.
+    const QFont desktop = DesktopFont();
+    setFont(desktop);
+    for (QWidget* pane : findChildren<QWidget*>()) {
+        pane->setFont(desktop);
+    }
+    resize(PREFERRED_SIZE);
+}
+
+THelpViewer::~THelpViewer()
+{
+    // A load still running holds no pointer to this window, but its thread must end first.
+    for (QThread* loader : findChildren<QThread*>(Qt::FindDirectChildrenOnly)) {
+        loader->wait();
+    }
 }
 
 void THelpViewer::BuildLayout()
 {
+    auto* shower = new TFocusShower(this);
     Contents = new QTreeWidget;
     Contents->setObjectName(QStringLiteral("HelpContents"));
+    Contents->setAccessibleName(QStringLiteral("Contents"));
     Contents->setHeaderHidden(true);
     Contents->setRootIsDecorated(true);
+    ShowFocus(Contents, shower);
 
     IndexFilter = new QLineEdit;
     IndexFilter->setObjectName(QStringLiteral("HelpIndexFilter"));
+    IndexFilter->setAccessibleName(QStringLiteral("Index keyword"));
     IndexFilter->setPlaceholderText(QStringLiteral("Type a keyword"));
     IndexFilter->setClearButtonEnabled(true);
     Index = new QListWidget;
     Index->setObjectName(QStringLiteral("HelpIndex"));
+    Index->setAccessibleName(QStringLiteral("Index"));
+    ShowFocus(Index, shower);
 
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
@@ -188,17 +191,26 @@ void THelpViewer::BuildLayout()
 
     Tabs = new QTabWidget;
     Tabs->setObjectName(QStringLiteral("HelpTabs"));
+    Tabs->setAccessibleName(QStringLiteral("Contents and index"));
     Tabs->addTab(Contents, QStringLiteral("Contents"));
     Tabs->addTab(indexPage, QStringLiteral("Index"));
 
     Text = new THelpBrowser;
     Text->setObjectName(QStringLiteral("HelpText"));
+    Text->setAccessibleName(QStringLiteral("Help text"));
     Text->setOpenExternalLinks(false);
     Text->setOpenLinks(false);
 
+    BuildFindBar();
+    auto* textSide = new QWidget;
+    auto* textLayout = new QVBoxLayout(textSide);
+    textLayout->setContentsMargins(0, 0, 0, 0);
+    textLayout->addWidget(Text);
+    textLayout->addWidget(FindBar);
+
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(Tabs);
-    splitter->addWidget(Text);
+    splitter->addWidget(textSide);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({250, 610});
     auto* layout = new QHBoxLayout(this);
@@ -219,62 +231,165 @@ void THelpViewer::BuildLayout()
     connect(Text, &QTextBrowser::anchorClicked, this, &THelpViewer::FollowLink);
 }
 
+void THelpViewer::BuildFindBar()
+{
+    FindBar = new QWidget;
+    FindBar->setObjectName(QStringLiteral("HelpFindBar"));
+    FindText = new QLineEdit;
+    FindText->setObjectName(QStringLiteral("HelpFind"));
+    FindText->setAccessibleName(QStringLiteral("Find in the help text"));
+    auto* label = new QLabel(QStringLiteral("&Find:"));
+    label->setBuddy(FindText);
+    FindState = new QLabel;
+    FindState->setObjectName(QStringLiteral("HelpFindState"));
+    auto* layout = new QHBoxLayout(FindBar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(FindText, 1);
+    layout->addWidget(FindState);
+    FindBar->hide();
+
+    connect(FindText, &QLineEdit::returnPressed, this, [this] { FindNext(false); });
+    // Typing searches on from where the last match began, so the match grows in place.
+    connect(FindText, &QLineEdit::textEdited, this, [this] {
+        QTextCursor cursor = Text->textCursor();
+        cursor.setPosition(cursor.selectionStart());
+        Text->setTextCursor(cursor);
+        FindNext(false);
+    });
+}
+
+void THelpViewer::BindKeys()
+{
+    const auto bind = [this](const QKeySequence& keys, auto handler) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    };
+    bind(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+    // Esc first leaves the find bar, as in other find bars; from anywhere else it closes.
+    bind(QKeySequence(Qt::Key_Escape), [this] {
+        if (FindBar->isVisible() && FindText->hasFocus()) {
+            HideFindBar();
+        } else {
+            close();
+        }
+    });
+    bind(QKeySequence::Find, [this] { ShowFindBar(); });
+    bind(QKeySequence::FindNext, [this] { FindNext(false); });
+    bind(QKeySequence::FindPrevious, [this] { FindNext(true); });
+}
+
 void THelpViewer::OpenContents(const QString& fileName)
 {
     const QString path = FindHelpFile(fileName);
-    setWindowTitle(VIEWER_TITLE);
     if (path.isEmpty()) {
+        ++generation_;
         ShowMissingFile(fileName);
-    } else {
-        LoadFile(path);
+    } else if (path != heldFile_ && !(loading_ && path == loadingFile_)) {
+        StartLoading(path);
     }
     ShowAtContents();
+    if (!placed_) {
+        PlaceOnScreen();
+    }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+    if (!loading_) {
+        emit Opened();
+    }
 }
 
 void THelpViewer::CloseFile()
 {
-    Text->clear();
+    ++generation_;
+    loading_ = false;
+    loadingFile_.clear();
+    heldFile_.clear();
+    ShowReport({});
     Contents->clear();
     Index->clear();
     IndexFilter->clear();
+    HideFindBar();
     close();
 }
 
-void THelpViewer::LoadFile(const QString& path)
+void THelpViewer::StartLoading(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        Contents->clear();
-        Index->clear();
-        Text->setHtml(UnreadableFileText(path));
-        return;
+    const int generation = ++generation_;
+    loading_ = true;
+    loadingFile_ = path;
+    heldFile_.clear();
+    setWindowTitle(VIEWER_TITLE);
+    Contents->clear();
+    Index->clear();
+    ShowReport(OpeningText(path));
+
+    auto page = std::make_shared<THelpPage>();
+    QThread* const home = thread();
+    QThread* loader = QThread::create(
+        [page, path, home, font = font(), styleSheet = HelpStyleSheet(palette())] {
+            *page = LoadHelpPage(path, font, styleSheet);
+            if (page->document) {
+                page->document->moveToThread(home);
+            }
+        });
+    loader->setParent(this);
+    connect(loader, &QThread::finished, loader, &QObject::deleteLater);
+    connect(loader, &QThread::finished, this, [this, page, generation] {
+        if (generation == generation_) {
+            ShowPage(*page);
+        }
+    });
+    loader->start();
+}
+
+void THelpViewer::ShowPage(THelpPage& page)
+{
+    loading_ = false;
+    loadingFile_.clear();
+    if (!page.fault.isEmpty()) {
+        ShowReport(DamagedFileText(page.path, page.fault));
+    } else {
+        heldFile_ = page.path;
+        // The caption names the open file, as document windows do.
+        setWindowTitle(QStringLiteral("%1 - %2").arg(VIEWER_TITLE, QFileInfo(page.path).fileName()));
+        // The pane deletes the document it held when that one was its child.
+        page.document->setParent(Text);
+        Text->setDocument(page.document.release());
+        FillContents(page);
+        FillIndex(page);
     }
-    const QString html = QString::fromUtf8(file.readAll());
-    // The caption names the open file, as document windows do.
-    setWindowTitle(QStringLiteral("%1 - %2").arg(VIEWER_TITLE, QFileInfo(path).fileName()));
-    Text->setSearchPaths({QFileInfo(path).absolutePath()});
-    Text->setHtml(html);
-    FillContents();
-    FillIndex(html);
+    ShowAtContents();
+    emit Opened();
+}
+
+void THelpViewer::ShowReport(const QString& html)
+{
+    auto* report = new THelpDocument(Text);
+    report->setDefaultFont(font());
+    report->setDefaultStyleSheet(HelpStyleSheet(palette()));
+    report->setHtml(html);
+    Text->setDocument(report);
 }
 
 void THelpViewer::ShowMissingFile(const QString& fileName)
 {
+    loading_ = false;
+    loadingFile_.clear();
+    heldFile_.clear();
+    setWindowTitle(VIEWER_TITLE);
     Contents->clear();
     Index->clear();
-    Text->setSearchPaths({});
-    Text->setHtml(MissingFileText(fileName));
+    ShowReport(MissingFileText(fileName));
 }
 
-void THelpViewer::FillContents()
+void THelpViewer::FillContents(const THelpPage& page)
 {
     Contents->clear();
     QTreeWidgetItem* chapter = nullptr;
-    for (const THeading& heading : HeadingsOf(*Text->document())) {
+    for (const THeading& heading : page.headings) {
         QTreeWidgetItem* item = nullptr;
         if (heading.level == 3 && chapter != nullptr) {
             item = new QTreeWidgetItem(chapter);
@@ -288,13 +403,13 @@ void THelpViewer::FillContents()
     Contents->expandAll();
 }
 
-void THelpViewer::FillIndex(const QString& html)
+void THelpViewer::FillIndex(const THelpPage& page)
 {
     QHash<QString, QString> sectionTitles;
-    for (const THeading& heading : HeadingsOf(*Text->document())) {
+    for (const THeading& heading : page.headings) {
         sectionTitles.insert(heading.anchor, heading.title);
     }
-    QList<TKeyword> keywords = KeywordsOf(html);
+    QList<TKeyword> keywords = page.keywords;
     std::stable_sort(keywords.begin(), keywords.end(), [](const TKeyword& x, const TKeyword& y) {
         return x.text.compare(y.text, Qt::CaseInsensitive) < 0;
     });
@@ -367,6 +482,66 @@ void THelpViewer::ShowAtContents()
     Index->clearSelection();
     Text->moveCursor(QTextCursor::Start);
     Text->verticalScrollBar()->setValue(0);
+}
+
+void THelpViewer::ShowFindBar()
+{
+    FindBar->show();
+    FindText->setFocus(Qt::ShortcutFocusReason);
+    FindText->selectAll();
+}
+
+void THelpViewer::HideFindBar()
+{
+    FindState->clear();
+    FindBar->hide();
+    Text->setFocus(Qt::OtherFocusReason);
+}
+
+void THelpViewer::FindNext(bool backward)
+{
+    const QString wanted = FindText->text();
+    if (wanted.isEmpty()) {
+        FindState->clear();
+        return;
+    }
+    const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    bool found = Text->find(wanted, flags);
+    if (!found) {
+        // Past the last match the search starts again from the other end.
+        const QTextCursor kept = Text->textCursor();
+        Text->moveCursor(backward ? QTextCursor::End : QTextCursor::Start);
+        found = Text->find(wanted, flags);
+        if (!found) {
+            Text->setTextCursor(kept);
+        }
+    }
+    FindState->setText(found ? QString() : QStringLiteral("Not found"));
+}
+
+void THelpViewer::PlaceOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    setGeometry(HelpWindowPlace(screen->availableGeometry(), PREFERRED_SIZE));
+    // On a small screen the text keeps most of the width.
+    if (auto* splitter = findChild<QSplitter*>()) {
+        splitter->setSizes({width() * 3 / 10, width() * 7 / 10});
+    }
+    placed_ = true;
+}
+
+void THelpViewer::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The page's colours are taken from the palette when it is laid out: a new desktop palette
+    // lays it out again.
+    if (event->type() == QEvent::PaletteChange && !heldFile_.isEmpty() && !loading_) {
+        const QString path = heldFile_;
+        StartLoading(path);
+    }
 }
 
 }  // namespace pondrix

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
@@ -14,6 +15,8 @@ class QUrl;
 
 namespace pondrix {
 
+struct THelpPage;
+
 // Looks for a bare help file name beside the executable, then in the installed data
 // folder, then in the current folder. Returns an empty string when it is nowhere.
 QString FindHelpFile(const QString& fileName);
@@ -22,31 +25,63 @@ class THelpViewer : public QWidget {
     Q_OBJECT
 public:
     explicit THelpViewer(QWidget* parent = nullptr);
+    ~THelpViewer() override;
 
     // Opens the file at its contents-and-index view, with no topic, and shows the window.
-    // A file that cannot be found is reported inside this window.
+    // The file is read and laid out away from the window's thread, so a large file never holds
+    // up the program; a file that cannot be found or shown is reported inside this window.
     void OpenContents(const QString& fileName);
 
     // Closes the open file and the window.
     void CloseFile();
 
+    // The path of the file whose text the viewer holds; empty when it holds none.
+    QString HeldFile() const { return heldFile_; }
+
+    // True from the moment a file is asked for until its text or the report is in place.
+    bool Loading() const { return loading_; }
+
+signals:
+    // The asked-for file, or the report of why it cannot be shown, is in place.
+    void Opened();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildLayout();
-    void LoadFile(const QString& path);
+    void BuildFindBar();
+    void BindKeys();
+    void StartLoading(const QString& path);
+    void ShowPage(THelpPage& page);
+    void ShowReport(const QString& html);
     void ShowMissingFile(const QString& fileName);
-    void FillContents();
-    void FillIndex(const QString& html);
+    void FillContents(const THelpPage& page);
+    void FillIndex(const THelpPage& page);
     void FilterIndex(const QString& text);
     void OpenFirstIndexEntry();
     void GoToSection(const QString& anchor);
     void FollowLink(const QUrl& url);
     void ShowAtContents();
+    void ShowFindBar();
+    void HideFindBar();
+    void FindNext(bool backward);
+    void PlaceOnScreen();
 
     QTabWidget* Tabs = nullptr;
     QTreeWidget* Contents = nullptr;
     QLineEdit* IndexFilter = nullptr;
     QListWidget* Index = nullptr;
     QTextBrowser* Text = nullptr;
+    QWidget* FindBar = nullptr;
+    QLineEdit* FindText = nullptr;
+    QLabel* FindState = nullptr;
+
+    QString heldFile_;
+    QString loadingFile_;
+    bool loading_ = false;
+    bool placed_ = false;
+    int generation_ = 0;  // a load that finishes after a newer request is dropped
 };
 
 }  // namespace pondrix
