@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,22 +115,6 @@ public:
     }
 };
 
-// A type box that selects its whole text when the keyboard brings the focus to it, so that
-// typing a name replaces the text instead of adding to it, as an entry reached by Tab does.
-class TTypeBox : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QComboBox::focusInEvent(event);
-        const Qt::FocusReason reason = event->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
-            lineEdit()->selectAll();
-    }
-};
-
 // Labels size themselves to their text; where the font is wider than the one the layout was
 // measured with, a label grows to the right instead of clipping its text.
 int FittedWidth(const ControlRow& row, const QWidget* control)
@@ -161,7 +144,7 @@ QWidget* NewControl(const ControlRow& row, QWidget* parent)
     case ControlKind::Entry:
         return new QLineEdit(text, parent);
     case ControlKind::TypeBox: {
-        auto* box = new TTypeBox(parent);
+        auto* box = new QComboBox(parent);
         NameByRole(box);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
@@ -214,6 +197,7 @@ TForm1::TForm1(THelpFile& help, QWidget* parent) : QWidget(parent), help_(help)
     SetTabOrder();
     ReadDecimalSeparator(QLocale::system());
     ConnectHandlers();
+    // Typing at once replaces "Choose Type", as it does in a box reached by Tab.
     objectPanel_.typeBox->setFocus();
     objectPanel_.typeBox->lineEdit()->selectAll();
 }
