@@ -175,6 +175,8 @@ QWidget* NewControl(const ControlRow& row, QWidget* parent)
 
 }  // namespace
 
+std::array<QWidget*, 3> TDimensionRow::Controls() const { return {label, entry, unit}; }
+
 TForm1::TForm1(THelpFile& help, QWidget* parent) : QWidget(parent), help_(help)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -390,15 +392,15 @@ void TForm1::ShowTotals()
     Edit10->setText(QString::fromStdString(FormatTotal(state_.Volume(), decimalSeparator_)));
     Edit7->setText(QString::fromStdString(FormatTotal(state_.Weight(), decimalSeparator_)));
     // The totals change away from the focus, so a screen reader is told them.
-    announcer_.Announce(QStringLiteral("Weight %1 kilograms, volume %2 cubic metres").arg(Edit7->text(), Edit10->text()));
+    announcer_.Announce(
+        QStringLiteral("Weight %1 kilograms, volume %2 cubic metres").arg(Edit7->text(), Edit10->text()));
 }
 
 void TForm1::ShowRows(const TTypePanel& panel, bool b, bool c)
 {
     const std::array shown{true, b, c};
     for (std::size_t i = 0; i < panel.rows.size(); ++i) {
-        for (QWidget* control : {static_cast<QWidget*>(panel.rows[i].label), static_cast<QWidget*>(panel.rows[i].entry),
-                                 static_cast<QWidget*>(panel.rows[i].unit)})
+        for (QWidget* control : panel.rows[i].Controls())
             control->setVisible(shown[i]);
     }
 }

@@ -27,6 +27,7 @@ struct TDimensionRow {
     QLabel* label;
     QLineEdit* entry;
     QLabel* unit;
+    std::array<QWidget*, 3> Controls() const;
 };
 
 // One type panel: the type box, its drawing, the three dimension rows and the quantity.
