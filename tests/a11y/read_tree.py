@@ -14,6 +14,10 @@ from gi.repository import Atspi, GLib
 
 CAPTION = "Pondrix 2.0"
 
+# Exit code for a program that ended before it could be read; read_tree.sh then tries again
+# on a new display.
+LOST_DISPLAY = 3
+
 # Where each control sits among its panel's items, in the order a screen reader meets them.
 PANEL_ITEMS = {"drawing": 0, "type box": 1, "label a": 2, "entry a": 3, "label b": 4, "entry b": 5,
                "label c": 6, "entry c": 7, "quantity label": 8, "quantity": 9, "add button": 10}
@@ -137,7 +141,10 @@ def find_application(program):
                 app.set_cache_mask(Atspi.Cache.NONE)
                 return app
         time.sleep(0.1)
-    raise SystemExit(f"read_tree: the program never appeared on the accessibility bus (exit code {program.poll()})")
+    if program.poll() is not None:
+        print(f"read_tree: the program ended with code {program.poll()} before it could be read")
+        sys.exit(LOST_DISPLAY)
+    raise SystemExit("read_tree: the program never appeared on the accessibility bus")
 
 
 def child_named(parent, role, name):
