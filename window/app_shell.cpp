@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <string>
 #include <utility>
 
 namespace pondrix {
@@ -39,12 +40,54 @@ QString ApplicationTitle(QStringView programPath)
     return title;
 }
 
+namespace {
+
+// Characters of a long quoted piece that the box shows: its start and end around an ellipsis.
+constexpr std::size_t QUOTED_SHOWN = 60;
+
+// Characters that show nothing or rearrange what follows: controls (NUL ends the text in a
+// box), format marks such as the bidi overrides, line breaks and lone surrogates.
+bool Unreadable(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A pasted piece can be of any length; the box must still fit on the screen.
+void ShortenQuotedPiece(std::u32string& text)
+{
+    const std::size_t open = text.find(U'\'');
+    const std::size_t close = text.rfind(U'\'');
+    if (open == std::u32string::npos || close <= open || close - open - 1 <= QUOTED_SHOWN)
+        return;
+    const std::size_t head = QUOTED_SHOWN / 2;
+    const std::size_t tail = QUOTED_SHOWN - head - 1;
+    text = text.substr(0, open + 1 + head) + U'\u2026' + text.substr(close - tail);
+}
+
+}  // namespace
+
 QString ErrorText(std::string_view message)
 {
-    QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
-        text += QLatin1Char('.');
-    return text;
+    const QString original = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    std::u32string text = original.toStdU32String();
+    for (char32_t& c : text) {
+        if (Unreadable(c))
+            c = U'\uFFFD';
+    }
+    ShortenQuotedPiece(text);
+    QString shown = QString::fromStdU32String(text);
+    if (!original.isEmpty() && original.back() > QLatin1Char('.'))
+        shown += QLatin1Char('.');
+    return shown;
 }
 
 void SetErrorSink(ErrorSink sink) { Sink() = std::move(sink); }
@@ -93,16 +136,6 @@ TAppShell::TAppShell(int& argc, char** argv) : QApplication(argc, argv)
     // The window's font is the application's, so that only one face loads at start-up.
     setFont(WindowFont());
     setWindowIcon(ProgramIcon());
-}
-
-bool TAppShell::notify(QObject* receiver, QEvent* event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& failure) {
-        ShowError(failure.what());
-        return false;
-    }
 }
 
 int TAppShell::Run(const WindowFactory& createWindow)

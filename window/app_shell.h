@@ -24,7 +24,8 @@ class THelpViewer;
 QString ApplicationTitle(QStringView programPath);
 
 // The text an error box shows: a full stop is added unless the message is empty or its
-// last character sorts at or before ".".
+// last character sorts at or before ".". Characters that would hide or reorder the rest of
+// the text show as U+FFFD, and a very long quoted piece as its start and end around "…".
 QString ErrorText(std::string_view message);
 
 // Where the error display sends its box. Unset, it shows a modal critical message box with
@@ -35,7 +36,8 @@ void SetErrorSink(ErrorSink sink);
 // The one error display: shows a failure that escaped a handler.
 void ShowError(std::string_view message);
 
-// Runs a handler and shows what it throws; the event loop then carries on.
+// Runs a handler and shows what it throws; the event loop then carries on. Every handler
+// runs inside it: a failure must not unwind through the toolkit's own frames.
 void RunGuarded(const std::function<void()>& handler);
 
 // The help file: named at the first request, opened in one viewer that later requests reuse,
@@ -65,9 +67,6 @@ class TAppShell : public QApplication {
     Q_OBJECT
 public:
     TAppShell(int& argc, char** argv);
-
-    // Failures escaping any event handler end up in the error display.
-    bool notify(QObject* receiver, QEvent* event) override;
 
     THelpFile& Help() { return help_; }
 

@@ -2,6 +2,7 @@
 
 #include "app_shell.h"
 #include "cspin_edit.h"
+#include "main_window_access.h"
 #include "main_window_layout.h"
 #include "materials.h"
 #include "number_text.h"
@@ -113,7 +114,11 @@ QWidget* NewControl(const ControlRow& row, QWidget* parent)
     const QString text = ToQString(row.text);
     switch (row.kind) {
     case ControlKind::GroupBox: {
-        return new QGroupBox(text, parent);
+        // Named only once its accessible kind is set: naming it already asks for its interface.
+        auto* group = new QGroupBox(parent);
+        ListWithoutUnits(group);
+        group->setTitle(text);
+        return group;
     }
     case ControlKind::Label: {
         auto* label = new QLabel(text, parent);
@@ -125,6 +130,7 @@ QWidget* NewControl(const ControlRow& row, QWidget* parent)
         return new QLineEdit(text, parent);
     case ControlKind::TypeBox: {
         auto* box = new QComboBox(parent);
+        NameByRole(box);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setCompleter(nullptr);
@@ -155,6 +161,8 @@ QWidget* NewControl(const ControlRow& row, QWidget* parent)
 
 }  // namespace
 
+std::array<QWidget*, 3> TDimensionRow::Controls() const { return {label, entry, unit}; }
+
 TForm1::TForm1(THelpFile& help, QWidget* parent) : QWidget(parent), help_(help)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -162,11 +170,14 @@ TForm1::TForm1(THelpFile& help, QWidget* parent) : QWidget(parent), help_(help)
     resize(CLIENT_WIDTH, CLIENT_HEIGHT);
 
     CreateControls();
+    TieLabels();
     FillLists();
     SetTabOrder();
     ReadDecimalSeparator(QLocale::system());
     ConnectHandlers();
+    // Typing at once replaces "Choose Type", as it does in a box reached by Tab.
     objectPanel_.typeBox->setFocus();
+    objectPanel_.typeBox->lineEdit()->selectAll();
     ApplyWindowLook(*this);
 }
 
@@ -209,24 +220,35 @@ void TForm1::CreateControls()
     Edit1 = Control<QLineEdit>("Edit1");
     Edit7 = Control<QLineEdit>("Edit7");
     Edit10 = Control<QLineEdit>("Edit10");
-    objectPanel_ = TTypePanel{
-        ShapeSide::Objects,
-        Control<QComboBox>("ComboBox2"),
-        Control<QLabel>("Image1"),
-        {Control<QLineEdit>("Edit2"), Control<QLineEdit>("Edit3"), Control<QLineEdit>("Edit4")},
-        {Control<QLabel>("Label2"), Control<QLineEdit>("Edit3"), Control<QLabel>("Label5")},
-        {Control<QLabel>("Label3"), Control<QLineEdit>("Edit4"), Control<QLabel>("Label6")},
-        Control<TCSpinEdit>("CSpinEdit2"),
-    };
-    aperturePanel_ = TTypePanel{
-        ShapeSide::Apertures,
-        Control<QComboBox>("ComboBox3"),
-        Control<QLabel>("Image2"),
-        {Control<QLineEdit>("Edit8"), Control<QLineEdit>("Edit9"), Control<QLineEdit>("Edit5")},
-        {Control<QLabel>("Label17"), Control<QLineEdit>("Edit9"), Control<QLabel>("Label19")},
-        {Control<QLabel>("Label8"), Control<QLineEdit>("Edit5"), Control<QLabel>("Label13")},
-        Control<TCSpinEdit>("CSpinEdit1"),
-    };
+    objectPanel_ = MakePanel(ShapeSide::Objects, OBJECT_PANEL);
+    aperturePanel_ = MakePanel(ShapeSide::Apertures, APERTURE_PANEL);
+}
+
+TTypePanel TForm1::MakePanel(ShapeSide side, const PanelControls& names) const
+{
+    TTypePanel panel{side, &names, Control<QComboBox>(names.typeBox), Control<QLabel>(names.picture), {},
+                     Control<TCSpinEdit>(names.quantity)};
+    for (std::size_t i = 0; i < panel.rows.size(); ++i) {
+        const DimensionRow& row = names.rows[i];
+        panel.rows[i] = {Control<QLabel>(row.label), Control<QLineEdit>(row.entry), Control<QLabel>(row.unit)};
+    }
+    return panel;
+}
+
+// Each label names the field it stands before; units are heard as part of their field's name.
+void TForm1::TieLabels()
+{
+    for (const LabelBuddy& tie : StripBuddies())
+        Control<QLabel>(tie.label)->setBuddy(Control<QWidget>(tie.buddy));
+    for (std::string_view unit : UnitLabelsOutsidePanels())
+        SpeakWithField(Control<QLabel>(unit));
+    for (const TTypePanel* panel : {&objectPanel_, &aperturePanel_}) {
+        for (const TDimensionRow& row : panel->rows) {
+            row.label->setBuddy(row.entry);
+            SpeakWithField(row.unit);
+        }
+        Control<QLabel>(panel->names->quantityLabel)->setBuddy(panel->quantity);
+    }
 }
 
 void TForm1::FillLists()
@@ -254,18 +276,17 @@ void TForm1::SetTabOrder()
 
 void TForm1::ConnectHandlers()
 {
-    const auto onChange = [this](QComboBox* box, void (TForm1::*handler)()) {
-        connect(box, &QComboBox::editTextChanged, this, [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    const auto guarded = [this](void (TForm1::*handler)()) {
+        return [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); };
     };
-    const auto onClick = [this](std::string_view name, void (TForm1::*handler)()) {
-        connect(Control<QPushButton>(name), &QPushButton::clicked, this,
-                [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    connect(ComboBox1, &QComboBox::editTextChanged, this, guarded(&TForm1::ComboBox1Change));
+    connect(objectPanel_.typeBox, &QComboBox::editTextChanged, this, guarded(&TForm1::ComboBox2Change));
+    connect(aperturePanel_.typeBox, &QComboBox::editTextChanged, this, guarded(&TForm1::ComboBox3Change));
+    const auto onClick = [this, &guarded](std::string_view name, void (TForm1::*handler)()) {
+        connect(Control<QPushButton>(name), &QPushButton::clicked, this, guarded(handler));
     };
-    onChange(ComboBox1, &TForm1::ComboBox1Change);
-    onChange(objectPanel_.typeBox, &TForm1::ComboBox2Change);
-    onChange(aperturePanel_.typeBox, &TForm1::ComboBox3Change);
-    onClick("BitBtn5", &TForm1::BitBtn5Click);
-    onClick("BitBtn7", &TForm1::BitBtn7Click);
+    onClick(OBJECT_PANEL.addButton, &TForm1::BitBtn5Click);
+    onClick(APERTURE_PANEL.addButton, &TForm1::BitBtn7Click);
     onClick("BitBtn2", &TForm1::BitBtn2Click);
     onClick("BitBtn3", &TForm1::BitBtn3Click);
     onClick("BitBtn1", &TForm1::BitBtn1Click);
@@ -296,25 +317,28 @@ void TForm1::ChooseType(const TTypePanel& panel)
         const ShapeInfo& info = InfoOf(*kind);
         ShowPicture(panel.picture, ToQString(info.pictureName));
         ShowRows(panel, info.usesB, info.usesC);
+        DescribePanel(panel, &info);
+    } else if (panel.typeBox->currentText() == CHOOSE_TYPE) {
+        DescribePanel(panel, nullptr);
     }
-    for (QLineEdit* entry : panel.entries)
-        entry->clear();
+    for (const TDimensionRow& row : panel.rows)
+        row.entry->clear();
     panel.quantity->setValue(TCSpinEdit::MIN_VALUE);
 }
 
 void TForm1::BitBtn5Click()
 {
     const TTypePanel& p = objectPanel_;
-    state_.AddObject(Text(Edit1), p.quantity->value(), Text(p.typeBox), Text(p.entries[0]), Text(p.entries[1]),
-                     Text(p.entries[2]));
+    state_.AddObject(Text(Edit1), p.quantity->value(), Text(p.typeBox), Text(p.rows[0].entry), Text(p.rows[1].entry),
+                     Text(p.rows[2].entry));
     ShowTotals();
 }
 
 void TForm1::BitBtn7Click()
 {
     const TTypePanel& p = aperturePanel_;
-    state_.AddAperture(Text(Edit1), Text(p.typeBox), Text(p.entries[0]), p.quantity->value(), Text(p.entries[1]),
-                       Text(p.entries[2]));
+    state_.AddAperture(Text(Edit1), Text(p.typeBox), Text(p.rows[0].entry), p.quantity->value(),
+                       Text(p.rows[1].entry), Text(p.rows[2].entry));
     ShowTotals();
 }
 
@@ -347,22 +371,54 @@ void TForm1::ShowTotals()
 {
     Edit10->setText(QString::fromStdString(FormatTotal(state_.Volume(), decimalSeparator_)));
     Edit7->setText(QString::fromStdString(FormatTotal(state_.Weight(), decimalSeparator_)));
+    // The totals change away from the focus, so a screen reader is told them.
+    announcer_.Announce(
+        QStringLiteral("Weight %1 kilograms, volume %2 cubic metres").arg(Edit7->text(), Edit10->text()));
 }
 
 void TForm1::ShowRows(const TTypePanel& panel, bool b, bool c)
 {
-    for (QWidget* control : panel.bRow)
-        control->setVisible(b);
-    for (QWidget* control : panel.cRow)
-        control->setVisible(c);
+    const std::array shown{true, b, c};
+    for (std::size_t i = 0; i < panel.rows.size(); ++i) {
+        for (QWidget* control : panel.rows[i].Controls())
+            control->setVisible(shown[i]);
+    }
 }
 
 void TForm1::ResetPanel(const TTypePanel& panel)
 {
     panel.typeBox->setEditText(CHOOSE_TYPE);
-    for (QLineEdit* entry : panel.entries)
-        entry->setText(ENTRY_START);
+    DescribePanel(panel, nullptr);
+    for (const TDimensionRow& row : panel.rows)
+        row.entry->setText(ENTRY_START);
     panel.quantity->setValue(TCSpinEdit::MIN_VALUE);
+}
+
+void TForm1::DescribePanel(const TTypePanel& panel, const ShapeInfo* info)
+{
+    const auto starting = [](QWidget* control, std::string_view name) {
+        const ControlRow& row = LayoutRow(name);
+        control->setAccessibleName(ToQString(row.accessibleName));
+        control->setAccessibleDescription(ToQString(row.accessibleDescription));
+    };
+    if (info)
+        panel.picture->setAccessibleName(DrawingName(*info));
+    else
+        starting(panel.picture, panel.names->picture);
+    const std::array used{true, info && info->usesB, info && info->usesC};
+    for (std::size_t i = 0; i < panel.rows.size(); ++i) {
+        const TDimensionRow& row = panel.rows[i];
+        const DimensionRow& names = panel.names->rows[i];
+        if (info && used[i]) {
+            const int index = static_cast<int>(i);
+            row.label->setAccessibleName(DimensionLabelName(*info, index));
+            row.entry->setAccessibleName(DimensionEntryName(*info, index));
+            row.entry->setAccessibleDescription(DimensionEntryDescription(*info, panel.side));
+        } else {
+            starting(row.label, names.label);
+            starting(row.entry, names.entry);
+        }
+    }
 }
 
 }  // namespace pondrix

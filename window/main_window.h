@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc_state.h"
+#include "main_window_access.h"
 #include "shapes.h"
 
 #include <QWidget>
@@ -19,15 +20,23 @@ namespace pondrix {
 
 class TCSpinEdit;
 class THelpFile;
+struct PanelControls;
+
+// One dimension row: "a =", its entry, "mm".
+struct TDimensionRow {
+    QLabel* label;
+    QLineEdit* entry;
+    QLabel* unit;
+    std::array<QWidget*, 3> Controls() const;
+};
 
 // One type panel: the type box, its drawing, the three dimension rows and the quantity.
 struct TTypePanel {
     ShapeSide side;
+    const PanelControls* names;
     QComboBox* typeBox;
     QLabel* picture;
-    std::array<QLineEdit*, 3> entries;     // a, b, c
-    std::array<QWidget*, 3> bRow;          // "b =", entry, "mm"
-    std::array<QWidget*, 3> cRow;          // "c =", entry, "mm"
+    std::array<TDimensionRow, 3> rows;  // a, b, c
     TCSpinEdit* quantity;
 };
 
@@ -43,7 +52,11 @@ public:
 
     const CalcState& State() const { return state_; }
 
-public slots:
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The handlers; each runs guarded, from its control's signal.
     void ComboBox1Change();
     void ComboBox2Change();
     void ComboBox3Change();
@@ -54,11 +67,9 @@ public slots:
     void BitBtn1Click();
     void BitBtn4Click();
 
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
     void CreateControls();
+    TTypePanel MakePanel(ShapeSide side, const PanelControls& names) const;
+    void TieLabels();
     void FillLists();
     void SetTabOrder();
     void ConnectHandlers();
@@ -69,6 +80,8 @@ private:
     void ShowTotals();
     static void ShowRows(const TTypePanel& panel, bool b, bool c);
     static void ResetPanel(const TTypePanel& panel);
+    // Accessible names of the panel's rows and drawing for the solid, or the starting ones.
+    static void DescribePanel(const TTypePanel& panel, const ShapeInfo* info);
 
     THelpFile& help_;
     CalcState state_;
@@ -80,6 +93,7 @@ private:
     QLineEdit* Edit10 = nullptr;
     TTypePanel objectPanel_{};
     TTypePanel aperturePanel_{};
+    TAnnouncer announcer_{this};
 };
 
 }  // namespace pondrix

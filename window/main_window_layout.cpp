@@ -1,6 +1,9 @@
 #include "main_window_layout.h"
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 
 namespace pondrix {
 
@@ -91,10 +94,30 @@ constexpr std::array<std::string_view, 20> TAB_ORDER{
     "BitBtn2",
 };
 
+constexpr std::array<LabelBuddy, 2> STRIP_BUDDIES{{{"Label9", "ComboBox1"}, {"Label10", "Edit1"}}};
+
+constexpr std::array<std::string_view, 5> RESULT_AND_DENSITY_UNITS{
+    "Label11", "Label12",  // kg/m and its 3
+    "Label15",             // kg
+    "Label20", "Label21",  // M and its 3
+};
+
 }  // namespace
 
 std::span<const ControlRow> MainWindowLayout() { return LAYOUT; }
 
 std::span<const std::string_view> MainWindowTabOrder() { return TAB_ORDER; }
+
+const ControlRow& LayoutRow(std::string_view name)
+{
+    const auto row = std::find_if(LAYOUT.begin(), LAYOUT.end(), [name](const ControlRow& r) { return r.name == name; });
+    if (row == LAYOUT.end())
+        throw std::logic_error("the layout has no control " + std::string(name));
+    return *row;
+}
+
+std::span<const LabelBuddy> StripBuddies() { return STRIP_BUDDIES; }
+
+std::span<const std::string_view> UnitLabelsOutsidePanels() { return RESULT_AND_DENSITY_UNITS; }
 
 }  // namespace pondrix

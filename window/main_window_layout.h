@@ -3,6 +3,7 @@
 
 #include "shape_pictures.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -45,5 +46,56 @@ std::span<const ControlRow> MainWindowLayout();
 
 // Keyboard order of the focusable controls, first to last.
 std::span<const std::string_view> MainWindowTabOrder();
+
+// The row of the layout that places the named control.
+const ControlRow& LayoutRow(std::string_view name);
+
+// One dimension row of a type panel: "a =", its entry, "mm".
+struct DimensionRow {
+    std::string_view label;
+    std::string_view entry;
+    std::string_view unit;
+};
+
+// The controls of one type panel, by name. Rows a, b and c in that order; a choice of solid
+// shows or hides the b and c rows whole.
+struct PanelControls {
+    std::string_view typeBox;
+    std::string_view picture;
+    std::array<DimensionRow, 3> rows;
+    std::string_view quantityLabel;
+    std::string_view quantity;
+    std::string_view addButton;
+};
+
+inline constexpr PanelControls OBJECT_PANEL{
+    .typeBox = "ComboBox2",
+    .picture = "Image1",
+    .rows = {{{"Label1", "Edit2", "Label4"}, {"Label2", "Edit3", "Label5"}, {"Label3", "Edit4", "Label6"}}},
+    .quantityLabel = "Label7",
+    .quantity = "CSpinEdit2",
+    .addButton = "BitBtn5",
+};
+
+inline constexpr PanelControls APERTURE_PANEL{
+    .typeBox = "ComboBox3",
+    .picture = "Image2",
+    .rows = {{{"Label16", "Edit8", "Label18"}, {"Label17", "Edit9", "Label19"}, {"Label8", "Edit5", "Label13"}}},
+    .quantityLabel = "Label22",
+    .quantity = "CSpinEdit1",
+    .addButton = "BitBtn7",
+};
+
+// The material strip's labels and the fields they name. Each panel's labels name its own
+// rows' entries and its quantity.
+struct LabelBuddy {
+    std::string_view label;
+    std::string_view buddy;
+};
+std::span<const LabelBuddy> StripBuddies();
+
+// The density and result units ("kg/m" with its superscript, "kg", "M" with its superscript).
+// With the panels' "mm" labels, these are spoken as part of the field they follow.
+std::span<const std::string_view> UnitLabelsOutsidePanels();
 
 }  // namespace pondrix

@@ -15,6 +15,8 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace pondrix::testing {
 
@@ -55,6 +57,12 @@ public:
         if (!control)
             qFatal("no control %s", name);
         return control;
+    }
+
+    template <typename T = QWidget>
+    T* Find(std::string_view name) const
+    {
+        return Find<T>(std::string(name).c_str());
     }
 
     // Picks an item of a type box, as a click in its list does.

@@ -14,21 +14,6 @@
 using namespace pondrix;
 using namespace pondrix::testing;
 
-namespace {
-
-// An object whose event handling fails, as a handler that throws does.
-class TFailingObject : public QObject {
-public:
-    bool event(QEvent* event) override
-    {
-        if (event->type() == QEvent::User)
-            throw std::runtime_error("handler failed");
-        return QObject::event(event);
-    }
-};
-
-}  // namespace
-
 class TestAppShell : public QObject {
     Q_OBJECT
 private slots:
@@ -36,7 +21,7 @@ private slots:
     void applicationTitle();
     void errorText_data();
     void errorText();
-    void failureInEventHandlerIsShownOnce();
+    void failureInGuardedHandlerIsShownOnce();
     void errorBoxIsModalCriticalWithOk();
     void failingStartEndsWithNonZeroCode();
     void runEndsWithZero_data();
@@ -86,15 +71,15 @@ void TestAppShell::errorText()
     QCOMPARE(ErrorText(message.toStdString()), shown);
 }
 
-// A failure escaping any event handler reaches the error display once, through the
-// application object.
-void TestAppShell::failureInEventHandlerIsShownOnce()
+// A failure thrown by a handler reaches the error display once, through the guard every
+// handler runs in, and the caller carries on.
+void TestAppShell::failureInGuardedHandlerIsShownOnce()
 {
-    QVERIFY(qobject_cast<TAppShell*>(qApp));
     TErrorRecorder errors;
-    TFailingObject failing;
-    QEvent event(QEvent::User);
-    QCoreApplication::sendEvent(&failing, &event);
+    bool after = false;
+    RunGuarded([] { throw std::runtime_error("handler failed"); });
+    RunGuarded([&after] { after = true; });
+    QVERIFY(after);
     QCOMPARE(errors.texts, QStringList{"handler failed."});
     QCOMPARE(errors.captions, QStringList{ApplicationTitle(QCoreApplication::applicationFilePath())});
 }

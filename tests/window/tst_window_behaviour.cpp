@@ -82,9 +82,12 @@ void TestWindowBehaviour::startState()
     QCOMPARE(d.Text("ComboBox3"), QStringLiteral("Choose Type"));
     QVERIFY(d.Shows("Image1", QStringLiteral("Zero")));
     QVERIFY(d.Shows("Image2", QStringLiteral("Zero")));
-    for (const char* row : {"Label2", "Edit3", "Label5", "Label3", "Edit4", "Label6", "Label17", "Edit9", "Label19",
-                            "Label8", "Edit5", "Label13"})
-        QVERIFY2(d.Find(row)->isVisible(), row);
+    for (const PanelControls* panel : {&OBJECT_PANEL, &APERTURE_PANEL}) {
+        for (const DimensionRow& row : panel->rows) {
+            for (std::string_view name : {row.label, row.entry, row.unit})
+                QVERIFY2(d.Find(name)->isVisible(), name.data());
+        }
+    }
     QCOMPARE(QApplication::focusWidget(), d.Find("ComboBox2"));
     QCOMPARE(d.form->State().Fields(), CalcFields{});
 }
@@ -232,10 +235,9 @@ void TestWindowBehaviour::typeChoice()
     const char* spin = object ? "CSpinEdit2" : "CSpinEdit1";
     const std::array<const char*, 3> entries =
         object ? std::array{"Edit2", "Edit3", "Edit4"} : std::array{"Edit8", "Edit9", "Edit5"};
-    const std::array<const char*, 3> bRow =
-        object ? std::array{"Label2", "Edit3", "Label5"} : std::array{"Label17", "Edit9", "Label19"};
-    const std::array<const char*, 3> cRow =
-        object ? std::array{"Label3", "Edit4", "Label6"} : std::array{"Label8", "Edit5", "Label13"};
+    const PanelControls& panel = object ? OBJECT_PANEL : APERTURE_PANEL;
+    const DimensionRow& bRow = panel.rows[1];
+    const DimensionRow& cRow = panel.rows[2];
 
     TFormDriver d;
     d.Type(spin, QStringLiteral("7"));
@@ -243,9 +245,9 @@ void TestWindowBehaviour::typeChoice()
 
     QVERIFY(d.Shows(image, picture));
     QVERIFY(!d.Shows(image, QStringLiteral("Zero")));
-    for (const char* name : bRow)
+    for (std::string_view name : {bRow.label, bRow.entry, bRow.unit})
         QCOMPARE(d.Find(name)->isVisible(), bShown);
-    for (const char* name : cRow)
+    for (std::string_view name : {cRow.label, cRow.entry, cRow.unit})
         QCOMPARE(d.Find(name)->isVisible(), cShown);
     for (const char* entry : entries)
         QCOMPARE(d.Text(entry), QString());

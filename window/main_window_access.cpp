@@ -1,0 +1,225 @@
+#include "main_window_access.h"
+
+#include "shapes.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <array>
+#include <string_view>
+
+namespace pondrix {
+
+namespace {
+
+// Which accessible interface a control of the window takes; controls without it keep Qt's own.
+constexpr const char* ACCESS_KIND = "pondrixAccessKind";
+constexpr const char* SPOKEN_WITH_FIELD = "pondrixSpokenWithField";
+const QString TYPE_BOX = QStringLiteral("typeBox");
+const QString GROUP = QStringLiteral("group");
+const QString NOTICE = QStringLiteral("notice");
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Qt names an editable combo box on this platform by its text, so "Choose Type" would be
+// heard where "Object type" is meant. This one is named by its accessible name and carries
+// its text as its value; its children are the list and the line edit, as Qt's own.
+class TTypeBoxAccessible : public QAccessibleWidget {
+public:
+    explicit TTypeBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return Box()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto children = Children();
+        if (index < 0 || index >= static_cast<int>(children.size()) || !children[index])
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto children = Children();
+        for (std::size_t i = 0; child && i < children.size(); ++i) {
+            if (children[i] && child->object() == children[i])
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    // The box keeps the keyboard focus for its line edit, which is where the caret is.
+    QAccessibleInterface* focusChild() const override
+    {
+        return Box()->hasFocus() && Box()->lineEdit() ? QAccessible::queryAccessibleInterface(Box()->lineEdit())
+                                                      : nullptr;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = Box()->view()->isVisible();
+        state.collapsed = !state.expanded;
+        state.editable = Box()->isEditable();
+        return state;
+    }
+
+    QStringList actionNames() const override { return QStringList{showMenuAction()} << QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            Box()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+    std::array<QWidget*, 2> Children() const { return {Box()->view(), Box()->lineEdit()}; }
+};
+
+// A group box listing its children without the unit labels marked as spoken with a field.
+class TGroupAccessible : public QAccessibleWidget {
+public:
+    explicit TGroupAccessible(QWidget* group) : QAccessibleWidget(group, QAccessible::Grouping) {}
+
+    int childCount() const override { return static_cast<int>(Listed().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> listed = Listed();
+        return index >= 0 && index < listed.size() ? QAccessible::queryAccessibleInterface(listed[index]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? static_cast<int>(Listed().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> Listed() const
+    {
+        QList<QWidget*> listed;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !child->isWindow() && !child->property(SPOKEN_WITH_FIELD).toBool())
+                listed << child;
+        }
+        return listed;
+    }
+};
+
+QAccessibleInterface* WindowAccessibleFactory(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    const QString kind = widget->property(ACCESS_KIND).toString();
+    if (kind == TYPE_BOX) {
+        if (auto* box = qobject_cast<QComboBox*>(widget))
+            return new TTypeBoxAccessible(box);
+    }
+    if (kind == GROUP)
+        return new TGroupAccessible(widget);
+    if (kind == NOTICE)
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    return nullptr;
+}
+
+// Interfaces are made when first asked for, so the factory and a control's kind must both be
+// in place before anything asks.
+void SetAccessKind(QWidget* widget, const QString& kind)
+{
+    static const bool installed = (QAccessible::installFactory(WindowAccessibleFactory), true);
+    Q_UNUSED(installed);
+    widget->setProperty(ACCESS_KIND, kind);
+}
+
+QString SolidName(const ShapeInfo& info) { return ToQString(info.listText).toLower(); }
+
+std::string_view Meaning(const ShapeInfo& info, int index)
+{
+    const std::array meanings{info.meaningA, info.meaningB, info.meaningC};
+    return meanings.at(static_cast<std::size_t>(index));
+}
+
+QChar Letter(int index) { return QChar(u'a' + index); }
+
+// A meaning that does not already say what it belongs to is said to be the solid's own:
+// "diameter" becomes "diameter of the cylinder", "height of the cap" stays as it is.
+QString Phrase(const ShapeInfo& info, int index)
+{
+    QString phrase = ToQString(Meaning(info, index));
+    if (!phrase.contains(QLatin1String(" of ")))
+        phrase += QLatin1String(" of the ") + SolidName(info);
+    return phrase;
+}
+
+}  // namespace
+
+QString DimensionLabelName(const ShapeInfo& info, int index)
+{
+    return QString(Letter(index)) + QLatin1String(", ") + Phrase(info, index);
+}
+
+QString DimensionEntryName(const ShapeInfo& info, int index)
+{
+    return DimensionLabelName(info, index) + QLatin1String(", in millimetres");
+}
+
+QString DimensionEntryDescription(const ShapeInfo& info, ShapeSide side)
+{
+    return (side == ShapeSide::Objects ? QLatin1String("Object: ") : QLatin1String("Aperture: ")) + SolidName(info);
+}
+
+QString DrawingName(const ShapeInfo& info)
+{
+    const std::array used{true, info.usesB, info.usesC};
+    QStringList parts;
+    for (int index = 0; index < 3; ++index) {
+        if (used[static_cast<std::size_t>(index)])
+            parts << QString(Letter(index)) + QLatin1String(" is the ") + ToQString(Meaning(info, index));
+    }
+    return QLatin1String("Drawing of the ") + SolidName(info) + QLatin1String(": ") + parts.join(QLatin1String(", "));
+}
+
+void NameByRole(QComboBox* box) { SetAccessKind(box, TYPE_BOX); }
+
+void ListWithoutUnits(QGroupBox* group) { SetAccessKind(group, GROUP); }
+
+void SpeakWithField(QLabel* unit) { unit->setProperty(SPOKEN_WITH_FIELD, true); }
+
+TAnnouncer::TAnnouncer(QWidget* window) : notice_(new QWidget(window))
+{
+    notice_->setObjectName(QStringLiteral("Notice"));
+    SetAccessKind(notice_, NOTICE);
+    notice_->setGeometry(0, 0, 0, 0);
+    notice_->hide();
+}
+
+// A notification is announced when it appears, so each new text hides and shows it again.
+void TAnnouncer::Announce(const QString& text)
+{
+    notice_->setAccessibleName(text);
+    notice_->hide();
+    notice_->show();
+}
+
+}  // namespace pondrix
