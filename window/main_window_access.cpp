@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,10 @@ private:
     std::array<QWidget*, 2> Children() const { return {Box()->view(), Box()->lineEdit()}; }
 };
 
+// The focus frame is a child of whichever group holds the focused control; it only draws the
+// ring, so a screen reader has nothing to read there.
+bool IsFocusFrame(const QWidget* widget) { return qobject_cast<const QFocusFrame*>(widget) != nullptr; }
+
 // A group box listing its children without the unit labels marked as spoken with a field.
 class TGroupAccessible : public QAccessibleWidget {
 public:
@@ -119,7 +124,7 @@ private:
         QList<QWidget*> listed;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child && !child->isWindow() && !child->property(SPOKEN_WITH_FIELD).toBool())
+            if (child && !child->isWindow() && !child->property(SPOKEN_WITH_FIELD).toBool() && !IsFocusFrame(child))
                 listed << child;
         }
         return listed;
