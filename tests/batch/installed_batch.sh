@@ -11,16 +11,16 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 program=$prefix/bin/pondrix-batch
-page=$prefix/share/man/man1/pondrix-batch.1
+page=$prefix/share/man/man1/pondrix-batch.1.gz
 [ -x "$program" ] || fail "no $program"
 [ -f "$page" ] || fail "no $page"
 
-warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
+warnings=$(zcat "$page" | groff -man -Tutf8 -ww -z 2>&1)
 [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
 
 # The page's example: the lines after "$ cat parts.csv" are the list, those after
 # "$ pondrix-batch parts.csv" the output, and the line after "$ echo $?" the status.
-example=$(sed -n '/^\.SH EXAMPLE/,/^\.SH /p' "$page" | sed 's/\\(aq/'"'"'/g')
+example=$(zcat "$page" | sed -n '/^\.SH EXAMPLE/,/^\.SH /p' | sed 's/\\(aq/'"'"'/g')
 work=$(mktemp -d "$prefix/example.XXXXXX")
 printf '%s\n' "$example" | sed -n '/^\$ cat parts.csv$/,/^\$ pondrix-batch/p' | sed '1d;$d' >"$work/parts.csv"
 printf '%s\n' "$example" | sed -n '/^\$ pondrix-batch parts.csv$/,/^\$ echo/p' | sed '1d;$d' >"$work/expected"
