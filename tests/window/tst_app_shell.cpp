@@ -139,9 +139,13 @@ void TestAppShell::runEndsWithZero()
     auto* shell = qobject_cast<TAppShell*>(qApp);
     TForm1* shown = nullptr;
     QPoint offCentre(-1, -1);
+    QString heldWhileRunning;
     QTimer::singleShot(0, [&] {
         offCentre = shown->geometry().center() - shown->screen()->geometry().center();
         shown->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        THelpViewer* viewer = shell->Help().Viewer();
+        (void)QTest::qWaitFor([viewer] { return !viewer->HeldFile().isEmpty(); }, 5000);
+        heldWhileRunning = viewer->HeldFile();
         if (exitButton)
             shown->findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click();
         else
@@ -155,6 +159,8 @@ void TestAppShell::runEndsWithZero()
     QCOMPARE(code, 0);
     QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1, qPrintable(QString::number(offCentre.x())));
     QVERIFY(shell->Help().Viewer());
+    QVERIFY2(heldWhileRunning.endsWith(QStringLiteral("/Tolvane.hlp")), qPrintable(heldWhileRunning));
+    QCOMPARE(shell->Help().Viewer()->HeldFile(), QString());
     QVERIFY(!shell->Help().Viewer()->isVisible());
 }
 
