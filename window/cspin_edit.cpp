@@ -61,4 +61,6 @@ int TCSpinEdit::valueFromText(const QString& text) const
     return static_cast<int>(std::clamp<qint64>(negative ? -magnitude : magnitude, minimum(), maximum()));
 }
 
+QString TCSpinEdit::textFromValue(int value) const { return QString::number(value); }
+
 }  // namespace pondrix

@@ -8,7 +8,8 @@ namespace pondrix {
 // Range 1 to 1000, step 1, starting at 1. Digits are accepted even beyond the range, so
 // 5000 can be typed; value() is already brought into range and the text follows when the
 // box loses focus. A whole number beyond the range, however long, comes back to the nearer
-// end; text that is not a whole number (an empty box, a lone sign) counts as 1.
+// end; text that is not a whole number (an empty box, a lone sign) counts as 1. It reads and
+// shows the digits 0 to 9 whatever the locale, so what it shows always reads back.
 class TCSpinEdit : public QSpinBox {
     Q_OBJECT
 public:
@@ -22,6 +23,7 @@ public:
 
 protected:
     int valueFromText(const QString& text) const override;
+    QString textFromValue(int value) const override;
 };
 
 }  // namespace pondrix

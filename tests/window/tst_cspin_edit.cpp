@@ -15,6 +15,8 @@ private slots:
     void typed_data();
     void typed();
     void arrowsStayInRange();
+    void westernDigitsInEveryLocale_data();
+    void westernDigitsInEveryLocale();
 };
 
 void TestCSpinEdit::starts()
@@ -94,6 +96,32 @@ void TestCSpinEdit::arrowsStayInRange()
     QCOMPARE(spin.value(), 1);
     spin.stepUp();
     QCOMPARE(spin.value(), 2);
+}
+
+void TestCSpinEdit::westernDigitsInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("Egyptian Arabic") << "ar_EG";
+    QTest::newRow("Persian") << "fa_IR";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("Hindi") << "hi_IN";
+}
+
+// The box takes only the digits 0 to 9, so it must show only those: a quantity shown in a
+// locale's own digits would not read back and would settle to 1 when the box is left.
+void TestCSpinEdit::westernDigitsInEveryLocale()
+{
+    QFETCH(QString, locale);
+    TCSpinEdit spin;
+    spin.setLocale(QLocale(locale));
+    spin.setValue(1000);
+    QCOMPARE(spin.text(), QStringLiteral("1000"));
+    spin.setValue(250);
+    QCOMPARE(spin.text(), QStringLiteral("250"));
+    spin.interpretText();
+    QCOMPARE(spin.value(), 250);
+    spin.stepUp();
+    QCOMPARE(spin.text(), QStringLiteral("251"));
 }
 
 PONDRIX_WINDOW_TEST_MAIN(TestCSpinEdit)
