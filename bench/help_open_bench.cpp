@@ -46,18 +46,19 @@ QString Page(const QString& body)
 std::vector<std::pair<const char*, QString>> WorstFiles()
 {
     const QString words = QStringLiteral("The weight of a part in kilograms and its volume. ");
-    const QString paragraph = QStringLiteral("<p>%1</p>\n").arg(words.repeated(190));  // 9500 characters
+    const QString paragraph = QStringLiteral("<p>%1</p>\n").arg(words.repeated(79));  // 3950 characters
+    const QString halfParagraph = QStringLiteral("<p>%1</p>\n").arg(words.repeated(55));
     QString nested = QStringLiteral("<div>").repeated(58) + QStringLiteral("x") + QStringLiteral("</div>").repeated(58);
     const QString table = QStringLiteral("<table border=\"1\"><tr><td>");
     const QString tableEnd = QStringLiteral("</td></tr></table>");
-    // 330 tables 3 deep, 19 800 characters in them, among 1.8 MB of paragraphs.
+    // 160 tables 3 deep (480 cells), 19 200 characters in them, among 1.8 MB of paragraphs.
     QString tables3;
-    for (int i = 0; i < 330; ++i) {
-        tables3 += table.repeated(3) + QString(60, u'x') + tableEnd.repeated(3) + paragraph.left(5500) + QStringLiteral("</p>\n");
+    for (int i = 0; i < 160; ++i) {
+        tables3 += table.repeated(3) + QString(120, u'x') + tableEnd.repeated(3) + halfParagraph.repeated(4);
     }
-    // 1000 cells of 19 characters, among 1.8 MB of paragraphs.
+    // 500 cells of 19 characters, among 1.8 MB of paragraphs.
     QString cells;
-    for (int row = 0; row < 250; ++row) {
+    for (int row = 0; row < 125; ++row) {
         cells += QStringLiteral("<tr>") + QStringLiteral("<td>Cell of a table %1</td>").arg(row % 10).repeated(4)
                  + QStringLiteral("</tr>\n");
     }
@@ -67,12 +68,12 @@ std::vector<std::pair<const char*, QString>> WorstFiles()
                         .arg(QStringLiteral("keyword &amp; <b>more</b>; ").repeated(10));
     }
     return {
-        {"paragraphs of 9500 characters, 1.9 MB", Page(paragraph.repeated(200))},
+        {"paragraphs of 3950 characters, 1.9 MB", Page(paragraph.repeated(480))},
         {"divs 58 deep, 1.9 MB", Page((nested + QLatin1Char('\n')).repeated(2500))},
-        {"330 tables 3 deep, 1.9 MB", Page(tables3)},
-        {"one table of 1000 cells, 1.8 MB",
-         Page(QStringLiteral("<table border=\"1\">") + cells + QStringLiteral("</table>") + paragraph.repeated(190))},
-        {"1000 keywords and paragraphs, 1.9 MB", Page(paragraph.repeated(195)).replace(
+        {"160 tables 3 deep, 1.8 MB", Page(tables3)},
+        {"one table of 500 cells, 1.8 MB",
+         Page(QStringLiteral("<table border=\"1\">") + cells + QStringLiteral("</table>") + paragraph.repeated(455))},
+        {"1000 keywords and paragraphs, 1.9 MB", Page(paragraph.repeated(468)).replace(
                                                    QStringLiteral("<title>"), keywords + QStringLiteral("<title>"))},
     };
 }

@@ -104,13 +104,14 @@ void THelpGuardTest::hostileFile_data()
     text("tables 3 deep, within the limit", Page({}, Nested(table, tableEnd, 3, BODY)), {});
     text("tables 3000 deep", Page({}, Nested(table, tableEnd, 3000, BODY)), tablesTooDeep);
     text("tables 20 deep without end tags", Page({}, Repeat(table, 20) + BODY), tablesTooDeep);
-    text("1001 table cells", Page({}, "<table>" + Repeat("<tr><td>x</td></tr>", 1001) + "</table>" + BODY),
-         QStringLiteral("it has more than 1000 table cells"));
+    text("501 table cells", Page({}, "<table>" + Repeat("<tr><td>x</td></tr>", 501) + "</table>" + BODY),
+         QStringLiteral("it has more than 500 table cells"));
     text("20 001 characters in tables",
-         Page({}, BODY + "<table><tr><td>" + QString(10000, u'x') + "</td><td>" + QString(10001, u'y') + "</td></tr></table>"),
+         Page({}, BODY + "<table><tr>" + Repeat("<td>" + QString(4000, u'x') + "</td>", 5) + "<td>y</td></tr></table>"),
          QStringLiteral("it has more than 20000 characters in tables"));
-    text("a paragraph of 10 001 characters", Page({}, BODY + "<p>" + QString(10001, u'x') + "</p>"),
-         QStringLiteral("it has a paragraph longer than 10000 characters"));
+    text("a paragraph of 4001 characters", Page({}, BODY + "<p>" + QString(4001, u'x') + "</p>"),
+         QStringLiteral("it has a paragraph longer than 4000 characters"));
+    text("a paragraph of 4000 characters, within the limit", Page({}, BODY + "<p>" + QString(4000, u'x') + "</p>"), {});
     text("1001 keywords on one line",
          Page(QStringLiteral("<meta name=\"keywords\" data-section=\"top\" content=\"%1\">")
                   .arg(Repeat(QStringLiteral("word; "), 1001)),

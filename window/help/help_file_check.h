@@ -14,9 +14,11 @@ struct THelpLimits {
     static constexpr qint64 MAX_BYTES = 2'000'000;
     static constexpr int MAX_DEPTH = 64;
     static constexpr int MAX_TABLE_DEPTH = 3;
-    static constexpr int MAX_TABLE_CELLS = 1000;
+    static constexpr int MAX_TABLE_CELLS = 500;
     static constexpr int MAX_TABLE_CHARACTERS = 20'000;  // a table is laid out all at once
-    static constexpr int MAX_BLOCK_CHARACTERS = 10'000;
+    // A paragraph is laid out in one step: 4000 characters take about 60 ms, while the
+    // program's own longest paragraph has under a hundred.
+    static constexpr int MAX_BLOCK_CHARACTERS = 4'000;
     static constexpr int MAX_KEYWORDS = 1000;
 };
 
