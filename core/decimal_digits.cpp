@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 
 namespace pondrix {
@@ -50,36 +49,6 @@ DecimalDigits DecimalDigits::Of(long double value)
     char buffer[64];
     const int length = std::snprintf(buffer, sizeof buffer, "%.17Le", value);
     return FromScientificText(std::string_view(buffer, static_cast<std::size_t>(length)));
-}
-
-bool DecimalDigits::ExactlyWithin(float value, int significant)
-{
-    if (!std::isfinite(value) || value == 0) return true;
-    // value = mantissa * 2^power exactly, with an odd mantissa below 2^24.
-    int exponent = 0;
-    const float fraction = std::frexp(std::fabs(value), &exponent);
-    auto mantissa = static_cast<std::uint32_t>(std::ldexp(fraction, 24));
-    int power = exponent - 24;
-    while (mantissa % 2 == 0) {
-        mantissa /= 2;
-        ++power;
-    }
-
-    // A mantissa below 2^24 holds at most ten factors of five, so a power of two beyond 100
-    // leaves more than thirty significant digits; and mantissa * 5^n has at least n * log10(5)
-    // digits, more than eighteen beyond n = 27. Both cutoffs hold for any count up to eighteen.
-    unsigned __int128 digits = mantissa;
-    if (power >= 0) {
-        if (power > 100) return false;
-        digits <<= power;
-        while (digits % 10 == 0) digits /= 10;
-    } else {
-        if (power < -27) return false;
-        for (int i = 0; i < -power; ++i) digits *= 5;  // odd times five: no trailing zero
-    }
-    int count = 0;
-    for (; digits != 0; digits /= 10) ++count;
-    return count <= significant;
 }
 
 void DecimalDigits::DropTrailingZeros()

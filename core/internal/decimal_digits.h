@@ -12,9 +12,6 @@ class DecimalDigits {
 public:
     // Eighteen significant digits, rounded to nearest.
     static DecimalDigits Of(long double value);
-    // Whether the single's exact decimal value has at most that many (up to eighteen)
-    // significant digits.
-    static bool ExactlyWithin(float value, int significant);
 
     // Keeps at most that many significant digits, halves rounded away from zero,
     // and drops trailing zeros. A value that rounds to zero loses its sign.
