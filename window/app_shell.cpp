@@ -1,4 +1,5 @@
 #include "app_shell.h"
+#include "app_shell_look.h"
 
 #include "help_viewer.h"
 #include "shape_pictures.h"

@@ -1,9 +1,10 @@
 // The main window's own look: font, palette, style and focus frame.
-#include "app_shell.h"
+#include "app_shell_look.h"
 
 #include "main_window_layout.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFocusFrame>

@@ -1,5 +1,5 @@
 // Start-up before the application object: the command line and the display.
-#include "app_shell.h"
+#include "app_shell_start.h"
 
 #include "pondrix_config.h"
 

@@ -1,5 +1,6 @@
 // Starts the program: one window, no files, no settings.
 #include "app_shell.h"
+#include "app_shell_start.h"
 #include "main_window.h"
 
 #include <memory>

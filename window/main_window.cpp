@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "app_shell.h"
+#include "app_shell_look.h"
 #include "cspin_edit.h"
 #include "main_window_access.h"
 #include "main_window_layout.h"
