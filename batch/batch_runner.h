@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs steps against the state the main window keeps: a density entry text and a CalcState.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads CSV records one at a time, in memory bounded by the longest allowed row.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fault in the form of a batch file, placed by row and column as a spreadsheet shows them.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pondrix-batch: runs a parts list from a CSV file through the calculation core, one output
 // row per step, with the texts the window would show.
 #include "batch_job.h"

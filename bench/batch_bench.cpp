@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A parts list of 100 000 rows through the batch runner: the check pass, the run pass and the
 // output, from memory to a discarding stream, beside a floor that only splits the same text
 // into fields.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Times pondrix-batch on parts lists of growing length and reads its peak memory.
 
     bench/batch_bench.py PATH/TO/pondrix-batch [--runs N]

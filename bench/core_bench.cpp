@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Core operations in nanoseconds per call, each beside the standard library floor for the
 // same texts or values.
 #include "calc_state.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up probe: notes the moment the first top-level window has been painted and shown,
 // prints it as CLOCK_MONOTONIC nanoseconds, and ends the event loop.
 #pragma once

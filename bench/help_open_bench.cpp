@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window while help opens: from the Help press to the next event the main window
 // handles, and the longest the event loop is held up until the page is in place and laid
 // out, for the real help file and for the worst files the checks let through.

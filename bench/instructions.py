@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Instructions from exec to the first painted frame, counted by callgrind, one run each.
 
     instructions.py --out DIR WINDOW_PROBE FLOOR_PROBE TEXT_FLOOR_PROBE

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Add object" handler latency: from the click on the button to both result fields holding
 // their new texts, over many clicks in one running window. Prints one JSON line.
 //   latency_bench [clicks]

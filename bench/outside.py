@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up of unmodified programs seen from outside: exec to the first complete frame.
 
     outside.py [--runs N] [--warmup N] [--settle MS] PROGRAM FLOOR TEXT_FLOOR

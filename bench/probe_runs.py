@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the start-up scripts share: the environment the programs run in, and runs in rotation."""
 import os
 import statistics

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the table of benchmark figures and their ratios against the goals.
 
     report.py DIR     (DIR holds core.json, startup.json, outside.json, instructions.json and

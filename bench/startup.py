@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time and peak memory of two probe programs, run alternately on one display.
 
     startup.py [--runs N] [--warmup N] [--text-floor PROBE] WINDOW_PROBE FLOOR_PROBE

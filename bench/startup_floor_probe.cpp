@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's floor: an empty widget of the main window's size, centred and shown the way
 // the program shows its window. Built a second time with FLOOR_WITH_TEXT, it holds one label,
 // so that the font database and one font load as in any window with text.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running state of one calculation: density, net volume, weight and a one-step undo.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue of solids: names, pictures, which dimensions they use, and their volumes.
 #pragma once
 

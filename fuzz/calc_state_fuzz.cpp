@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives one calculation state through random operations with random texts and checks,
 // after every step, that only the two known failures escape, that the totals stay finite
 // with texts of the documented shape, and that undo returns exactly the snapshot.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text the reader takes, with a fraction piece of at most ten characters, is a density the
 // user can type; the density entry must then show a plain text that reads back as the very
 // same single, whichever separator the locale names.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text either reads as a finite single whose texts have their documented shape, or
 // fails with a ConversionError.
 #include "number_text.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real program on an X display with xdotool, as a user at the keyboard does.
 # Sourced by the scripts that start the program under Xvfb; POSIX sh.
 #   xvfb_start PROGRAM CAPTION   starts PROGRAM in the background and waits until a window

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An integer spin box that lets the user type any whole number and settles it on leaving.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program: one window, no files, no settings.
 #include "app_shell.h"
 #include "app_shell_start.h"

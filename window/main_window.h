@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one window: material strip, object and aperture panels, results and buttons.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns from the main window beyond the on-screen texts: what each
 // dimension means for the chosen solid, type boxes named for what they choose, units heard
 // once with their fields, and a notice that carries the new totals.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the main window as data: one row per control, placed at fixed pixels.
 #pragma once
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running main window over AT-SPI, as a screen reader does, and checks it row by
 row against literal expectations: after a choice of solid, the roles, names, descriptions
 and showing state of the drawing, the dimension labels and entries; the names and texts of

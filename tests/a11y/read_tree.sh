@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a reader of the accessibility tree against the real program as a screen reader sees
 # it: a virtual X display, a private D-Bus session bus with the accessibility bus started on
 # it, and Qt's AT-SPI bridge on. A missing tool fails the test; install-deps installs them.

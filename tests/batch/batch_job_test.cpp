@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole lists through the batch runner: the exact output, the exit status and the one error line.
 #include "batch_job.h"
 #include "csv_reader.h"

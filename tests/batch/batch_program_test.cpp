@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pondrix-batch program itself: files, standard input, options, exit status and messages.
 #include "decimal_separator.h"
 #include "sample_lists.h"

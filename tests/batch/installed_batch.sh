@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a scratch prefix, then checks that the batch program and its manual page are
 # there, that the page renders without warnings, and that the examples in the page and in the
 # README print what the installed program prints.

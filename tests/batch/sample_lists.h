@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parts lists with their exact output, worked out by hand, shared by the tests of the runner,
 // of the program and of the window beside it.
 #pragma once

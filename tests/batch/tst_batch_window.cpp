@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same lists through the batch runner and through the real main window give the same texts.
 #include "form_driver.h"
 #include "test_main.h"

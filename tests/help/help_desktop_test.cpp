@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window for keyboard and screen-reader users, and on any desktop: names, keys,
 // Find, visible focus, the desktop's colours and font, and a size that fits the screen.
 #include "help_look.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help files written to harm: each is refused with one sentence, or shown without anything
 // it names from outside itself, and the window's event loop keeps answering meanwhile.
 #include "help_viewer.h"

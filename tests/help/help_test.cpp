@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: finding the file, its contents and index, and what it refuses to load.
 #include "help_viewer.h"
 

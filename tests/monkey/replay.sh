@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the monkey twice with one seed; the two walks must be the same, step for step.
 #   replay.sh MONKEY SEED ACTIONS
 set -euo pipefail

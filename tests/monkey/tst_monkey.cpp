@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random walk over the main window: clicks, picks, keystrokes, typed texts and pastes
 // (one of them a megabyte). Every press of Add, Undo and Reset is replayed on a CalcState of
 // our own with the texts the window held at the press; after every step the window must

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks it as a desktop would see it: valid
 # desktop entry and metainfo, the icon, the installed program started from another folder
 # under a virtual X display with Help finding the installed help file, and the Debian package,

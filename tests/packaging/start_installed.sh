@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On a display: starts PROGRAM, waits for the main window, presses Alt+H and waits for the help
 # viewer to show the help file by name, then presses Exit and expects exit code 0.
 # Usage: start_installed.sh PROGRAM CAPTION

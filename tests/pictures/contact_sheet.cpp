@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the twelve drawings as the picture boxes show them, the button glyphs and the
 // program icon enlarged, and the drawings at full size, into one PNG.
 #include "shape_pictures.h"

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program with each command line and display setting in the table below and
 # checks its exit code and the exact first line it prints (stdout for help and version,
 # stderr otherwise). Display failures must print exactly one line, and never abort.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window keeps its own colours, style and focus frame whatever palette and style
 // the application is given, as a dark desktop theme or a -style option gives them.
 #include "../window/form_driver.h"

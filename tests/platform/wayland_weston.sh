@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a headless Weston with only a Wayland display named, takes a
 # screenshot through Weston's screenshooter and checks that the window shows on it with its
 # title and app id, then asks the program to end with TERM and expects a normal end.

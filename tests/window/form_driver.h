@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives a shown main window the way a user does: by control name, keys and clicks.
 #pragma once
 

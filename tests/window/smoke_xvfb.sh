@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X display, waits for its window to map, opens help
 # with Alt+H, presses Exit and checks that the program ends with code 0 with help still open.
 # Usage: smoke_xvfb.sh PROGRAM CAPTION      (exit 77 = skipped: a tool is missing)

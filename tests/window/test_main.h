@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test main that runs the window tests inside the real application object, with the
 // C locale pinned unless a test sets another one itself.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell: error display, application title, start-up and end of a run, help.
 #include "form_driver.h"
 #include "test_main.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quantity spin box: its range, what typed text counts as, and settling on focus loss.
 #include "test_main.h"
 

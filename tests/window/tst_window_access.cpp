@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a screen-reader and keyboard user meets it: what each control is called
 // after a choice, what the type boxes and groups tell, where the keyboard lands and what it
 // selects, and what the error box shows of an unreadable or very long message.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: choices, typing, clicks, and what the fields show.
 #include "form_driver.h"
 #include "test_main.h"

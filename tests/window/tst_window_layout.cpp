@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls: where they sit, what they say, their fonts, colours and keyboard order.
 // Every expected value is written out here as the window is drawn, not taken from the table
 // that builds the window, so a slip in that table shows up as a difference.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a help file before it is laid out, so that no file can hold up the program: the
 // text layout takes time that grows steeply with nesting, table size and paragraph length.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A help page made ready away from the window: the file read and checked, its text laid
 // out into a document, its contents and index gathered.
 #pragma once

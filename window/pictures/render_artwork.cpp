@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders one SVG drawing or glyph to PNG while the program is built, so that the program
 // itself loads ready bitmaps and needs no SVG engine at start-up.
 //   render_artwork drawing IN.svg OUT.png         one bit per pixel, black on white, own size
