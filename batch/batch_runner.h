@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs steps against the state the main window keeps: a density entry text and a CalcState.
+// Runs each step of a list through one session, as the window's controls would take it.
 #pragma once
 
-#include "calc_state.h"
+#include "session.h"
 #include "step_reader.h"
 
 #include <string>
@@ -18,29 +18,16 @@ struct TShown {
     std::string error;
 };
 
-// The error box's text for a failure's message: a full stop is added unless the message is
-// empty or its last character sorts at or before ".".
-std::string ErrorBoxText(std::string message);
-
-// Each step makes the call the window's handler makes, with the texts the controls would hold:
-// a material that changes the material box's text goes through ChooseMaterial into the density
-// text, a density replaces that text,
-// an add reads it, and a reset puts back "0" and empties the result fields.
 class TBatchRunner {
 public:
-    explicit TBatchRunner(std::string decimalSeparator);
+    explicit TBatchRunner(std::string decimalSeparator) : session_(std::move(decimalSeparator)) {}
 
     TShown Run(const TStep& step);
 
 private:
-    void Perform(const TStep& step);
-    void ShowTotals();
+    const SessionView& Take(const TStep& step);
 
-    std::string decimalSeparator_;
-    CalcState state_;
-    std::string materialText_;
-    std::string densityText_;
-    TShown shown_;
+    Session session_;
 };
 
 }  // namespace pondrix::batch

@@ -9,7 +9,11 @@
 
 namespace pondrix {
 
-// Every stored quantity is a single; all start at zero.
+// How many identical solids one add takes: the quantity boxes' range.
+inline constexpr int MIN_QUANTITY = 1;
+inline constexpr int MAX_QUANTITY = 1000;
+
+// Every stored quantity is a float (32-bit IEEE single precision); all start at zero.
 struct CalcFields {
     float density = 0;
     float volume = 0;

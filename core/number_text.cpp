@@ -63,7 +63,7 @@ std::string_view SkipLeadingBlanks(std::string_view text)
 
 bool HasLeadingMinus(std::string_view piece) { return SkipLeadingBlanks(piece).starts_with('-'); }
 
-// The divisor is a single multiplied by ten once for every character of the fraction piece;
+// The divisor is a float multiplied by ten once for every character of the fraction piece;
 // past the table it is infinite.
 float FractionDivisor(std::size_t characters)
 {
@@ -220,7 +220,7 @@ std::string PlainText(bool negative, unsigned __int128 count, std::uint64_t scal
 }
 
 // The plain text with the fewest fraction places, and among those the nearest to the value,
-// that the reader maps to exactly this single. The reader rounds the integer piece, the
+// that the reader maps to exactly this float. The reader rounds the integer piece, the
 // quotient and the sum separately, so the nearest decimals are only candidates: each one is
 // read to decide. None where no text of up to ten places reads as the value.
 std::optional<std::string> ShortestReadableText(float value, std::string_view separator)
@@ -262,7 +262,7 @@ std::string FormatDensity(float value, std::string_view decimalSeparator)
     const bool scientific = digits.Exponent() > MAX_PLAIN_EXPONENT || digits.Exponent() < MIN_PLAIN_EXPONENT;
     std::string fifteenDigits = scientific ? digits.Scientific(separator) : digits.Plain(separator);
 
-    // The fifteen-digit text stands where the reader gives back this very single. Otherwise the
+    // The fifteen-digit text stands where the reader gives back this very float. Otherwise the
     // shortest plain text that does takes its place, so the next add reads what was stored;
     // a value no typed text can give keeps the fifteen digits.
     if (!scientific && ReadsBackAs(fifteenDigits, value)) return fifteenDigits;

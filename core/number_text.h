@@ -20,14 +20,14 @@ public:
 // or (unsigned) "$", "x", "X", "0x", "0X" and hexadecimal digits. Magnitude at most 2^31 - 1.
 std::int32_t ConvertWholeNumber(std::string_view piece);
 
-// Reads an entry as a single, with "." or "," as the decimal separator whatever the locale.
+// Reads an entry as a float, with "." or "," as the decimal separator whatever the locale.
 float ReadNumber(std::string_view text);
 
 // Fixed text with ten decimals (scientific above five integer digits), for volume and weight.
 std::string FormatTotal(float value, std::string_view decimalSeparator = ".");
 
 // The density entry text: up to fifteen significant digits where they read back as this very
-// single, else the shortest plain text that does. The separator is "." where the reader would
+// float, else the shortest plain text that does. The separator is "." where the reader would
 // refuse the one given.
 std::string FormatDensity(float value, std::string_view decimalSeparator = ".");
 

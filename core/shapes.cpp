@@ -66,7 +66,7 @@ std::optional<ShapeKind> FindShape(std::string_view text, ShapeSide side)
     return found->kind;
 }
 
-// Each rule runs left to right in extended precision from the single operands.
+// Each rule runs left to right in extended precision from the float operands.
 long double ShapeVolume(ShapeKind kind, const Dimensions& dims)
 {
     const long double a = dims.a;

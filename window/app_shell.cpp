@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_shell.h"
 #include "app_shell_look.h"
+#include "error_text.h"
 
 #include "help_viewer.h"
 #include "shape_pictures.h"
@@ -26,7 +27,7 @@ ErrorSink& Sink()
     return sink;
 }
 
-void ShowErrorBox(const QString& text, const QString& caption)
+void ShowMessageBox(const QString& text, const QString& caption)
 {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
@@ -43,66 +44,18 @@ QString ApplicationTitle(QStringView programPath)
     return title;
 }
 
-namespace {
-
-// Characters of a long quoted piece that the box shows: its start and end around an ellipsis.
-constexpr std::size_t QUOTED_SHOWN = 60;
-
-// Characters that show nothing or rearrange what follows: controls (NUL ends the text in a
-// box), format marks such as the bidi overrides, line breaks and lone surrogates.
-bool Unreadable(char32_t c)
-{
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A pasted piece can be of any length; the box must still fit on the screen.
-void ShortenQuotedPiece(std::u32string& text)
-{
-    const std::size_t open = text.find(U'\'');
-    const std::size_t close = text.rfind(U'\'');
-    if (open == std::u32string::npos || close <= open || close - open - 1 <= QUOTED_SHOWN)
-        return;
-    const std::size_t head = QUOTED_SHOWN / 2;
-    const std::size_t tail = QUOTED_SHOWN - head - 1;
-    text = text.substr(0, open + 1 + head) + U'\u2026' + text.substr(close - tail);
-}
-
-}  // namespace
-
-QString ErrorText(std::string_view message)
-{
-    const QString original = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-    std::u32string text = original.toStdU32String();
-    for (char32_t& c : text) {
-        if (Unreadable(c))
-            c = U'\uFFFD';
-    }
-    ShortenQuotedPiece(text);
-    QString shown = QString::fromStdU32String(text);
-    if (!original.isEmpty() && original.back() > QLatin1Char('.'))
-        shown += QLatin1Char('.');
-    return shown;
-}
-
 void SetErrorSink(ErrorSink sink) { Sink() = std::move(sink); }
 
-void ShowError(std::string_view message)
+void ShowError(std::string_view message) { ShowErrorBox(ErrorBoxText(message)); }
+
+void ShowErrorBox(std::string_view boxText)
 {
-    const QString text = ErrorText(message);
+    const QString text = QString::fromUtf8(boxText.data(), static_cast<qsizetype>(boxText.size()));
     const QString caption = ApplicationTitle(QCoreApplication::applicationFilePath());
     if (Sink())
         Sink()(text, caption);
     else
-        ShowErrorBox(text, caption);
+        ShowMessageBox(text, caption);
 }
 
 void RunGuarded(const std::function<void()>& handler)

@@ -21,18 +21,15 @@ class THelpViewer;
 // first lower-cased.
 QString ApplicationTitle(QStringView programPath);
 
-// The text an error box shows: a full stop is added unless the message is empty or its
-// last character sorts at or before ".". Characters that would hide or reorder the rest of
-// the text show as U+FFFD, and a very long quoted piece as its start and end around "…".
-QString ErrorText(std::string_view message);
-
 // Where the error display sends its box. Unset, it shows a modal critical message box with
 // one OK button; tests set a sink that records the text and caption instead.
 using ErrorSink = std::function<void(const QString& text, const QString& caption)>;
 void SetErrorSink(ErrorSink sink);
 
-// The one error display: shows a failure that escaped a handler.
+// The one error display: shows a failure's message as the error box's text (ErrorBoxText).
 void ShowError(std::string_view message);
+// Shows a text already made by ErrorBoxText, as a failed step carries it.
+void ShowErrorBox(std::string_view boxText);
 
 // Runs a handler and shows what it throws; the event loop then carries on. Every handler
 // runs inside it: a failure must not unwind through the toolkit's own frames.

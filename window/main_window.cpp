@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 
@@ -31,9 +33,6 @@ namespace pondrix {
 
 namespace {
 
-const QString CHOOSE_MATERIAL = QStringLiteral("Choose Material");
-const QString CHOOSE_TYPE = QStringLiteral("Choose Type");
-const QString ENTRY_START = QStringLiteral("0");
 const QString BLANK_PICTURE = QStringLiteral("Zero");
 
 QString ToQString(std::string_view text)
@@ -162,9 +161,39 @@ QWidget* NewControl(const ControlRow& row, QWidget* parent)
     throw std::logic_error("unknown control kind");
 }
 
+// A control the factory made, by the name its layout row gives.
+template <typename T>
+T* Take(const std::unordered_map<std::string_view, QWidget*>& created, std::string_view name)
+{
+    const auto found = created.find(name);
+    T* control = found == created.end() ? nullptr : qobject_cast<T*>(found->second);
+    if (!control)
+        throw std::logic_error("the layout has no control " + std::string(name) + " of that kind");
+    return control;
+}
+
+// Desktop users press Enter on a focused button, as well as Space.
+class TEnterPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
 }  // namespace
 
-std::array<QWidget*, 3> TDimensionRow::Controls() const { return {label, entry, unit}; }
+std::array<QWidget*, 3> TDimensionWidgets::Controls() const { return {label, entry, unit}; }
 
 TForm1::TForm1(THelpFile& help, QWidget* parent) : QWidget(parent), help_(help)
 {
@@ -172,10 +201,11 @@ TForm1::TForm1(THelpFile& help, QWidget* parent) : QWidget(parent), help_(help)
     setWindowTitle(QStringLiteral(PONDRIX_CAPTION));
     resize(CLIENT_WIDTH, CLIENT_HEIGHT);
 
-    CreateControls();
-    TieLabels();
+    const CreatedControls created = CreateControls();
+    TakeControls(created);
+    TieLabels(created);
     FillLists();
-    SetTabOrder();
+    SetTabOrder(created);
     ReadDecimalSeparator(QLocale::system());
     ConnectHandlers();
     // Typing at once replaces "Choose Type", as it does in a box reached by Tab.
@@ -184,19 +214,11 @@ TForm1::TForm1(THelpFile& help, QWidget* parent) : QWidget(parent), help_(help)
     ApplyWindowLook(*this);
 }
 
-template <typename T>
-T* TForm1::Control(std::string_view name) const
+TForm1::CreatedControls TForm1::CreateControls()
 {
-    T* control = findChild<T*>(ToQString(name));
-    if (!control)
-        throw std::logic_error("the window has no control " + std::string(name));
-    return control;
-}
-
-void TForm1::CreateControls()
-{
+    CreatedControls created;
     for (const ControlRow& row : MainWindowLayout()) {
-        QWidget* parent = row.parent.empty() ? static_cast<QWidget*>(this) : Control<QGroupBox>(row.parent);
+        QWidget* parent = row.parent.empty() ? static_cast<QWidget*>(this) : Take<QGroupBox>(created, row.parent);
         QWidget* control = NewControl(row, parent);
         control->setObjectName(ToQString(row.name));
         // A control inherits its parent's font; setting the same font again only sends it a
@@ -206,75 +228,92 @@ void TForm1::CreateControls()
         control->setGeometry(row.x, row.y, FittedWidth(row, control), row.height);
         control->setAccessibleName(ToQString(row.accessibleName));
         control->setAccessibleDescription(ToQString(row.accessibleDescription));
+        created.emplace(row.name, control);
     }
 
     // The classic style draws a group box as an etched frame whose top line runs through the
     // title; only the frames take it, the controls inside take the window's style.
     QStyle* frameStyle = QStyleFactory::create(QStringLiteral("Windows"));
     frameStyle->setParent(this);
-    for (QGroupBox* group : findChildren<QGroupBox*>())
-        group->setStyle(frameStyle);
     auto* glyphStyle = new TGlyphButtonStyle;
     glyphStyle->setParent(this);
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setStyle(glyphStyle);
-
-    ComboBox1 = Control<QComboBox>("ComboBox1");
-    Edit1 = Control<QLineEdit>("Edit1");
-    Edit7 = Control<QLineEdit>("Edit7");
-    Edit10 = Control<QLineEdit>("Edit10");
-    objectPanel_ = MakePanel(ShapeSide::Objects, OBJECT_PANEL);
-    aperturePanel_ = MakePanel(ShapeSide::Apertures, APERTURE_PANEL);
+    for (const auto& [name, control] : created) {
+        if (auto* group = qobject_cast<QGroupBox*>(control))
+            group->setStyle(frameStyle);
+        else if (auto* button = qobject_cast<QPushButton*>(control))
+            button->setStyle(glyphStyle);
+    }
+    return created;
 }
 
-TTypePanel TForm1::MakePanel(ShapeSide side, const PanelControls& names) const
+void TForm1::TakeControls(const CreatedControls& created)
 {
-    TTypePanel panel{side, &names, Control<QComboBox>(names.typeBox), Control<QLabel>(names.picture), {},
-                     Control<TCSpinEdit>(names.quantity)};
+    materialBox_ = Take<QComboBox>(created, FORM.materialBox);
+    densityEntry_ = Take<QLineEdit>(created, FORM.densityEntry);
+    weightField_ = Take<QLineEdit>(created, FORM.weightField);
+    volumeField_ = Take<QLineEdit>(created, FORM.volumeField);
+    undoButton_ = Take<QPushButton>(created, FORM.undoButton);
+    resetButton_ = Take<QPushButton>(created, FORM.resetButton);
+    helpButton_ = Take<QPushButton>(created, FORM.helpButton);
+    exitButton_ = Take<QPushButton>(created, FORM.exitButton);
+    objectPanel_ = TakePanel(created, ShapeSide::Objects, OBJECT_PANEL);
+    aperturePanel_ = TakePanel(created, ShapeSide::Apertures, APERTURE_PANEL);
+}
+
+TPanelWidgets TForm1::TakePanel(const CreatedControls& created, ShapeSide side, const PanelNames& names)
+{
+    TPanelWidgets panel{side,
+                        &names,
+                        Take<QComboBox>(created, names.typeBox),
+                        Take<QLabel>(created, names.picture),
+                        {},
+                        Take<TCSpinEdit>(created, names.quantity),
+                        Take<QPushButton>(created, names.addButton)};
     for (std::size_t i = 0; i < panel.rows.size(); ++i) {
-        const DimensionRow& row = names.rows[i];
-        panel.rows[i] = {Control<QLabel>(row.label), Control<QLineEdit>(row.entry), Control<QLabel>(row.unit)};
+        const DimensionRowNames& row = names.rows[i];
+        panel.rows[i] = {Take<QLabel>(created, row.label), Take<QLineEdit>(created, row.entry),
+                         Take<QLabel>(created, row.unit)};
     }
     return panel;
 }
 
 // Each label names the field it stands before; units are heard as part of their field's name.
-void TForm1::TieLabels()
+void TForm1::TieLabels(const CreatedControls& created)
 {
     for (const LabelBuddy& tie : StripBuddies())
-        Control<QLabel>(tie.label)->setBuddy(Control<QWidget>(tie.buddy));
+        Take<QLabel>(created, tie.label)->setBuddy(Take<QWidget>(created, tie.buddy));
     for (std::string_view unit : UnitLabelsOutsidePanels())
-        SpeakWithField(Control<QLabel>(unit));
-    for (const TTypePanel* panel : {&objectPanel_, &aperturePanel_}) {
-        for (const TDimensionRow& row : panel->rows) {
+        SpeakWithField(Take<QLabel>(created, unit));
+    for (const TPanelWidgets* panel : {&objectPanel_, &aperturePanel_}) {
+        for (const TDimensionWidgets& row : panel->rows) {
             row.label->setBuddy(row.entry);
             SpeakWithField(row.unit);
         }
-        Control<QLabel>(panel->names->quantityLabel)->setBuddy(panel->quantity);
+        Take<QLabel>(created, panel->names->quantityLabel)->setBuddy(panel->quantity);
     }
 }
 
 void TForm1::FillLists()
 {
     for (const Material& material : MaterialTable())
-        ComboBox1->addItem(ToQString(material.listText));
-    ComboBox1->addItem(ToQString(OTHER_MATERIAL));
-    for (const TTypePanel* panel : {&objectPanel_, &aperturePanel_}) {
+        materialBox_->addItem(ToQString(material.listText));
+    materialBox_->addItem(ToQString(OTHER_MATERIAL));
+    for (const TPanelWidgets* panel : {&objectPanel_, &aperturePanel_}) {
         for (std::string_view text : ShapeListTexts(panel->side))
             panel->typeBox->addItem(ToQString(text));
     }
     // The starting texts are not list items.
-    for (QComboBox* box : {ComboBox1, objectPanel_.typeBox, aperturePanel_.typeBox}) {
+    for (QComboBox* box : {materialBox_, objectPanel_.typeBox, aperturePanel_.typeBox}) {
         box->setCurrentIndex(-1);
-        box->setEditText(box == ComboBox1 ? CHOOSE_MATERIAL : CHOOSE_TYPE);
+        box->setEditText(ToQString(box == materialBox_ ? Session::MATERIAL_START : Session::TYPE_START));
     }
 }
 
-void TForm1::SetTabOrder()
+void TForm1::SetTabOrder(const CreatedControls& created)
 {
     const auto order = MainWindowTabOrder();
     for (std::size_t i = 1; i < order.size(); ++i)
-        setTabOrder(Control<QWidget>(order[i - 1]), Control<QWidget>(order[i]));
+        setTabOrder(Take<QWidget>(created, order[i - 1]), Take<QWidget>(created, order[i]));
 }
 
 void TForm1::ConnectHandlers()
@@ -282,21 +321,39 @@ void TForm1::ConnectHandlers()
     const auto guarded = [this](void (TForm1::*handler)()) {
         return [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); };
     };
-    connect(ComboBox1, &QComboBox::editTextChanged, this, guarded(&TForm1::ComboBox1Change));
-    connect(objectPanel_.typeBox, &QComboBox::editTextChanged, this, guarded(&TForm1::ComboBox2Change));
-    connect(aperturePanel_.typeBox, &QComboBox::editTextChanged, this, guarded(&TForm1::ComboBox3Change));
-    const auto onClick = [this, &guarded](std::string_view name, void (TForm1::*handler)()) {
-        connect(Control<QPushButton>(name), &QPushButton::clicked, this, guarded(handler));
-    };
-    onClick(OBJECT_PANEL.addButton, &TForm1::BitBtn5Click);
-    onClick(APERTURE_PANEL.addButton, &TForm1::BitBtn7Click);
-    onClick("BitBtn2", &TForm1::BitBtn2Click);
-    onClick("BitBtn3", &TForm1::BitBtn3Click);
-    onClick("BitBtn1", &TForm1::BitBtn1Click);
-    onClick("BitBtn4", &TForm1::BitBtn4Click);
+    connect(materialBox_, &QComboBox::editTextChanged, this, guarded(&TForm1::OnMaterialChanged));
+    connect(objectPanel_.typeBox, &QComboBox::editTextChanged, this, guarded(&TForm1::OnObjectTypeChanged));
+    connect(aperturePanel_.typeBox, &QComboBox::editTextChanged, this, guarded(&TForm1::OnApertureTypeChanged));
+    connect(objectPanel_.addButton, &QPushButton::clicked, this, guarded(&TForm1::OnAddObject));
+    connect(aperturePanel_.addButton, &QPushButton::clicked, this, guarded(&TForm1::OnAddAperture));
+    connect(undoButton_, &QPushButton::clicked, this, guarded(&TForm1::OnUndo));
+    connect(resetButton_, &QPushButton::clicked, this, guarded(&TForm1::OnReset));
+    connect(helpButton_, &QPushButton::clicked, this, guarded(&TForm1::OnHelp));
+    connect(exitButton_, &QPushButton::clicked, this, guarded(&TForm1::OnExit));
+    PressAddOnEnter(objectPanel_);
+    PressAddOnEnter(aperturePanel_);
+    auto* enterPresses = new TEnterPressesButton(this);
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->installEventFilter(enterPresses);
 }
 
-void TForm1::ReadDecimalSeparator(const QLocale& locale) { decimalSeparator_ = locale.decimalPoint().toStdString(); }
+// Enter in the last entry the solid uses finishes the panel, as its add button would.
+void TForm1::PressAddOnEnter(const TPanelWidgets& panel)
+{
+    for (const TDimensionWidgets& row : panel.rows) {
+        connect(row.entry, &QLineEdit::returnPressed, this, [panel, entry = row.entry] {
+            const auto shown = std::find_if(panel.rows.rbegin(), panel.rows.rend(),
+                                            [](const TDimensionWidgets& r) { return !r.entry->isHidden(); });
+            if (shown != panel.rows.rend() && shown->entry == entry)
+                panel.addButton->click();
+        });
+    }
+}
+
+void TForm1::ReadDecimalSeparator(const QLocale& locale)
+{
+    session_.SetDecimalSeparator(locale.decimalPoint().toStdString());
+}
 
 void TForm1::changeEvent(QEvent* event)
 {
@@ -305,81 +362,114 @@ void TForm1::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void TForm1::ComboBox1Change()
+void TForm1::OnMaterialChanged()
 {
-    Edit1->setText(QString::fromStdString(ChooseMaterial(state_, Text(ComboBox1), decimalSeparator_)));
+    const SessionView& view = session_.ChooseMaterial(Text(materialBox_));
+    densityEntry_->setText(ToQString(view.density));
 }
 
-void TForm1::ComboBox2Change() { ChooseType(objectPanel_); }
+void TForm1::OnObjectTypeChanged() { ChooseType(objectPanel_); }
 
-void TForm1::ComboBox3Change() { ChooseType(aperturePanel_); }
+void TForm1::OnApertureTypeChanged() { ChooseType(aperturePanel_); }
 
-void TForm1::ChooseType(const TTypePanel& panel)
+// A new type empties the panel, so that every dimension the solid needs is typed anew.
+void TForm1::ChooseType(const TPanelWidgets& panel)
 {
-    if (const auto kind = FindShape(Text(panel.typeBox), panel.side)) {
-        const ShapeInfo& info = InfoOf(*kind);
-        ShowPicture(panel.picture, ToQString(info.pictureName));
-        ShowRows(panel, info.usesB, info.usesC);
-        DescribePanel(panel, &info);
-    } else if (panel.typeBox->currentText() == CHOOSE_TYPE) {
-        DescribePanel(panel, nullptr);
-    }
-    for (const TDimensionRow& row : panel.rows)
+    ShowSolid(panel, panel.typeBox->currentText());
+    for (const TDimensionWidgets& row : panel.rows)
         row.entry->clear();
-    panel.quantity->setValue(TCSpinEdit::MIN_VALUE);
+    panel.quantity->setValue(MIN_QUANTITY);
 }
 
-void TForm1::BitBtn5Click()
+void TForm1::OnAddObject()
 {
-    const TTypePanel& p = objectPanel_;
-    state_.AddObject(Text(Edit1), p.quantity->value(), Text(p.typeBox), Text(p.rows[0].entry), Text(p.rows[1].entry),
-                     Text(p.rows[2].entry));
-    ShowTotals();
+    const SolidTexts texts = PanelTexts(objectPanel_);
+    ShowResults(session_.AddObject(Text(densityEntry_), texts), AddNote(texts.type, ShapeSide::Objects));
 }
 
-void TForm1::BitBtn7Click()
+void TForm1::OnAddAperture()
 {
-    const TTypePanel& p = aperturePanel_;
-    state_.AddAperture(Text(Edit1), Text(p.typeBox), Text(p.rows[0].entry), p.quantity->value(),
-                       Text(p.rows[1].entry), Text(p.rows[2].entry));
-    ShowTotals();
+    const SolidTexts texts = PanelTexts(aperturePanel_);
+    ShowResults(session_.AddAperture(Text(densityEntry_), texts), AddNote(texts.type, ShapeSide::Apertures));
 }
 
-void TForm1::BitBtn2Click()
+void TForm1::OnUndo() { ShowResults(session_.Undo()); }
+
+void TForm1::OnReset() { ShowAll(session_.Reset()); }
+
+void TForm1::OnHelp() { help_.ShowHelp(); }
+
+void TForm1::OnExit() { close(); }
+
+SolidTexts TForm1::PanelTexts(const TPanelWidgets& panel)
 {
-    state_.UndoLast();
-    ShowTotals();
+    return {Text(panel.typeBox), Text(panel.rows[0].entry), Text(panel.rows[1].entry), Text(panel.rows[2].entry),
+            panel.quantity->value()};
 }
 
-void TForm1::BitBtn3Click()
+// An add whose type names no solid only works the weight out again: say so before the totals.
+QString TForm1::AddNote(const std::string& typeText, ShapeSide side)
 {
-    state_.ResetAll();
-    ComboBox1->setEditText(CHOOSE_MATERIAL);
-    Edit1->setText(ENTRY_START);
-    ShowPicture(objectPanel_.picture, BLANK_PICTURE);
-    ShowPicture(aperturePanel_.picture, BLANK_PICTURE);
-    ResetPanel(objectPanel_);
-    ResetPanel(aperturePanel_);
-    Edit7->clear();
-    Edit10->clear();
-    ShowRows(objectPanel_, true, true);
-    ShowRows(aperturePanel_, true, true);
+    if (FindShape(typeText, side))
+        return {};
+    return NothingAddedNote(ToQString(typeText));
 }
 
-void TForm1::BitBtn1Click() { help_.ShowHelp(); }
-
-void TForm1::BitBtn4Click() { close(); }
-
-void TForm1::ShowTotals()
+// A failed step leaves the result fields as they were and shows its error box.
+void TForm1::ShowResults(const SessionView& view, const QString& note)
 {
-    Edit10->setText(QString::fromStdString(FormatTotal(state_.Volume(), decimalSeparator_)));
-    Edit7->setText(QString::fromStdString(FormatTotal(state_.Weight(), decimalSeparator_)));
+    if (!view.error.empty()) {
+        ShowErrorBox(view.error);
+        return;
+    }
+    volumeField_->setText(ToQString(view.volume));
+    weightField_->setText(ToQString(view.weight));
     // The totals change away from the focus, so a screen reader is told them.
-    announcer_.Announce(
-        QStringLiteral("Weight %1 kilograms, volume %2 cubic metres").arg(Edit7->text(), Edit10->text()));
+    announcer_.Announce(note + QStringLiteral("Weight %1 kilograms, volume %2 cubic metres")
+                                   .arg(weightField_->text(), volumeField_->text()));
 }
 
-void TForm1::ShowRows(const TTypePanel& panel, bool b, bool c)
+// Every text the session holds, written back.
+void TForm1::ShowAll(const SessionView& view)
+{
+    {
+        // The box's change signal would name the material again; the session already has it.
+        const QSignalBlocker quiet(materialBox_);
+        materialBox_->setEditText(ToQString(view.material));
+    }
+    densityEntry_->setText(ToQString(view.density));
+    ShowPanel(objectPanel_, view.object);
+    ShowPanel(aperturePanel_, view.aperture);
+    weightField_->setText(ToQString(view.weight));
+    volumeField_->setText(ToQString(view.volume));
+}
+
+void TForm1::ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts)
+{
+    {
+        // A type text set from here keeps the entries below it.
+        const QSignalBlocker quiet(panel.typeBox);
+        panel.typeBox->setEditText(ToQString(texts.type));
+    }
+    ShowSolid(panel, ToQString(texts.type));
+    const std::array entries{&texts.a, &texts.b, &texts.c};
+    for (std::size_t i = 0; i < panel.rows.size(); ++i)
+        panel.rows[i].entry->setText(ToQString(*entries[i]));
+    panel.quantity->setValue(texts.quantity);
+}
+
+void TForm1::ShowSolid(const TPanelWidgets& panel, const QString& typeText)
+{
+    const auto kind = FindShape(typeText.toStdString(), panel.side);
+    const ShapeInfo* info = kind ? &InfoOf(*kind) : nullptr;
+    ShowPicture(panel.picture, info ? ToQString(info->pictureName) : BLANK_PICTURE);
+    ShowRows(panel, !info || info->usesB, !info || info->usesC);
+    DescribePanel(panel, info);
+    if (!info && !typeText.isEmpty() && typeText != ToQString(Session::TYPE_START))
+        panel.picture->setAccessibleName(UnknownSolidName(typeText));
+}
+
+void TForm1::ShowRows(const TPanelWidgets& panel, bool b, bool c)
 {
     const std::array shown{true, b, c};
     for (std::size_t i = 0; i < panel.rows.size(); ++i) {
@@ -388,16 +478,7 @@ void TForm1::ShowRows(const TTypePanel& panel, bool b, bool c)
     }
 }
 
-void TForm1::ResetPanel(const TTypePanel& panel)
-{
-    panel.typeBox->setEditText(CHOOSE_TYPE);
-    DescribePanel(panel, nullptr);
-    for (const TDimensionRow& row : panel.rows)
-        row.entry->setText(ENTRY_START);
-    panel.quantity->setValue(TCSpinEdit::MIN_VALUE);
-}
-
-void TForm1::DescribePanel(const TTypePanel& panel, const ShapeInfo* info)
+void TForm1::DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info)
 {
     const auto starting = [](QWidget* control, std::string_view name) {
         const ControlRow& row = LayoutRow(name);
@@ -410,8 +491,8 @@ void TForm1::DescribePanel(const TTypePanel& panel, const ShapeInfo* info)
         starting(panel.picture, panel.names->picture);
     const std::array used{true, info && info->usesB, info && info->usesC};
     for (std::size_t i = 0; i < panel.rows.size(); ++i) {
-        const TDimensionRow& row = panel.rows[i];
-        const DimensionRow& names = panel.names->rows[i];
+        const TDimensionWidgets& row = panel.rows[i];
+        const DimensionRowNames& names = panel.names->rows[i];
         if (info && used[i]) {
             const int index = static_cast<int>(i);
             row.label->setAccessibleName(DimensionLabelName(*info, index));

@@ -3,7 +3,7 @@
 // The one window: material strip, object and aperture panels, results and buttons.
 #pragma once
 
-#include "calc_state.h"
+#include "session.h"
 #include "main_window_access.h"
 #include "shapes.h"
 
@@ -12,36 +12,42 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QLocale;
+class QPushButton;
 
 namespace pondrix {
 
 class TCSpinEdit;
 class THelpFile;
-struct PanelControls;
+struct PanelNames;
 
-// One dimension row: "a =", its entry, "mm".
-struct TDimensionRow {
+// The widgets of one dimension row: "a =", its entry, "mm".
+struct TDimensionWidgets {
     QLabel* label;
     QLineEdit* entry;
     QLabel* unit;
     std::array<QWidget*, 3> Controls() const;
 };
 
-// One type panel: the type box, its drawing, the three dimension rows and the quantity.
-struct TTypePanel {
+// The widgets of one type panel: the type box, its drawing, the three dimension rows, the
+// quantity and the add button.
+struct TPanelWidgets {
     ShapeSide side;
-    const PanelControls* names;
+    const PanelNames* names;
     QComboBox* typeBox;
     QLabel* picture;
-    std::array<TDimensionRow, 3> rows;  // a, b, c
+    std::array<TDimensionWidgets, 3> rows;  // a, b, c
     TCSpinEdit* quantity;
+    QPushButton* addButton;
 };
 
+// Each handler collects the texts of its controls, makes one call to the session and writes
+// back what the session then shows.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -50,51 +56,62 @@ public:
     // Takes the decimal separator of displayed numbers from a locale; the window does this
     // with the system locale when it starts and whenever the locale changes.
     void ReadDecimalSeparator(const QLocale& locale);
-    const std::string& DecimalSeparator() const { return decimalSeparator_; }
+    const std::string& DecimalSeparator() const { return session_.DecimalSeparator(); }
 
-    const CalcState& State() const { return state_; }
+    const CalcState& State() const { return session_.State(); }
+    const Session& CurrentSession() const { return session_; }
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     // The handlers; each runs guarded, from its control's signal.
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void ComboBox3Change();
-    void BitBtn5Click();
-    void BitBtn7Click();
-    void BitBtn2Click();
-    void BitBtn3Click();
-    void BitBtn1Click();
-    void BitBtn4Click();
+    void OnMaterialChanged();
+    void OnObjectTypeChanged();
+    void OnApertureTypeChanged();
+    void OnAddObject();
+    void OnAddAperture();
+    void OnUndo();
+    void OnReset();
+    void OnHelp();
+    void OnExit();
 
-    void CreateControls();
-    TTypePanel MakePanel(ShapeSide side, const PanelControls& names) const;
-    void TieLabels();
+    using CreatedControls = std::unordered_map<std::string_view, QWidget*>;
+    CreatedControls CreateControls();
+    void TakeControls(const CreatedControls& created);
+    static TPanelWidgets TakePanel(const CreatedControls& created, ShapeSide side, const PanelNames& names);
+    void TieLabels(const CreatedControls& created);
     void FillLists();
-    void SetTabOrder();
+    void SetTabOrder(const CreatedControls& created);
     void ConnectHandlers();
-    template <typename T>
-    T* Control(std::string_view name) const;
+    void PressAddOnEnter(const TPanelWidgets& panel);
 
-    void ChooseType(const TTypePanel& panel);
-    void ShowTotals();
-    static void ShowRows(const TTypePanel& panel, bool b, bool c);
-    static void ResetPanel(const TTypePanel& panel);
+    void ChooseType(const TPanelWidgets& panel);
+    static SolidTexts PanelTexts(const TPanelWidgets& panel);
+    static QString AddNote(const std::string& typeText, ShapeSide side);
+    void ShowResults(const SessionView& view, const QString& note = {});
+    void ShowAll(const SessionView& view);
+    static void ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts);
+    // The drawing, the rows and their spoken names for the solid the type text names; the
+    // blank drawing with every row when it names none.
+    static void ShowSolid(const TPanelWidgets& panel, const QString& typeText);
+    static void ShowRows(const TPanelWidgets& panel, bool b, bool c);
     // Accessible names of the panel's rows and drawing for the solid, or the starting ones.
-    static void DescribePanel(const TTypePanel& panel, const ShapeInfo* info);
+    static void DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info);
 
     THelpFile& help_;
-    CalcState state_;
-    std::string decimalSeparator_ = ".";
+    Session session_;
 
-    QComboBox* ComboBox1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit7 = nullptr;
-    QLineEdit* Edit10 = nullptr;
-    TTypePanel objectPanel_{};
-    TTypePanel aperturePanel_{};
+    QComboBox* materialBox_ = nullptr;
+    QLineEdit* densityEntry_ = nullptr;
+    QLineEdit* weightField_ = nullptr;
+    QLineEdit* volumeField_ = nullptr;
+    QPushButton* undoButton_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    TPanelWidgets objectPanel_{};
+    TPanelWidgets aperturePanel_{};
     TAnnouncer announcer_{this};
 };
 

@@ -207,6 +207,17 @@ QString DrawingName(const ShapeInfo& info)
     return QLatin1String("Drawing of the ") + SolidName(info) + QLatin1String(": ") + parts.join(QLatin1String(", "));
 }
 
+QString UnknownSolidName(const QString& typeText)
+{
+    return QLatin1String("No solid is named '") + typeText + QLatin1String("'; the drawing is blank");
+}
+
+QString NothingAddedNote(const QString& typeText)
+{
+    return QLatin1String("Nothing added: no solid is named '") + typeText +
+           QLatin1String("'. Weight worked out again. ");
+}
+
 void NameByRole(QComboBox* box) { SetAccessKind(box, TYPE_BOX); }
 
 void ListWithoutUnits(QGroupBox* group) { SetAccessKind(group, GROUP); }

@@ -27,6 +27,13 @@ QString DimensionEntryDescription(const ShapeInfo& info, ShapeSide side);
 // "Drawing of the cylinder: a is the diameter, b is the length".
 QString DrawingName(const ShapeInfo& info);
 
+// The blank drawing's name while the type box holds a text that names no solid.
+QString UnknownSolidName(const QString& typeText);
+
+// Said before the totals when an add's type names no solid: nothing was added and the
+// weight was worked out again with the density entered.
+QString NothingAddedNote(const QString& typeText);
+
 // Gives an editable type box its accessible name in place of its current text, which then
 // is its value.
 void NameByRole(QComboBox* box);

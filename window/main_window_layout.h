@@ -53,7 +53,7 @@ std::span<const std::string_view> MainWindowTabOrder();
 const ControlRow& LayoutRow(std::string_view name);
 
 // One dimension row of a type panel: "a =", its entry, "mm".
-struct DimensionRow {
+struct DimensionRowNames {
     std::string_view label;
     std::string_view entry;
     std::string_view unit;
@@ -61,16 +61,16 @@ struct DimensionRow {
 
 // The controls of one type panel, by name. Rows a, b and c in that order; a choice of solid
 // shows or hides the b and c rows whole.
-struct PanelControls {
+struct PanelNames {
     std::string_view typeBox;
     std::string_view picture;
-    std::array<DimensionRow, 3> rows;
+    std::array<DimensionRowNames, 3> rows;
     std::string_view quantityLabel;
     std::string_view quantity;
     std::string_view addButton;
 };
 
-inline constexpr PanelControls OBJECT_PANEL{
+inline constexpr PanelNames OBJECT_PANEL{
     .typeBox = "ComboBox2",
     .picture = "Image1",
     .rows = {{{"Label1", "Edit2", "Label4"}, {"Label2", "Edit3", "Label5"}, {"Label3", "Edit4", "Label6"}}},
@@ -79,13 +79,36 @@ inline constexpr PanelControls OBJECT_PANEL{
     .addButton = "BitBtn5",
 };
 
-inline constexpr PanelControls APERTURE_PANEL{
+inline constexpr PanelNames APERTURE_PANEL{
     .typeBox = "ComboBox3",
     .picture = "Image2",
     .rows = {{{"Label16", "Edit8", "Label18"}, {"Label17", "Edit9", "Label19"}, {"Label8", "Edit5", "Label13"}}},
     .quantityLabel = "Label22",
     .quantity = "CSpinEdit1",
     .addButton = "BitBtn7",
+};
+
+// The controls outside the panels, by name.
+struct FormNames {
+    std::string_view materialBox;
+    std::string_view densityEntry;
+    std::string_view weightField;
+    std::string_view volumeField;
+    std::string_view undoButton;
+    std::string_view resetButton;
+    std::string_view helpButton;
+    std::string_view exitButton;
+};
+
+inline constexpr FormNames FORM{
+    .materialBox = "ComboBox1",
+    .densityEntry = "Edit1",
+    .weightField = "Edit7",
+    .volumeField = "Edit10",
+    .undoButton = "BitBtn2",
+    .resetButton = "BitBtn3",
+    .helpButton = "BitBtn1",
+    .exitButton = "BitBtn4",
 };
 
 // The material strip's labels and the fields they name. Each panel's labels name its own

@@ -45,8 +45,21 @@ const ListCase LISTS[] = {
      "3,object,0.0002000000,0.0005000000,\n"
      "4,object,0.0002000000,0.0005000000,\"'2\"\"0' is not a valid integer value.\"\n"
      "5,object,0.0002000000,0.0005000000,\"'1,2' is not a valid integer value.\"\n"
-     "6,object,0.0002000000,0.0005000000,\"'10\n0' is not a valid integer value.\"\n"
+     "6,object,0.0002000000,0.0005000000,'10\uFFFD0' is not a valid integer value.\n"
      "7,undo,0.0002000000,0.0005000000,\n",
+     1},
+    // The error column holds the window's error box text: a long entry shortened, characters
+    // that show nothing replaced.
+    {"ErrorTextsAsTheWindowShowsThem",
+     "step,type,a,b\n"
+     "object,Cylinder,0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789,1\n"
+     "object,Cylinder,1\x01,1\n"
+     "object,Cylinder,\xE2\x80\xAE" "12,1\n",
+     ".",
+     "row,step,volume,weight,error\n"
+     "2,object,,,'012345678901234567890123456789\u202612345678901234567890123456789' is not a valid integer value.\n"
+     "3,object,,,'1\uFFFD' is not a valid integer value.\n"
+     "4,object,,,'\uFFFD12' is not a valid integer value.\n",
      1},
     {"ByteOrderMarkBlankRowsAndColumnsInAnyOrder",
      "\xEF\xBB\xBF"

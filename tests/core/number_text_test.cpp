@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"NegativeWhole", "-12", -12}, ReadCase{"NegativeFraction", "-1.5", -1.5f},
                     ReadCase{"NegativeBelowOne", "-0.5", -0.5f}, ReadCase{"NineDigitFraction", "0.123456789", 0.123456789f},
                     ReadCase{"LargestWhole", "2147483647", 2147483647.0f},
-                    // A long run of leading zeros drives the single divisor to infinity: the piece adds nothing.
+                    // A long run of leading zeros drives the float divisor to infinity: the piece adds nothing.
                     ReadCase{"FractionBeyondTheDivisor", "3." + std::string(60, '0') + "1", 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -155,8 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"SixteenDigitExactWhole", 1125899906842624.0f, ".", "1.12589990684262E15"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A typed density, the single it is stored as, and the text the density entry then shows,
-// which the next add must read as that same single.
+// A typed density, the float it is stored as, and the text the density entry then shows,
+// which the next add must read as that same float.
 struct TypedDensityCase {
     const char* name;
     std::string typed;
@@ -180,7 +180,7 @@ TEST_P(TypedDensityShows, ATextThatReadsBackAsTheStoredSingle)
 INSTANTIATE_TEST_SUITE_P(
     Densities, TypedDensityShows,
     testing::Values(
-        // Seven digits would read one single lower: the reader rounds the fraction and the sum apart.
+        // Seven digits would read one float lower: the reader rounds the fraction and the sum apart.
         TypedDensityCase{"TenFractionDigits", "9.953177392", 9.953177452087402f, ".", "9.9531775"},
         TypedDensityCase{"SixFractionDigitsComma", "68,800191", 68.8001937866211f, ",", "68,800194"},
         TypedDensityCase{"EightFractionDigitsComma", "8,56463126", 8.564631462097168f, ",", "8,5646315"},
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Typed densities of every length and magnitude: an optional minus, one to ten integer digits,
 // either separator, and up to ten fraction characters of which any number are leading zeros.
-// Whatever single the reader stores, the density entry shows a plain text that reads back as it.
+// Whatever float the reader stores, the density entry shows a plain text that reads back as it.
 TEST(FormatDensity, EveryTypedDensityShowsATextThatReadsBack)
 {
     std::mt19937 random(20261215);

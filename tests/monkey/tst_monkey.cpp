@@ -7,6 +7,7 @@
 //   tst_monkey [-seed N] [-actions N] [Qt Test options]
 #include "app_shell.h"
 #include "calc_state.h"
+#include "session.h"
 #include "cspin_edit.h"
 #include "help_viewer.h"
 #include "main_window.h"
@@ -132,10 +133,10 @@ QString Describe(const CalcFields& f)
 }
 
 // The calculation as the window should hold it: replays every press of a state button on its
-// own CalcState, with the texts read from the window at the press.
+// own session, with the texts read from the window at the press.
 class TMirror {
 public:
-    TMirror(TForm1& form, QStringList& errors) : form_(form), errors_(errors)
+    TMirror(TForm1& form, QStringList& errors) : form_(form), errors_(errors), model_(form.DecimalSeparator())
     {
         for (const char* name : STATE_BUTTONS) {
             auto* button = Find<QPushButton>(name);
@@ -146,7 +147,7 @@ public:
         }
         auto* material = Find<QComboBox>("ComboBox1");
         QObject::connect(material, &QComboBox::editTextChanged, material, [this](const QString& text) {
-            const std::string shown = ChooseMaterial(model_, Utf8(text), form_.DecimalSeparator());
+            const std::string shown = model_.ChooseMaterial(Utf8(text)).density;
             if (Find<QLineEdit>("Edit1")->text() != QString::fromStdString(shown))
                 problems << QStringLiteral("density entry shows %1, not %2")
                                 .arg(Find<QLineEdit>("Edit1")->text(), QString::fromStdString(shown));
@@ -158,13 +159,16 @@ public:
     {
         if (!problems.isEmpty())
             return problems.join(QLatin1Char('\n'));
-        if (!SameFields(form_.State().Fields(), model_.Fields()))
+        const CalcFields& replayed = model_.State().Fields();
+        if (!SameFields(form_.State().Fields(), replayed))
             return QStringLiteral("the window holds %1, the replay %2").arg(Describe(form_.State().Fields()),
-                                                                              Describe(model_.Fields()));
-        if (Find<QLineEdit>("Edit10")->text() != volumeText_)
-            return QStringLiteral("volume shows '%1', expected '%2'").arg(Find<QLineEdit>("Edit10")->text(), volumeText_);
-        if (Find<QLineEdit>("Edit7")->text() != weightText_)
-            return QStringLiteral("weight shows '%1', expected '%2'").arg(Find<QLineEdit>("Edit7")->text(), weightText_);
+                                                                              Describe(replayed));
+        const QString volumeText = QString::fromStdString(model_.View().volume);
+        const QString weightText = QString::fromStdString(model_.View().weight);
+        if (Find<QLineEdit>("Edit10")->text() != volumeText)
+            return QStringLiteral("volume shows '%1', expected '%2'").arg(Find<QLineEdit>("Edit10")->text(), volumeText);
+        if (Find<QLineEdit>("Edit7")->text() != weightText)
+            return QStringLiteral("weight shows '%1', expected '%2'").arg(Find<QLineEdit>("Edit7")->text(), weightText);
         if (clicks_ != adds + undos + resets)
             return QStringLiteral("%1 presses but %2 clicks").arg(adds + undos + resets).arg(clicks_);
         for (qsizetype i = 0; i < std::max(errors_.size(), expectedErrors_.size()); ++i) {
@@ -194,43 +198,38 @@ private:
         return Utf8(qobject_cast<QLineEdit*>(control)->text());
     }
 
+    SolidTexts Panel(const char* type, const char* a, const char* b, const char* c, const char* quantity) const
+    {
+        return {Text(type), Text(a), Text(b), Text(c), Find<TCSpinEdit>(quantity)->value()};
+    }
+
     void Replay(const char* button)
     {
         if (std::strcmp(button, "BitBtn3") == 0) {
-            model_.ResetAll();
-            volumeText_.clear();
-            weightText_.clear();
+            model_.Reset();
             ++resets;
             return;
         }
         if (std::strcmp(button, "BitBtn2") == 0) {
-            model_.UndoLast();
+            model_.Undo();
             ++undos;
-        } else {
-            ++adds;
-            try {
-                if (std::strcmp(button, "BitBtn5") == 0)
-                    model_.AddObject(Text("Edit1"), Find<TCSpinEdit>("CSpinEdit2")->value(), Text("ComboBox2"),
-                                     Text("Edit2"), Text("Edit3"), Text("Edit4"));
-                else
-                    model_.AddAperture(Text("Edit1"), Text("ComboBox3"), Text("Edit8"),
-                                       Find<TCSpinEdit>("CSpinEdit1")->value(), Text("Edit9"), Text("Edit5"));
-            } catch (const std::exception& failure) {
-                ++failedAdds;
-                expectedErrors_ << ErrorText(failure.what());
-                return;
-            }
+            return;
         }
-        volumeText_ = QString::fromStdString(FormatTotal(model_.Volume(), form_.DecimalSeparator()));
-        weightText_ = QString::fromStdString(FormatTotal(model_.Weight(), form_.DecimalSeparator()));
+        ++adds;
+        const SessionView& view =
+            std::strcmp(button, "BitBtn5") == 0
+                ? model_.AddObject(Text("Edit1"), Panel("ComboBox2", "Edit2", "Edit3", "Edit4", "CSpinEdit2"))
+                : model_.AddAperture(Text("Edit1"), Panel("ComboBox3", "Edit8", "Edit9", "Edit5", "CSpinEdit1"));
+        if (!view.error.empty()) {
+            ++failedAdds;
+            expectedErrors_ << QString::fromStdString(view.error);
+        }
     }
 
     TForm1& form_;
     QStringList& errors_;
-    CalcState model_;
+    Session model_;
     int clicks_ = 0;
-    QString volumeText_;
-    QString weightText_;
     QStringList expectedErrors_;
 };
 

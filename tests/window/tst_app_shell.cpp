@@ -21,8 +21,6 @@ class TestAppShell : public QObject {
 private slots:
     void applicationTitle_data();
     void applicationTitle();
-    void errorText_data();
-    void errorText();
     void failureInGuardedHandlerIsShownOnce();
     void errorBoxIsModalCriticalWithOk();
     void failingStartEndsWithNonZeroCode();
@@ -47,30 +45,6 @@ void TestAppShell::applicationTitle()
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(ApplicationTitle(path), title);
-}
-
-void TestAppShell::errorText_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("letter") << "'x' is not a valid integer value" << "'x' is not a valid integer value.";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("quote") << "'5x'" << "'5x'";
-    QTest::newRow("exclamation") << "Stop!" << "Stop!";
-    QTest::newRow("hyphen") << "a-" << "a-";
-    QTest::newRow("slash") << "a/" << "a/.";
-    QTest::newRow("digit") << "a 1" << "a 1.";
-    QTest::newRow("blank") << "a " << "a ";
-    QTest::newRow("non-ASCII") << "größe ä" << "größe ä.";
-}
-
-void TestAppShell::errorText()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(ErrorText(message.toStdString()), shown);
 }
 
 // A failure thrown by a handler reaches the error display once, through the guard every

@@ -51,8 +51,6 @@ private slots:
     void totalsAreAnnounced();
     void keyboardSelectsWholeText_data();
     void keyboardSelectsWholeText();
-    void errorText_data();
-    void errorText();
 };
 
 void TestWindowAccess::namesFollowTheSolid_data()
@@ -133,14 +131,14 @@ void TestWindowAccess::namesFollowTheSolid()
     QFETCH(QString, drawing);
     QFETCH(QStringList, labels);
     QFETCH(QString, description);
-    const PanelControls& panel = object ? OBJECT_PANEL : APERTURE_PANEL;
+    const PanelNames& panel = object ? OBJECT_PANEL : APERTURE_PANEL;
     const QString side = object ? QStringLiteral("Object") : QStringLiteral("Aperture");
 
     TFormDriver d;
     d.Choose(Name(panel.typeBox).constData(), type);
     QCOMPARE(d.Find(Name(panel.picture).constData())->accessibleName(), drawing);
     for (int i = 0; i < 3; ++i) {
-        const DimensionRow& row = panel.rows[static_cast<std::size_t>(i)];
+        const DimensionRowNames& row = panel.rows[static_cast<std::size_t>(i)];
         QWidget* label = d.Find(Name(row.label).constData());
         QWidget* entry = d.Find(Name(row.entry).constData());
         QCOMPARE(label->accessibleName(), labels[i]);
@@ -301,48 +299,6 @@ void TestWindowAccess::keyboardSelectsWholeText()
     QTest::keyClicks(combo, typed);
     QCOMPARE(combo->currentText(), typed);
     QCOMPARE(d.Text("Edit1"), density);
-}
-
-void TestWindowAccess::errorText_data()
-{
-    QTest::addColumn<QByteArray>("message");
-    QTest::addColumn<QString>("shown");
-
-    const QByteArray hundred = QByteArray("0123456789").repeated(10);
-    QTest::newRow("NUL inside the piece") << QByteArray("'12\0" "34' is not a valid integer value", 36)
-                                          << QString::fromUtf8("'12\uFFFD34' is not a valid integer value.");
-    QTest::newRow("right-to-left override")
-        << QByteArray("'\u202E12' is not a valid integer value")
-        << QString::fromUtf8("'\uFFFD12' is not a valid integer value.");
-    QTest::newRow("line break and tab") << QByteArray("'1\n2\t3' is not a valid integer value")
-                                        << QString::fromUtf8("'1\uFFFD2\uFFFD3' is not a valid integer value.");
-    QTest::newRow("isolate and zero width") << QByteArray("'\u20665\u200B\u2069' is not a valid integer value")
-                                            << QString::fromUtf8("'\uFFFD5\uFFFD\uFFFD' is not a valid integer value.");
-    QTest::newRow("letters of other scripts stay") << QByteArray("'\u0663\u0664 \u05D0' is not a valid integer value")
-                                                   << QString::fromUtf8("'\u0663\u0664 \u05D0' is not a valid integer value.");
-    QTest::newRow("60 characters stay whole") << "'" + hundred.first(60) + "' is not a valid integer value"
-                                              << "'" + QString::fromLatin1(hundred.first(60))
-                                                     + "' is not a valid integer value.";
-    QTest::newRow("61 characters shortened")
-        << "'" + hundred.first(61) + "' is not a valid integer value"
-        << QString::fromUtf8("'012345678901234567890123456789\u202623456789012345678901234567890' is not a valid "
-                             "integer value.");
-    QTest::newRow("100 characters shortened")
-        << "'" + hundred + "' is not a valid integer value"
-        << QString::fromUtf8("'012345678901234567890123456789\u202612345678901234567890123456789' is not a valid "
-                             "integer value.");
-    QTest::newRow("long and unreadable")
-        << "'" + QByteArray("\u202E") + hundred + "' is not a valid integer value"
-        << QString::fromUtf8("'\uFFFD01234567890123456789012345678\u202612345678901234567890123456789' is not a valid "
-                             "integer value.");
-    QTest::newRow("full stop rule unchanged") << QByteArray("ends in a control\x01") << QString::fromUtf8("ends in a control\uFFFD");
-}
-
-void TestWindowAccess::errorText()
-{
-    QFETCH(QByteArray, message);
-    QFETCH(QString, shown);
-    QCOMPARE(ErrorText(std::string_view(message.constData(), static_cast<std::size_t>(message.size()))), shown);
 }
 
 PONDRIX_WINDOW_TEST_MAIN(TestWindowAccess)

@@ -84,8 +84,8 @@ void TestWindowBehaviour::startState()
     QCOMPARE(d.Text("ComboBox3"), QStringLiteral("Choose Type"));
     QVERIFY(d.Shows("Image1", QStringLiteral("Zero")));
     QVERIFY(d.Shows("Image2", QStringLiteral("Zero")));
-    for (const PanelControls* panel : {&OBJECT_PANEL, &APERTURE_PANEL}) {
-        for (const DimensionRow& row : panel->rows) {
+    for (const PanelNames* panel : {&OBJECT_PANEL, &APERTURE_PANEL}) {
+        for (const DimensionRowNames& row : panel->rows) {
             for (std::string_view name : {row.label, row.entry, row.unit})
                 QVERIFY2(d.Find(name)->isVisible(), name.data());
         }
@@ -237,9 +237,9 @@ void TestWindowBehaviour::typeChoice()
     const char* spin = object ? "CSpinEdit2" : "CSpinEdit1";
     const std::array<const char*, 3> entries =
         object ? std::array{"Edit2", "Edit3", "Edit4"} : std::array{"Edit8", "Edit9", "Edit5"};
-    const PanelControls& panel = object ? OBJECT_PANEL : APERTURE_PANEL;
-    const DimensionRow& bRow = panel.rows[1];
-    const DimensionRow& cRow = panel.rows[2];
+    const PanelNames& panel = object ? OBJECT_PANEL : APERTURE_PANEL;
+    const DimensionRowNames& bRow = panel.rows[1];
+    const DimensionRowNames& cRow = panel.rows[2];
 
     TFormDriver d;
     d.Type(spin, QStringLiteral("7"));
@@ -410,7 +410,7 @@ void TestWindowBehaviour::commaLocale()
     d.Click("BitBtn5");
     QCOMPARE(d.Text("Edit10"), QStringLiteral("0,0002000000"));
     d.Choose("ComboBox1", QStringLiteral("Other"));
-    // The single nearest 7.85 comes back as the text that reads back to it, with the comma.
+    // The float nearest 7.85 comes back as the text that reads back to it, with the comma.
     QCOMPARE(d.Text("Edit1"), QStringLiteral("7,85"));
     d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
     d.Click("BitBtn5");

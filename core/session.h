@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a step does: the texts a step reads and leaves, for the window and the batch program alike.
+#pragma once
+
+#include "calc_state.h"
+
+#include <string>
+#include <string_view>
+
+namespace pondrix {
+
+// The texts of one type panel as an add reads them: the type box, the a, b and c entries and
+// the quantity.
+struct SolidTexts {
+    std::string type;
+    std::string a;
+    std::string b;
+    std::string c;
+    int quantity = MIN_QUANTITY;
+    bool operator==(const SolidTexts&) const = default;
+};
+
+// What the window shows once a step is done.
+struct SessionView {
+    std::string material;  // the material box
+    std::string density;   // the density entry
+    std::string volume;    // the volume field, empty until the first add or undo
+    std::string weight;    // the weight field, likewise
+    SolidTexts object;     // the object panel as its last add read it
+    SolidTexts aperture;   // the aperture panel likewise
+    std::string error;     // the error box's text if the step failed, else empty
+    bool operator==(const SessionView&) const = default;
+};
+
+// One calculation as the window runs it: each step takes the texts it reads, makes its one
+// core call and returns what the window then shows. A failed step keeps what its operation
+// had already stored, leaves the result texts as they were, and carries the error box's text.
+class Session {
+public:
+    // The texts the window opens with and Reset puts back.
+    static constexpr std::string_view MATERIAL_START = "Choose Material";
+    static constexpr std::string_view TYPE_START = "Choose Type";
+    static constexpr std::string_view ENTRY_START = "0";
+
+    // The separator shown in the density and result texts; the reader takes "." and ","
+    // whatever it is.
+    explicit Session(std::string decimalSeparator = ".");
+    void SetDecimalSeparator(std::string decimalSeparator) { decimalSeparator_ = std::move(decimalSeparator); }
+    const std::string& DecimalSeparator() const { return decimalSeparator_; }
+
+    // The material box signals a change of its text only: naming the text it already holds
+    // changes nothing. Another text takes a known material's density into the state and
+    // writes the state's density into the density entry.
+    const SessionView& ChooseMaterial(std::string_view materialText);
+    // The density entry's text as the next add reads it.
+    const SessionView& TypeDensity(std::string_view densityText);
+    const SessionView& AddObject(std::string_view densityText, const SolidTexts& object);
+    const SessionView& AddAperture(std::string_view densityText, const SolidTexts& aperture);
+    const SessionView& Undo();
+    // Back to the texts the window opens with; the result fields become empty.
+    const SessionView& Reset();
+
+    const SessionView& View() const { return view_; }
+    const CalcState& State() const { return state_; }
+
+    // The panel of a window that has just opened or been reset.
+    static SolidTexts StartingPanel();
+
+private:
+    template <typename Operation>
+    const SessionView& Perform(Operation operation);
+    void ShowTotals();
+
+    std::string decimalSeparator_;
+    CalcState state_;
+    SessionView view_;
+};
+
+}  // namespace pondrix
