@@ -70,6 +70,8 @@ const ErrorTextCase ERROR_TEXT_CASES[] = {
      "'" + Repeat("\u00E4", 30) + "\u2026" + Repeat("\u00E4", 29) + "'"},
 };
 
+void PrintTo(const ErrorTextCase& c, std::ostream* out) { *out << c.name; }
+
 class ErrorTextTest : public testing::TestWithParam<ErrorTextCase> {};
 
 TEST_P(ErrorTextTest, ShowsTheBoxText) { EXPECT_EQ(ErrorBoxText(GetParam().message), GetParam().shown); }

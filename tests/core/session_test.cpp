@@ -131,6 +131,8 @@ const SessionView& Take(Session& session, const StepInput& input)
     return session.View();
 }
 
+void PrintTo(const SessionCase& c, std::ostream* out) { *out << c.name; }
+
 class SessionTest : public testing::TestWithParam<SessionCase> {};
 
 TEST_P(SessionTest, ShowsTheWindowTexts)

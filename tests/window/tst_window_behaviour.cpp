@@ -60,6 +60,11 @@ private slots:
     void typingTypeNameLetterByLetter_data();
     void typingTypeNameLetterByLetter();
     void enterAddsNoItem();
+    void unknownTypeShowsTheBlankDrawing();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void enterInTheLastShownEntryAdds_data();
+    void enterInTheLastShownEntryAdds();
     void garbageInHiddenEntry();
     void undoAfterMaterialChange();
     void resetGivesStartState();
@@ -336,6 +341,90 @@ void TestWindowBehaviour::enterAddsNoItem()
     QCOMPARE(combo->count(), items);
     QCOMPARE(combo->currentText(), QStringLiteral("Unobtainium"));
     QCOMPARE(d.Text("Edit1"), QStringLiteral("0"));
+}
+
+// A type the box does not know shows no solid: the blank drawing and every row, as after
+// Reset. An add with it adds nothing, works the weight out again and says so.
+void TestWindowBehaviour::unknownTypeShowsTheBlankDrawing()
+{
+    TFormDriver d;
+    d.Choose("ComboBox3", QStringLiteral("Cylinder"));
+    QVERIFY(d.Shows("Image2", QStringLiteral("Cylinder")));
+    QVERIFY(d.Find("Edit5")->isHidden());
+    d.Type("ComboBox3", QStringLiteral("Cylnder"));
+    QVERIFY(d.Shows("Image2", QStringLiteral("Zero")));
+    for (const char* row : {"Label16", "Edit8", "Label17", "Edit9", "Label8", "Edit5", "Label13"})
+        QVERIFY2(!d.Find(row)->isHidden(), row);
+    QCOMPARE(d.Find("Image2")->accessibleName(), QStringLiteral("No solid is named 'Cylnder'; the drawing is blank"));
+
+    d.Type("Edit1", QStringLiteral("7874"));
+    d.Type("Edit8", QStringLiteral("10"));
+    d.Type("Edit9", QStringLiteral("20"));
+    d.Click("BitBtn7");
+    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0000000000"));
+    QCOMPARE(d.Text("Edit7"), QStringLiteral("0.0000000000"));
+    QVERIFY(d.Find("Notice")->accessibleName().startsWith(
+        QStringLiteral("Nothing added: no solid is named 'Cylnder'. Weight worked out again. ")));
+
+    d.Type("ComboBox3", QStringLiteral("Cylinder"));
+    QVERIFY(d.Shows("Image2", QStringLiteral("Cylinder")));
+    QVERIFY(d.Find("Edit5")->isHidden());
+}
+
+void TestWindowBehaviour::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+}
+
+// Undo before any add shows the zero totals, so the fields tell whether the press arrived.
+void TestWindowBehaviour::enterPressesTheFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TFormDriver d;
+    auto* undo = d.Find<QPushButton>("BitBtn2");
+    undo->setFocus();
+    QTest::keyClick(undo, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+    QCOMPARE(d.Text("Edit7"), QStringLiteral("0.0000000000"));
+    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0000000000"));
+}
+
+void TestWindowBehaviour::enterInTheLastShownEntryAdds_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("volume");  // empty: nothing was added
+
+    QTest::newRow("object box, in c") << "ComboBox2" << "Parallelepiped" << "Edit4" << "0.0000010000";
+    QTest::newRow("object box, in a") << "ComboBox2" << "Parallelepiped" << "Edit2" << "";
+    QTest::newRow("object box, in b") << "ComboBox2" << "Parallelepiped" << "Edit3" << "";
+    QTest::newRow("object cylinder, in b") << "ComboBox2" << "Cylinder" << "Edit3" << "0.0000007854";
+    QTest::newRow("aperture cylinder, in b") << "ComboBox3" << "Cylinder" << "Edit9" << "-0.0000007854";
+    QTest::newRow("aperture sphere, in a") << "ComboBox3" << "Sphere" << "Edit8" << "-0.0000005236";
+}
+
+void TestWindowBehaviour::enterInTheLastShownEntryAdds()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, type);
+    QFETCH(QString, entry);
+    QFETCH(QString, volume);
+    TFormDriver d;
+    const bool object = box == QLatin1String("ComboBox2");
+    d.Choose(box.toLatin1().constData(), type);
+    for (const char* name : object ? std::array{"Edit2", "Edit3", "Edit4"} : std::array{"Edit8", "Edit9", "Edit5"}) {
+        if (!d.Find(name)->isHidden())
+            d.Type(name, QStringLiteral("10"));
+    }
+    auto* pressed = d.Find<QLineEdit>(entry.toLatin1().constData());
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key_Return);
+    QCOMPARE(d.Text("Edit10"), volume);
 }
 
 void TestWindowBehaviour::garbageInHiddenEntry()
