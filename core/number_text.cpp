@@ -80,8 +80,10 @@ float FractionDivisor(std::size_t characters)
     return characters < DIVISORS.size() ? DIVISORS[characters] : std::numeric_limits<float>::infinity();
 }
 
-// Converts a whole number without throwing, so that reading can be tried on many candidate
-// texts cheaply; none where the piece does not convert.
+// Converts a whole number: leading blanks, an optional sign, decimal digits to the end, or
+// (unsigned) "$", "x", "X", "0x", "0X" and hexadecimal digits; magnitude at most 2^31 - 1.
+// None where the piece does not convert: it never throws, so that reading can be tried on
+// many candidate texts cheaply.
 std::optional<std::int32_t> WholeNumber(std::string_view piece)
 {
     std::string_view body = SkipLeadingBlanks(piece);
@@ -156,13 +158,6 @@ Reading Read(std::string_view text)
 }  // namespace
 
 ConversionError::ConversionError(std::string_view piece) : std::runtime_error(ConversionMessage(piece)) {}
-
-std::int32_t ConvertWholeNumber(std::string_view piece)
-{
-    const auto whole = WholeNumber(piece);
-    if (!whole) throw ConversionError(piece);
-    return *whole;
-}
 
 float ReadNumber(std::string_view text)
 {

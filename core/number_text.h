@@ -16,10 +16,6 @@ public:
     explicit ConversionError(std::string_view piece);
 };
 
-// Converts a whole number: leading blanks, an optional sign, decimal digits to the end,
-// or (unsigned) "$", "x", "X", "0x", "0X" and hexadecimal digits. Magnitude at most 2^31 - 1.
-std::int32_t ConvertWholeNumber(std::string_view piece);
-
 // Reads an entry as a float, with "." or "," as the decimal separator whatever the locale.
 float ReadNumber(std::string_view text);
 

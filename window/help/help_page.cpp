@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help_page.h"
 
-#include "help_file_check.h"
+#include "help_file_read.h"
+#include "help_limits.h"
+#include "help_markup_check.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Checks a help file before it is laid out, so that no file can hold up the program: the
-// text layout takes time that grows steeply with nesting, table size and paragraph length.
+// What a help file may hold, checked before it is laid out, so that no file can hold up the
+// program: the text layout takes time that grows steeply with nesting, table size and
+// paragraph length.
 #pragma once
 
-#include <QString>
-#include <QStringView>
+#include <QtGlobal>
 
 namespace pondrix {
 
@@ -23,18 +23,5 @@ struct THelpLimits {
     static constexpr int MAX_BLOCK_CHARACTERS = 4'000;
     static constexpr int MAX_KEYWORDS = 1000;
 };
-
-// The text of a help file, or why it cannot be shown.
-struct THelpText {
-    QString html;
-    QString fault;  // empty when the text may be laid out
-};
-
-// Reads a help file without ever waiting on it: only a regular file (a link is followed, and
-// must end at one) of at most MAX_BYTES that is valid UTF-8 text with no NUL byte.
-THelpText ReadHelpText(const QString& path);
-
-// Why the markup cannot be laid out within the limits, or an empty string.
-QString MarkupFault(QStringView html);
 
 }  // namespace pondrix
