@@ -12,5 +12,5 @@ int main(int argc, char** argv)
     pondrix::TAppShell app(argc, argv);
     pondrix::bench::TFirstPaintProbe probe;
     app.installEventFilter(&probe);
-    return app.Run([](pondrix::THelpFile& help) { return std::make_unique<pondrix::TForm1>(help); });
+    return app.Run([](pondrix::THelpViewerOwner& help) { return std::make_unique<pondrix::TForm1>(help); });
 }

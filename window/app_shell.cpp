@@ -4,7 +4,6 @@
 #include "app_shell_look.h"
 #include "error_text.h"
 
-#include "help_viewer.h"
 #include "shape_pictures.h"
 
 #include <QFileInfo>
@@ -65,26 +64,6 @@ void RunGuarded(const std::function<void()>& handler)
     } catch (const std::exception& failure) {
         ShowError(failure.what());
     }
-}
-
-THelpFile::THelpFile() = default;
-THelpFile::~THelpFile() = default;
-
-void THelpFile::ShowHelp()
-{
-    fileName_ = QString::fromLatin1(FILE_NAME);
-    if (!viewer_) {
-        viewer_ = std::make_unique<THelpViewer>();
-        // The help window never keeps the program running once the main window has closed.
-        viewer_->setAttribute(Qt::WA_QuitOnClose, false);
-    }
-    viewer_->OpenContents(fileName_);
-}
-
-void THelpFile::Close()
-{
-    if (!fileName_.isEmpty() && viewer_)
-        viewer_->CloseFile();
 }
 
 TAppShell::TAppShell(int& argc, char** argv) : QApplication(argc, argv)

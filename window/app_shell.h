@@ -3,6 +3,8 @@
 // The application: starts the window, shows failures from handlers, opens the help file.
 #pragma once
 
+#include "help_viewer_owner.h"
+
 #include <QApplication>
 #include <QString>
 #include <QStringView>
@@ -15,7 +17,6 @@ class QWidget;
 
 namespace pondrix {
 
-class THelpViewer;
 
 // The program file's name without directory and extension, every character after the
 // first lower-cased.
@@ -35,43 +36,20 @@ void ShowErrorBox(std::string_view boxText);
 // runs inside it: a failure must not unwind through the toolkit's own frames.
 void RunGuarded(const std::function<void()>& handler);
 
-// The help file: named at the first request, opened in one viewer that later requests reuse,
-// and closed when the program ends.
-class THelpFile {
-public:
-    static constexpr const char* FILE_NAME = "Tolvane.hlp";
-
-    THelpFile();
-    ~THelpFile();
-    THelpFile(const THelpFile&) = delete;
-    THelpFile& operator=(const THelpFile&) = delete;
-
-    void ShowHelp();
-    // Closes the file if one was named during the run.
-    void Close();
-
-    const QString& FileName() const { return fileName_; }
-    THelpViewer* Viewer() const { return viewer_.get(); }
-
-private:
-    QString fileName_;
-    std::unique_ptr<THelpViewer> viewer_;
-};
-
 class TAppShell : public QApplication {
     Q_OBJECT
 public:
     TAppShell(int& argc, char** argv);
 
-    THelpFile& Help() { return help_; }
+    THelpViewerOwner& Help() { return help_; }
 
     // Creates the main window, shows it centred and runs the event loop until it closes.
     // A failure while starting is shown and ends the run with a non-zero code.
-    using WindowFactory = std::function<std::unique_ptr<QWidget>(THelpFile&)>;
+    using WindowFactory = std::function<std::unique_ptr<QWidget>(THelpViewerOwner&)>;
     int Run(const WindowFactory& createWindow);
 
 private:
-    THelpFile help_;
+    THelpViewerOwner help_;
 };
 
 // Places a top-level widget so that it sits in the middle of its screen.

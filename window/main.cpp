@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     }
     // The desktop entry's name, so docks match the window (Wayland app id, X11 class) to it.
     pondrix::TAppShell::setDesktopFileName(QStringLiteral("org.pondrix.Pondrix"));
-    return app->Run([](pondrix::THelpFile& help) {
+    return app->Run([](pondrix::THelpViewerOwner& help) {
         auto window = std::make_unique<pondrix::TForm1>(help);
         pondrix::CloseOnTerminationSignal(*window);
         return window;

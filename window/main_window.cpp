@@ -195,7 +195,7 @@ protected:
 
 std::array<QWidget*, 3> TDimensionWidgets::Controls() const { return {label, entry, unit}; }
 
-TForm1::TForm1(THelpFile& help, QWidget* parent) : QWidget(parent), help_(help)
+TForm1::TForm1(THelpViewerOwner& help, QWidget* parent) : QWidget(parent), help_(help)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(PONDRIX_CAPTION));

@@ -23,7 +23,7 @@ class QPushButton;
 namespace pondrix {
 
 class TCSpinEdit;
-class THelpFile;
+class THelpViewerOwner;
 struct PanelNames;
 
 // The widgets of one dimension row: "a =", its entry, "mm".
@@ -51,7 +51,7 @@ struct TPanelWidgets {
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(THelpFile& help, QWidget* parent = nullptr);
+    explicit TForm1(THelpViewerOwner& help, QWidget* parent = nullptr);
 
     // Takes the decimal separator of displayed numbers from a locale; the window does this
     // with the system locale when it starts and whenever the locale changes.
@@ -99,7 +99,7 @@ private:
     // Accessible names of the panel's rows and drawing for the solid, or the starting ones.
     static void DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info);
 
-    THelpFile& help_;
+    THelpViewerOwner& help_;
     Session session_;
 
     QComboBox* materialBox_ = nullptr;

@@ -265,7 +265,7 @@ private:
 
     QRandomGenerator random_;
     QStringList errors_;
-    THelpFile help_;
+    THelpViewerOwner help_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<TMirror> mirror_;
 };

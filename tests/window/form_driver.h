@@ -124,7 +124,7 @@ public:
         return !stored.isNull() && Rgb(Find<QLabel>(box)->pixmap().toImage()) == Rgb(stored);
     }
 
-    THelpFile help;
+    THelpViewerOwner help;
     std::unique_ptr<TForm1> form;
 };
 

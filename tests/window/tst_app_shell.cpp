@@ -95,7 +95,7 @@ void TestAppShell::failingStartEndsWithNonZeroCode()
 {
     TErrorRecorder errors;
     auto* shell = qobject_cast<TAppShell*>(qApp);
-    const int code = shell->Run([](THelpFile&) -> std::unique_ptr<QWidget> { throw std::runtime_error("no window"); });
+    const int code = shell->Run([](THelpViewerOwner&) -> std::unique_ptr<QWidget> { throw std::runtime_error("no window"); });
     QVERIFY(code != 0);
     QCOMPARE(errors.texts, QStringList{"no window."});
 }
@@ -127,7 +127,7 @@ void TestAppShell::runEndsWithZero()
         else
             shown->close();
     });
-    const int code = shell->Run([&shown](THelpFile& help) {
+    const int code = shell->Run([&shown](THelpViewerOwner& help) {
         auto form = std::make_unique<TForm1>(help);
         shown = form.get();
         return form;

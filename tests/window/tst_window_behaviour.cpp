@@ -521,7 +521,7 @@ void TestWindowBehaviour::helpOpensOneViewer()
     TFormDriver d;
     QVERIFY(d.help.FileName().isEmpty());
     d.Click("BitBtn1");
-    QCOMPARE(d.help.FileName(), QString::fromLatin1(THelpFile::FILE_NAME));
+    QCOMPARE(d.help.FileName(), QString::fromLatin1(THelpViewerOwner::FILE_NAME));
     THelpViewer* viewer = d.help.Viewer();
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
