@@ -304,35 +304,19 @@ void THelpViewerTest::contentsEntryLeadsToSection()
 void THelpViewerTest::indexFilterNarrowsAndOpens_data()
 {
     QTest::addColumn<QString>("filter");
-    QTest::addColumn<QStringList>("matches");
-    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("matches");  // in the index's order: alphabetical, any case
+    QTest::addColumn<QString>("title");        // the section of the first match
 
-    QStringList firstKeywords;
-    for (const TSection& section : Sections) {
-        const auto own = std::find_if(Keywords.begin(), Keywords.end(),
-                                      [&](const TKeyword& k) { return k.anchor == section.anchor; });
-        if (own != Keywords.end()) {
-            firstKeywords.append(own->text.left(5));
-        }
-    }
-    firstKeywords.removeDuplicates();
-    for (const QString& filter : firstKeywords) {
-        QList<TKeyword> matching;
-        for (const TKeyword& keyword : Keywords) {
-            if (keyword.text.contains(filter, Qt::CaseInsensitive)) {
-                matching.append(keyword);
-            }
-        }
-        std::stable_sort(matching.begin(), matching.end(), [](const TKeyword& x, const TKeyword& y) {
-            return x.text.compare(y.text, Qt::CaseInsensitive) < 0;
-        });
-        QStringList texts;
-        for (const TKeyword& keyword : matching) {
-            texts.append(keyword.text);
-        }
-        QTest::addRow("%s", qPrintable(filter))
-            << filter << texts << TitleOf(Sections, matching.first().anchor);
-    }
+    QTest::newRow("part of a word, any case")
+        << "aper" << QStringList{"Add aperture", "aperture", "Aperture panel", "taper"}
+        << "Adding objects and apertures";
+    QTest::newRow("one keyword") << "Undo" << QStringList{"Undo"} << "Undo and Reset";
+    QTest::newRow("lower case finds upper") << "densi" << QStringList{"density"} << "Materials and density";
+    QTest::newRow("inside words")
+        << "pi"
+        << QStringList{"finding a topic", "Parallelepiped", "pi", "PI_QUARTER", "Pipe", "spin box", "typing numbers"}
+        << "Using this help";
+    QTest::newRow("second word") << "comma" << QStringList{"decimal comma"} << "Typing numbers";
 }
 
 void THelpViewerTest::indexFilterNarrowsAndOpens()
