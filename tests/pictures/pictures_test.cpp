@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The named drawings, the picture box helper, the button glyphs and the program icon.
 #include "shape_pictures.h"
+#include "shapes.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -63,6 +64,7 @@ private slots:
     void namedPicture_data();
     void namedPicture();
     void pictureNames();
+    void drawingsAreTheCataloguesPictures();
     void unknownName_data();
     void unknownName();
     void showPicture_data();
@@ -97,6 +99,22 @@ void PicturesTest::pictureNames()
         expected << QString::fromLatin1(known.name);
     expected.sort();
     QCOMPARE(pondrix::PictureNames(), expected);
+}
+
+// The drawings the build stores are the blank one and the one each solid of the catalogue
+// names: a solid added to the catalogue without its drawing, or a drawing left over, shows here.
+void PicturesTest::drawingsAreTheCataloguesPictures()
+{
+    QStringList named{QStringLiteral("Zero")};
+    for (const pondrix::ShapeSide side : {pondrix::ShapeSide::Objects, pondrix::ShapeSide::Apertures}) {
+        for (const std::string_view text : pondrix::ShapeListTexts(side)) {
+            const std::string_view picture = pondrix::InfoOf(*pondrix::FindShape(text, side)).pictureName;
+            named << QString::fromLatin1(picture.data(), static_cast<qsizetype>(picture.size()));
+        }
+    }
+    named.removeDuplicates();
+    named.sort();
+    QCOMPARE(pondrix::PictureNames(), named);
 }
 
 void PicturesTest::namedPicture()
