@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace pondrix {
 
@@ -13,25 +15,37 @@ namespace {
 using enum ShapeKind;
 
 constexpr std::array<ShapeInfo, 11> CATALOGUE{{
-    // kind, list text, picture, uses b, uses c, aperture, meaning of a, b, c
+    // kind, list text, picture, uses b, uses c, aperture, meaning of a, b, c, and the volume rule
+    // below as a person checks it by hand
     {Parallelepiped, "Parallelepiped", "Parallelepiped", true, true, true,
-     "width of the front face", "height of the front face", "depth (the receding edge)"},
-    {Cylinder, "Cylinder", "Cylinder", true, false, true, "diameter", "length", ""},
-    {Pipe, "Pipe", "Pipe", true, true, false, "outer diameter", "inner diameter", "length"},
+     "width of the front face", "height of the front face", "depth (the receding edge)",
+     "{a} × {b} × {c}"},
+    {Cylinder, "Cylinder", "Cylinder", true, false, true, "diameter", "length", "",
+     "0.7853975 × {a}² × {b}"},
+    {Pipe, "Pipe", "Pipe", true, true, false, "outer diameter", "inner diameter", "length",
+     "0.7853975 × ({a}² − {b}²) × {c}"},
     {Prism1, "Prism1", "Prism1", true, true, true,
-     "horizontal leg of the right-angled triangular end face", "vertical leg of that face", "length"},
+     "horizontal leg of the right-angled triangular end face", "vertical leg of that face", "length",
+     "{a} × {b} ÷ 2 × {c}"},
     {Prism2, "Prism2", "Prism2", true, true, true,
-     "base of the isosceles triangular end face", "slanted side of that face", "length"},
+     "base of the isosceles triangular end face", "slanted side of that face", "length",
+     "{a} ÷ 2 × √({b}² − {a}² ÷ 4) × {c}"},
     {Hexahedron, "Hexahedron", "Hexahedron", true, false, true,
-     "width across flats of the regular hexagonal end face", "length", ""},
-    {Sphere, "Sphere", "Sphere", false, false, true, "diameter", "", ""},
+     "width across flats of the regular hexagonal end face", "length", "",
+     "√3 ÷ 2 × {a}² × {b}"},
+    {Sphere, "Sphere", "Sphere", false, false, true, "diameter", "", "",
+     "0.7853975 × {a}³ × 2 ÷ 3"},
     {PartOfSphere, "Part of sphere", "Part_of_sphere", true, false, true,
-     "radius of the sphere (the picture marks it as R = a)", "height of the cap", ""},
-    {Cone, "Cone", "Cone", true, false, true, "base diameter", "height", ""},
+     "radius of the sphere (the picture marks it as R = a)", "height of the cap", "",
+     "4 × 0.7853975 × {b}² × (3 × {a} − {b}) ÷ 3"},
+    {Cone, "Cone", "Cone", true, false, true, "base diameter", "height", "",
+     "0.7853975 × {a}² × {b} ÷ 3"},
     {TruncatedCone, "Truncated cone", "Truncated_cone", true, true, true,
-     "bottom diameter", "top diameter", "height"},
+     "bottom diameter", "top diameter", "height",
+     "0.7853975 × ({a}² + {a} × {b} + {b}²) × {c} ÷ 3"},
     {Pyramid, "Pyramid", "Pyramid", true, true, true,
-     "length of the rectangular base", "width of the base", "height of the apex above the base"},
+     "length of the rectangular base", "width of the base", "height of the apex above the base",
+     "{a} × {b} × {c} ÷ 3"},
 }};
 
 bool OfferedOn(const ShapeInfo& row, ShapeSide side) { return side == ShapeSide::Objects || row.aperture; }
@@ -43,7 +57,36 @@ long double Prism2Volume(long double a, long double b, long double c)
     return a / 2 * std::sqrt(squaredHalfHeight) * c;
 }
 
+// The shortest plain decimal text that reads back as the float; a negative one in brackets,
+// so that a power or a minus before it reads right.
+std::string FormulaNumber(float value, std::string_view decimalSeparator)
+{
+    char digits[64];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    std::string text(digits, written.ptr);
+    if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, decimalSeparator);
+    return value < 0 ? "(" + text + ")" : text;
+}
+
 }  // namespace
+
+std::string VolumeFormula(ShapeKind kind, const Dimensions& dims, std::string_view decimalSeparator)
+{
+    const std::string_view rule = InfoOf(kind).formula;
+    std::string formula = "V = ";
+    for (std::size_t i = 0; i < rule.size(); ++i) {
+        if (rule[i] == '{' && i + 2 < rule.size() && rule[i + 2] == '}') {
+            const char letter = rule[i + 1];
+            formula += FormulaNumber(letter == 'a' ? dims.a : letter == 'b' ? dims.b : dims.c, decimalSeparator);
+            i += 2;
+        } else if (rule[i] == '.') {
+            formula += decimalSeparator;
+        } else {
+            formula += rule[i];
+        }
+    }
+    return formula + " mm³";
+}
 
 std::span<const ShapeInfo> ShapeCatalogue() { return CATALOGUE; }
 

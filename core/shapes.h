@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct ShapeInfo {
     std::string_view meaningA;
     std::string_view meaningB;
     std::string_view meaningC;
+    // The volume rule in cubic millimetres, written for checking by hand: {a}, {b} and {c}
+    // stand for the dimensions, "0.7853975" for PI_QUARTER.
+    std::string_view formula;
 };
 
 // The circle-area factor of every round solid; deliberately 0.7853975, not pi / 4.
@@ -57,6 +61,11 @@ class GeometryError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The solid's volume rule with the dimensions put in, for example
+// "V = 0.7853975 × 10² × 20 mm³". Numbers show as their shortest decimal text, with the
+// separator given.
+std::string VolumeFormula(ShapeKind kind, const Dimensions& dims, std::string_view decimalSeparator = ".");
 
 // Every row, in list order.
 std::span<const ShapeInfo> ShapeCatalogue();
