@@ -25,8 +25,6 @@ public:
     TShown Run(const TStep& step);
 
 private:
-    const SessionView& Take(const TStep& step);
-
     Session session_;
 };
 

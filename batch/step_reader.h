@@ -13,6 +13,7 @@ namespace pondrix::batch {
 enum class Column { Step, Material, Density, Type, A, B, C, Quantity };
 inline constexpr std::size_t COLUMN_COUNT = 8;
 
+// In the order of the session's own StepKind, which the runner converts it to.
 enum class StepKind { Material, Density, Object, Aperture, Undo, Reset };
 
 // One row's step, with the texts the window's controls would hold for it. The texts view the

@@ -10,7 +10,11 @@
 
 namespace pondrix {
 
-Session::Session(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) { Reset(); }
+Session::Session(std::string decimalSeparator, Keeping keeping)
+    : decimalSeparator_(std::move(decimalSeparator)), keeping_(keeping)
+{
+    Reset();
+}
 
 SolidTexts Session::StartingPanel()
 {
@@ -30,52 +34,83 @@ const SessionView& Session::Perform(Operation operation)
     return view_;
 }
 
+void Session::Keep(PartsStep step)
+{
+    if (keeping_ == Keeping::Nothing) return;
+    step.volume = view_.volume;
+    step.weight = view_.weight;
+    step.error = view_.error;
+    steps_.push_back(std::move(step));
+}
+
 const SessionView& Session::ChooseMaterial(std::string_view materialText)
 {
-    return Perform([&] {
+    Perform([&] {
         if (materialText == view_.material) return;
         view_.material = materialText;
         view_.density = pondrix::ChooseMaterial(state_, materialText, decimalSeparator_);
     });
+    Keep(MaterialStep(materialText));
+    return view_;
 }
 
 const SessionView& Session::TypeDensity(std::string_view densityText)
 {
-    return Perform([&] { view_.density = densityText; });
+    Perform([&] { view_.density = densityText; });
+    Keep(DensityStep(view_.density));
+    return view_;
 }
 
 const SessionView& Session::AddObject(std::string_view densityText, const SolidTexts& object)
 {
-    return Perform([&] {
-        // The text may be the one the view holds.
-        view_.density = std::string(densityText);
+    if (densityText != view_.density) TypeDensity(densityText);
+    Perform([&] {
         view_.object = object;
         state_.AddObject(view_.density, object.quantity, object.type, object.a, object.b, object.c);
         ShowTotals();
     });
+    Keep(SolidStep(StepKind::Object, object));
+    return view_;
 }
 
 const SessionView& Session::AddAperture(std::string_view densityText, const SolidTexts& aperture)
 {
-    return Perform([&] {
-        // The text may be the one the view holds.
-        view_.density = std::string(densityText);
+    if (densityText != view_.density) TypeDensity(densityText);
+    Perform([&] {
         view_.aperture = aperture;
         state_.AddAperture(view_.density, aperture.type, aperture.a, aperture.quantity, aperture.b, aperture.c);
         ShowTotals();
     });
+    Keep(SolidStep(StepKind::Aperture, aperture));
+    return view_;
 }
 
 const SessionView& Session::Undo()
 {
-    return Perform([&] {
+    Perform([&] {
         state_.UndoLast();
         ShowTotals();
     });
+    Keep(PlainStep(StepKind::Undo));
+    return view_;
+}
+
+const SessionView& Session::Take(const PartsStep& step)
+{
+    switch (step.kind) {
+    case StepKind::Material: return ChooseMaterial(step.material);
+    case StepKind::Density: return TypeDensity(step.density);
+    case StepKind::Object: return AddObject(view_.density, step.solid);
+    case StepKind::Aperture: return AddAperture(view_.density, step.solid);
+    case StepKind::Undo: return Undo();
+    case StepKind::Reset: return Reset();
+    }
+    return view_;
 }
 
 const SessionView& Session::Reset()
 {
+    steps_.clear();
     return Perform([&] {
         state_.ResetAll();
         view_.material = MATERIAL_START;

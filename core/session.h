@@ -4,22 +4,13 @@
 #pragma once
 
 #include "calc_state.h"
+#include "parts_list.h"
+#include "solid_texts.h"
 
 #include <string>
 #include <string_view>
 
 namespace pondrix {
-
-// The texts of one type panel as an add reads them: the type box, the a, b and c entries and
-// the quantity.
-struct SolidTexts {
-    std::string type;
-    std::string a;
-    std::string b;
-    std::string c;
-    int quantity = MIN_QUANTITY;
-    bool operator==(const SolidTexts&) const = default;
-};
 
 // What the window shows once a step is done.
 struct SessionView {
@@ -43,9 +34,13 @@ public:
     static constexpr std::string_view TYPE_START = "Choose Type";
     static constexpr std::string_view ENTRY_START = "0";
 
+    // Whether the session keeps the steps it takes as a parts list. A long batch run keeps
+    // none, so that its memory stays flat.
+    enum class Keeping { Nothing, PartsList };
+
     // The separator shown in the density and result texts; the reader takes "." and ","
     // whatever it is.
-    explicit Session(std::string decimalSeparator = ".");
+    explicit Session(std::string decimalSeparator = ".", Keeping keeping = Keeping::Nothing);
     void SetDecimalSeparator(std::string decimalSeparator) { decimalSeparator_ = std::move(decimalSeparator); }
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
 
@@ -55,14 +50,21 @@ public:
     const SessionView& ChooseMaterial(std::string_view materialText);
     // The density entry's text as the next add reads it.
     const SessionView& TypeDensity(std::string_view densityText);
+    // An add reads the density entry; a text other than the one the last step left is kept in
+    // the parts list as a density step of its own before the add.
     const SessionView& AddObject(std::string_view densityText, const SolidTexts& object);
     const SessionView& AddAperture(std::string_view densityText, const SolidTexts& aperture);
     const SessionView& Undo();
-    // Back to the texts the window opens with; the result fields become empty.
+    // Back to the texts the window opens with; the result fields become empty and a new parts
+    // list starts.
     const SessionView& Reset();
+    // Runs a step as a list holds it, with the density the steps before it left.
+    const SessionView& Take(const PartsStep& step);
 
     const SessionView& View() const { return view_; }
     const CalcState& State() const { return state_; }
+    // The steps since the start or the last Reset, each with what was shown after it.
+    const PartsList& Steps() const { return steps_; }
 
     // The panel of a window that has just opened or been reset.
     static SolidTexts StartingPanel();
@@ -71,8 +73,11 @@ private:
     template <typename Operation>
     const SessionView& Perform(Operation operation);
     void ShowTotals();
+    void Keep(PartsStep step);
 
     std::string decimalSeparator_;
+    Keeping keeping_;
+    PartsList steps_;
     CalcState state_;
     SessionView view_;
 };

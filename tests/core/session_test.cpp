@@ -176,4 +176,94 @@ TEST(SessionState, FailedAddKeepsTheDensityRead)
 }
 
 }  // namespace
+
+// Found by the test framework beside the type it prints.
+void PrintTo(const PartsStep& step, std::ostream* out)
+{
+    *out << StepName(step.kind) << " '" << step.material << "' '" << step.density << "' '" << step.solid.type
+         << "' " << step.solid.a << ' ' << step.solid.b << ' ' << step.solid.c << " x" << step.solid.quantity << " -> "
+         << step.volume << ' ' << step.weight << " '" << step.error << "'";
+}
+
+namespace {
+
+PartsStep Shown(PartsStep step, std::string volume, std::string weight, std::string error = "")
+{
+    step.volume = std::move(volume);
+    step.weight = std::move(weight);
+    step.error = std::move(error);
+    return step;
+}
+
+// The parts list keeps every step, failed ones too, with what was shown after it; a density
+// typed before an add becomes a step of its own.
+TEST(SessionPartsList, KeepsEveryStepWithItsTexts)
+{
+    Session session(".", Session::Keeping::PartsList);
+    session.ChooseMaterial("Iron ( Fe )");
+    session.AddObject("7874", PLATES);
+    session.AddAperture("1000", {"Cylinder", "x", "20", "", 1});
+    session.Undo();
+
+    const PartsList expected{
+        Shown(MaterialStep("Iron ( Fe )"), "", ""),
+        Shown(SolidStep(StepKind::Object, PLATES), "0.0002000000", "1.5748000000"),
+        Shown(DensityStep("1000"), "0.0002000000", "1.5748000000"),
+        Shown(SolidStep(StepKind::Aperture, {"Cylinder", "x", "20", "", 1}), "0.0002000000", "1.5748000000",
+              "'x' is not a valid integer value."),
+        // The failed add had already taken its undo snapshot.
+        Shown(PlainStep(StepKind::Undo), "0.0002000000", "1.5748000000"),
+    };
+    EXPECT_EQ(session.Steps(), expected);
+}
+
+TEST(SessionPartsList, ResetStartsANewList)
+{
+    Session session(".", Session::Keeping::PartsList);
+    session.ChooseMaterial("Water");
+    session.Reset();
+    EXPECT_TRUE(session.Steps().empty());
+    session.Undo();
+    EXPECT_EQ(session.Steps().size(), 1u);
+}
+
+TEST(SessionPartsList, KeptOnlyWhenAskedFor)
+{
+    Session session;
+    session.ChooseMaterial("Water");
+    session.AddObject("1000", PLATES);
+    EXPECT_TRUE(session.Steps().empty());
+}
+
+// A list run again through a new session leaves the same texts and the same list.
+TEST(SessionPartsList, RunAgainGivesTheSameTexts)
+{
+    Session first(",", Session::Keeping::PartsList);
+    first.ChooseMaterial("Iron ( Fe )");
+    first.AddObject("7874", PLATES);
+    first.AddAperture("7874", HOLE);
+    first.AddObject("2,5", {"Prism2", "10", "4", "5", 1});
+    first.ChooseMaterial("Other");
+    first.AddObject("8000", {"Sphere", "10", "", "", 3});
+    first.Undo();
+
+    Session again(",", Session::Keeping::PartsList);
+    for (const PartsStep& step : first.Steps()) again.Take(step);
+    EXPECT_EQ(again.View(), first.View());
+    EXPECT_EQ(again.Steps(), first.Steps());
+    EXPECT_EQ(again.View().weight, "1,5624000000");
+}
+
+TEST(StepNames, ReadAndWrittenAlike)
+{
+    for (const auto& [kind, name] : {std::pair{StepKind::Material, "material"}, {StepKind::Density, "density"},
+                                     {StepKind::Object, "object"}, {StepKind::Aperture, "aperture"},
+                                     {StepKind::Undo, "undo"}, {StepKind::Reset, "reset"}}) {
+        EXPECT_EQ(StepName(kind), name);
+        EXPECT_EQ(StepNamed(name), kind);
+    }
+    EXPECT_EQ(StepNamed("Undo"), std::nullopt);
+}
+
+}  // namespace
 }  // namespace pondrix

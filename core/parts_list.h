@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A parts list: the steps taken since the window opened or was last reset, each with what the
+// window showed after it, so that running the list again gives the same texts.
+#pragma once
+
+#include "solid_texts.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pondrix {
+
+enum class StepKind { Material, Density, Object, Aperture, Undo, Reset };
+
+// The step's name in a list file: "material", "density", "object", "aperture", "undo", "reset".
+std::string_view StepName(StepKind kind);
+std::optional<StepKind> StepNamed(std::string_view name);
+
+struct PartsStep {
+    StepKind kind = StepKind::Undo;
+    std::string material;  // a material step: the material box's text
+    std::string density;   // a density step: the density entry's text
+    SolidTexts solid;      // an object or aperture step: its panel's texts
+    // What the window showed after the step.
+    std::string volume;
+    std::string weight;
+    std::string error;
+    bool operator==(const PartsStep&) const = default;
+};
+
+using PartsList = std::vector<PartsStep>;
+
+// Steps as a list holds them, before they are shown.
+PartsStep MaterialStep(std::string_view material);
+PartsStep DensityStep(std::string_view density);
+PartsStep SolidStep(StepKind kind, const SolidTexts& solid);  // an object or an aperture
+PartsStep PlainStep(StepKind kind);                           // undo or reset
+
+}  // namespace pondrix
