@@ -61,22 +61,22 @@ void Add(const TFormDriver& d, const TPanelNames& panel, const TStep& step)
 void Perform(const TFormDriver& d, const TStep& step)
 {
     switch (step.kind) {
-    case StepKind::Material:
+    case batch::StepKind::Material:
         SetBoxText(d, "ComboBox1", step.material);
         return;
-    case StepKind::Density:
+    case batch::StepKind::Density:
         d.Type("Edit1", ToQString(step.density));
         return;
-    case StepKind::Object:
+    case batch::StepKind::Object:
         Add(d, OBJECT_PANEL, step);
         return;
-    case StepKind::Aperture:
+    case batch::StepKind::Aperture:
         Add(d, APERTURE_PANEL, step);
         return;
-    case StepKind::Undo:
+    case batch::StepKind::Undo:
         d.Click("BitBtn2");
         return;
-    case StepKind::Reset:
+    case batch::StepKind::Reset:
         d.Click("BitBtn3");
         return;
     }

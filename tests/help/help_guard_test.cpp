@@ -141,7 +141,7 @@ void THelpGuardTest::hostileFile_data()
                                    << QStringLiteral("it is not valid UTF-8 text");
     const QString notRegular = QStringLiteral("it is not a regular file");
     QTest::newRow("the help file a named pipe") << int(Make::Fifo) << QString() << notRegular;
-    QTest::newRow("the help file a folder") << int(Make::Folder) << QString() << notRegular;
+    QTest::newRow("the help file a folder") << int(Make::Folder) << QString() << QStringLiteral("it is a folder, not a file");
     QTest::newRow("the help file a link to a device") << int(Make::LinkToDevice) << QString() << notRegular;
     QTest::newRow("the help file a link to a named pipe") << int(Make::LinkToFifo) << QString() << notRegular;
     QTest::newRow("the help file without read permission")

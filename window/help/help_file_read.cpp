@@ -3,97 +3,14 @@
 #include "help_file_read.h"
 
 #include "help_limits.h"
-
-#include <QFile>
-#include <QStringDecoder>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include "regular_file.h"
 
 namespace pondrix {
 
-namespace {
-
-// Closes a descriptor on every way out.
-class TDescriptor {
-public:
-    explicit TDescriptor(int fd) : fd_(fd) {}
-    ~TDescriptor()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-QString SystemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error)).toLower();
-}
-
-// Reads at most limit + 1 bytes, so a file that grew after it was measured is still caught.
-bool ReadUpTo(int fd, qint64 limit, QByteArray& bytes)
-{
-    bytes.clear();
-    char buffer[65536];
-    while (bytes.size() <= limit) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return false;
-        }
-        if (got == 0) {
-            break;
-        }
-        bytes.append(buffer, got);
-    }
-    return true;
-}
-
-}  // namespace
-
 THelpText ReadHelpText(const QString& path)
 {
-    // O_NONBLOCK: opening a FIFO must not wait for a writer.
-    const TDescriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) {
-        return {{}, QStringLiteral("it cannot be opened (%1)").arg(SystemReason(errno))};
-    }
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return {{}, QStringLiteral("it is not a regular file")};
-    }
-    if (status.st_size > THelpLimits::MAX_BYTES) {
-        return {{}, QStringLiteral("it is larger than %1 MB").arg(THelpLimits::MAX_BYTES / 1'000'000)};
-    }
-    QByteArray bytes;
-    if (!ReadUpTo(fd.get(), THelpLimits::MAX_BYTES, bytes)) {
-        return {{}, QStringLiteral("it cannot be read (%1)").arg(SystemReason(errno))};
-    }
-    if (bytes.size() > THelpLimits::MAX_BYTES) {
-        return {{}, QStringLiteral("it is larger than %1 MB").arg(THelpLimits::MAX_BYTES / 1'000'000)};
-    }
-    if (bytes.contains('\0')) {
-        return {{}, QStringLiteral("it holds binary data, not text")};
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString html = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        return {{}, QStringLiteral("it is not valid UTF-8 text")};
-    }
-    return {std::move(html), {}};
+    TFileText file = ReadTextFile(path, THelpLimits::MAX_BYTES);
+    return {std::move(file.text), std::move(file.fault)};
 }
 
 }  // namespace pondrix
