@@ -26,9 +26,9 @@ ErrorSink& Sink()
     return sink;
 }
 
-void ShowMessageBox(const QString& text, const QString& caption)
+void ShowMessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon = QMessageBox::Critical)
 {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -46,6 +46,16 @@ QString ApplicationTitle(QStringView programPath)
 void SetErrorSink(ErrorSink sink) { Sink() = std::move(sink); }
 
 void ShowError(std::string_view message) { ShowErrorBox(ErrorBoxText(message)); }
+
+void ShowWarning(std::string_view message)
+{
+    const QString text = QString::fromStdString(ErrorBoxText(message));
+    const QString caption = ApplicationTitle(QCoreApplication::applicationFilePath());
+    if (Sink())
+        Sink()(text, caption);
+    else
+        ShowMessageBox(text, caption, QMessageBox::Warning);
+}
 
 void ShowErrorBox(std::string_view boxText)
 {

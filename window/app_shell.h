@@ -31,6 +31,9 @@ void SetErrorSink(ErrorSink sink);
 void ShowError(std::string_view message);
 // Shows a text already made by ErrorBoxText, as a failed step carries it.
 void ShowErrorBox(std::string_view boxText);
+// Shows a notice that something did not go as asked (no error): the same box with a warning
+// icon. Tests see it through the error sink.
+void ShowWarning(std::string_view message);
 
 // Runs a handler and shows what it throws; the event loop then carries on. Every handler
 // runs inside it: a failure must not unwind through the toolkit's own frames.

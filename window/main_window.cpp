@@ -7,6 +7,7 @@
 #include "cspin_edit.h"
 #include "main_window_access.h"
 #include "main_window_layout.h"
+#include "parts_list_actions.h"
 #include "materials.h"
 #include "number_text.h"
 #include "pondrix_config.h"
@@ -208,6 +209,7 @@ TForm1::TForm1(THelpViewerOwner& help, QWidget* parent) : QWidget(parent), help_
     SetTabOrder(created);
     ReadDecimalSeparator(QLocale::system());
     ConnectHandlers();
+    partsListActions_ = new TPartsListActions(*this);
     // Typing at once replaces "Choose Type", as it does in a box reached by Tab.
     objectPanel_.typeBox->setFocus();
     objectPanel_.typeBox->lineEdit()->selectAll();
@@ -396,6 +398,16 @@ void TForm1::OnAddAperture()
 void TForm1::OnUndo() { ShowResults(session_.Undo()); }
 
 void TForm1::OnReset() { ShowAll(session_.Reset()); }
+
+std::vector<std::string> TForm1::RunPartsList(const PartsList& steps)
+{
+    std::vector<std::string> errors;
+    session_.Reset();
+    for (const PartsStep& step : steps)
+        errors.push_back(session_.Take(step).error);
+    ShowAll(session_.View());
+    return errors;
+}
 
 void TForm1::OnHelp() { help_.ShowHelp(); }
 

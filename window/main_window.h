@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -23,6 +24,7 @@ class QPushButton;
 namespace pondrix {
 
 class TCSpinEdit;
+class TPartsListActions;
 class THelpViewerOwner;
 struct PanelNames;
 
@@ -60,6 +62,14 @@ public:
 
     const CalcState& State() const { return session_.State(); }
     const Session& CurrentSession() const { return session_; }
+
+    // Runs a parts list from a fresh start, as Reset followed by each step, and shows where it
+    // ends: the material, the density, both panels as their last adds left them, the results.
+    // Returns each step's error box text, empty where the step did not fail.
+    std::vector<std::string> RunPartsList(const PartsList& steps);
+    // Tells a screen reader, whatever has the focus.
+    void Announce(const QString& text) { announcer_.Announce(text); }
+    TPartsListActions& PartsListActions() { return *partsListActions_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -100,7 +110,7 @@ private:
     static void DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info);
 
     THelpViewerOwner& help_;
-    Session session_;
+    Session session_{".", Session::Keeping::PartsList};
 
     QComboBox* materialBox_ = nullptr;
     QLineEdit* densityEntry_ = nullptr;
@@ -113,6 +123,7 @@ private:
     TPanelWidgets objectPanel_{};
     TPanelWidgets aperturePanel_{};
     TAnnouncer announcer_{this};
+    TPartsListActions* partsListActions_ = nullptr;
 };
 
 }  // namespace pondrix

@@ -1,0 +1,236 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "parts_list_actions.h"
+
+#include "app_shell.h"
+#include "main_window.h"
+#include "input_error.h"
+#include "parts_list_file.h"
+#include "regular_file.h"
+// STUB #include "report_loader.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <sstream>
+
+namespace pondrix {
+
+namespace {
+
+FileChooser& Chooser()
+{
+    static FileChooser chooser;
+    return chooser;
+}
+
+QString ChooseWithDialog(QWidget* parent, FileChoice choice, const QString& suggested)
+{
+    const QString filter = QStringLiteral("Parts lists (*.csv);;All files (*)");
+    if (choice == FileChoice::Save)
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save parts list"), suggested, filter);
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Open parts list"), suggested, filter);
+}
+
+QString ChooseFile(QWidget* parent, FileChoice choice, const QString& suggested)
+{
+    return Chooser() ? Chooser()(parent, choice, suggested) : ChooseWithDialog(parent, choice, suggested);
+}
+
+QString Steps(qsizetype count) { return count == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(count); }
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// The local file a drag carries, if it carries exactly one.
+QString DroppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return {};
+    return data->urls().first().toLocalFile();
+}
+
+}  // namespace
+
+void SetFileChooser(FileChooser chooser) { Chooser() = std::move(chooser); }
+
+TPartsListActions::TPartsListActions(TForm1& form) : QObject(&form), form_(form)
+{
+    AddAction(QStringLiteral("&Save parts list…"), QKeySequence::Save, &TPartsListActions::Save);
+    AddAction(QStringLiteral("&Open parts list…"), QKeySequence::Open, &TPartsListActions::Open);
+    AddAction(QStringLiteral("&Print report…"), QKeySequence::Print, &TPartsListActions::Print);
+    // The context menu opens by a right click on the window's surface, by the Menu key and
+    // by Shift+F10, wherever the focus is.
+    form_.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&form_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowMenu(form_.mapToGlobal(at)); });
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* opens = new QAction(&form_);
+        opens->setShortcut(keys);
+        form_.addAction(opens);
+        connect(opens, &QAction::triggered, this, [this] {
+            const QWidget* focus = form_.focusWidget() ? form_.focusWidget() : &form_;
+            ShowMenu(focus->mapToGlobal(focus->rect().center()));
+        });
+    }
+    // A file dropped anywhere on the window opens, the entries included, which would
+    // otherwise take its name as text.
+    form_.setAcceptDrops(true);
+    form_.installEventFilter(this);
+    for (QWidget* child : form_.findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+QAction* TPartsListActions::AddAction(const QString& text, const QKeySequence& keys,
+                                      void (TPartsListActions::*slot)())
+{
+    auto* action = new QAction(text, &form_);
+    action->setShortcut(keys);
+    action->setShortcutVisibleInContextMenu(true);
+    form_.addAction(action);
+    connect(action, &QAction::triggered, this, [this, slot] { RunGuarded([this, slot] { (this->*slot)(); }); });
+    actions_ << action;
+    return action;
+}
+
+void TPartsListActions::ShowMenu(const QPoint& at)
+{
+    if (!menu_) {
+        menu_ = new QMenu(&form_);
+        menu_->setObjectName(QStringLiteral("PartsListMenu"));
+        menu_->setAccessibleName(QStringLiteral("Parts list"));
+        menu_->addActions(actions_);
+    }
+    menu_->popup(at);
+}
+
+void TPartsListActions::Save()
+{
+    const PartsList& steps = form_.CurrentSession().Steps();
+    if (steps.empty()) {
+        ShowWarning("There is nothing to save: the parts list is empty. It starts when the window opens and "
+                    "again at Reset.");
+        return;
+    }
+    const QString suggested =
+        fileName_.isEmpty()
+            ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("parts.csv"))
+            : fileName_;
+    const QString path = ChooseFile(&form_, FileChoice::Save, suggested);
+    if (path.isEmpty())
+        return;
+    if (SaveTo(path)) {
+        fileName_ = path;
+        form_.Announce(QStringLiteral("Saved %1 to %2").arg(Steps(qsizetype(steps.size())), QFileInfo(path).fileName()));
+    }
+}
+
+// Written through a temporary file that replaces the old one only when whole, so a full disk
+// or a crash leaves the old file as it was.
+bool TPartsListActions::SaveTo(const QString& path)
+{
+    std::ostringstream text;
+    batch::WritePartsList(text, form_.CurrentSession().Steps(), form_.DecimalSeparator());
+    const std::string bytes = text.str();
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit();
+    if (!saved) {
+        ShowError(Utf8(QStringLiteral("The parts list could not be saved to '%1': %2").arg(path, file.errorString())));
+        file.cancelWriting();
+    }
+    return saved;
+}
+
+void TPartsListActions::Open()
+{
+    const QString path = ChooseFile(&form_, FileChoice::Open, fileName_);
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+// The list is read and checked whole before anything changes; then it runs from a fresh
+// start, as Reset followed by its steps.
+void TPartsListActions::OpenFile(const QString& path)
+{
+    const TFileBytes file = ReadRegularFile(path, MAX_FILE_BYTES);
+    if (!file.fault.isEmpty()) {
+        ShowError(Utf8(QStringLiteral("The parts list '%1' could not be opened: %2").arg(path, file.fault)));
+        return;
+    }
+    std::istringstream in(file.bytes.toStdString());
+    std::vector<batch::TListedStep> listed;
+    try {
+        listed = batch::ReadPartsList(in);
+    } catch (const batch::InputError& fault) {
+        ShowError(fault.Describe(Utf8(path)));
+        return;
+    }
+    PartsList steps;
+    for (const batch::TListedStep& row : listed)
+        steps.push_back(row.step);
+    const std::vector<std::string> errors = form_.RunPartsList(steps);
+    fileName_ = path;
+
+    const QString name = QFileInfo(path).fileName();
+    qsizetype failed = 0;
+    QString firstFailure;
+    QStringList namingNothing;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (!errors[i].empty() && failed++ == 0)
+            firstFailure = QStringLiteral(" The first is row %1: %2").arg(listed[i].row).arg(QString::fromStdString(errors[i]));
+        if (listed[i].namesNothing)
+            namingNothing << QString::number(listed[i].row);
+    }
+    QString outcome = QStringLiteral("Opened %1: %2").arg(name, Steps(qsizetype(listed.size())));
+    if (failed > 0)
+        outcome += QStringLiteral(", %1 failed").arg(failed);
+    form_.Announce(outcome);
+    if (failed == 0 && namingNothing.isEmpty())
+        return;
+    QString box = outcome + QLatin1Char('.');
+    if (failed > 0)
+        box += firstFailure;
+    if (!namingNothing.isEmpty())
+        box += QStringLiteral(" Rows that name no material or solid of the lists ran as typed: %1.")
+                   .arg(namingNothing.join(QStringLiteral(", ")));
+    ShowWarning(Utf8(box));
+}
+
+void TPartsListActions::Print()
+{
+    // STUB until the report module lands
+}
+
+bool TPartsListActions::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (DroppedFile(drag->mimeData()).isEmpty())
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = DroppedFile(drop->mimeData());
+        if (path.isEmpty())
+            return false;
+        drop->acceptProposedAction();
+        RunGuarded([this, path] { OpenFile(path); });
+        return true;
+    }
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+}  // namespace pondrix

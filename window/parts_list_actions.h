@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keeping the work: the window's parts list saved as a file, opened again (also by dropping
+// the file on the window) and printed, reached by shortcuts and by the window's context menu.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QKeySequence;
+class QPoint;
+class QMenu;
+class QWidget;
+
+namespace pondrix {
+
+class TForm1;
+
+enum class FileChoice { Save, Open };
+
+// Asks the user for a file, as the standard file dialog does; an empty name means cancelled.
+// Tests set their own chooser so that no dialog blocks them.
+using FileChooser = std::function<QString(QWidget* parent, FileChoice choice, const QString& suggested)>;
+void SetFileChooser(FileChooser chooser);
+
+class TPartsListActions : public QObject {
+    Q_OBJECT
+public:
+    // The largest list file Open reads: far more steps than anyone types, and read at once.
+    static constexpr qint64 MAX_FILE_BYTES = 10'000'000;
+
+    explicit TPartsListActions(TForm1& form);
+
+    void Save();
+    void Open();
+    void OpenFile(const QString& path);
+    void Print();
+
+    // The file the list was last opened from or saved to; empty before that.
+    const QString& FileName() const { return fileName_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* AddAction(const QString& text, const QKeySequence& keys, void (TPartsListActions::*slot)());
+    void ShowMenu(const QPoint& at);
+    bool SaveTo(const QString& path);
+
+    TForm1& form_;
+    QList<QAction*> actions_;
+    QMenu* menu_ = nullptr;  // made when first shown
+    QString fileName_;
+};
+
+}  // namespace pondrix
