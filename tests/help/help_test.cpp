@@ -314,7 +314,7 @@ void THelpViewerTest::indexFilterNarrowsAndOpens_data()
     QTest::newRow("lower case finds upper") << "densi" << QStringList{"density"} << "Materials and density";
     QTest::newRow("inside words")
         << "pi"
-        << QStringList{"finding a topic", "Parallelepiped", "pi", "PI_QUARTER", "Pipe", "spin box", "typing numbers"}
+        << QStringList{"finding a topic", "Keeping a parts list", "Parallelepiped", "pi", "PI_QUARTER", "Pipe", "spin box", "typing numbers"}
         << "Using this help";
     QTest::newRow("second word") << "comma" << QStringList{"decimal comma"} << "Typing numbers";
 }
