@@ -4,6 +4,7 @@
 
 #include "closest_names.h"
 #include "materials.h"
+#include "utf8_text.h"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace pondrix::batch {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) { return "'" + ShortenedPiece(text) + "'"; }
 
 // "'A'", "'A' or 'B'", "'A', 'B' or 'C'".
 std::string Alternatives(const std::vector<std::string_view>& names)

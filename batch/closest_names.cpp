@@ -36,8 +36,11 @@ std::vector<std::string_view> ClosestNames(std::string_view text, std::span<cons
     std::vector<std::string_view> closest;
     std::size_t best = 0;
     for (std::string_view name : names) {
+        const std::size_t longer = std::max(text.size(), name.size()), shorter = std::min(text.size(), name.size());
+        // The difference in length is a floor of the distance: far longer texts need no table.
+        if (longer - shorter > longer / 2) continue;
         const std::size_t distance = EditDistance(text, name);
-        if (distance > std::max(text.size(), name.size()) / 2) continue;
+        if (distance > longer / 2) continue;
         if (closest.empty() || distance < best) {
             closest.assign(1, name);
             best = distance;

@@ -128,7 +128,11 @@ struct TCommandLine {
     std::optional<std::string> file;
 };
 
-// The options and the one file; throws the usage message for anything else.
+struct TUsageFault {
+    std::string message;
+};
+
+// The options and the one file; throws TUsageFault for anything else.
 TCommandLine ReadCommandLine(int argc, char** argv)
 {
     TCommandLine line;
@@ -147,9 +151,9 @@ TCommandLine ReadCommandLine(int argc, char** argv)
         } else if (option && arg == "--as-typed") {
             line.options.names = NameCheck::AsTyped;
         } else if (option) {
-            throw "unknown option '" + std::string(arg) + "'";
+            throw TUsageFault{"unknown option '" + std::string(arg) + "'"};
         } else if (line.file) {
-            throw "one input file only, but '" + std::string(arg) + "' is a second";
+            throw TUsageFault{"one input file only, but '" + std::string(arg) + "' is a second"};
         } else {
             line.file = arg;
         }
@@ -186,11 +190,14 @@ int RunList(const TCommandLine& line)
 
     TBatchOptions options = line.options;
     options.decimalSeparator = line.decimalComma ? "," : EnvironmentDecimalSeparator();
-    TDescriptorBuffer inBuffer(input), spoolBuffer(spoolDescriptor), outBuffer(STDOUT_FILENO);
-    std::istream in(&inBuffer);
-    std::iostream spool(&spoolBuffer);
-    std::ostream out(&outBuffer);
-    const int status = RunBatch({in, name, spool, folder, out, std::cerr}, options);
+    int status = EXIT_BAD_INPUT;
+    {  // the buffers go before the descriptors they use are closed
+        TDescriptorBuffer inBuffer(input), spoolBuffer(spoolDescriptor), outBuffer(STDOUT_FILENO);
+        std::istream in(&inBuffer);
+        std::iostream spool(&spoolBuffer);
+        std::ostream out(&outBuffer);
+        status = RunBatch({in, name, spool, folder, out, std::cerr}, options);
+    }
     close(spoolDescriptor);
     return status == EXIT_BAD_INPUT ? status : FinishOutput(status);
 }
@@ -200,18 +207,18 @@ int RunList(const TCommandLine& line)
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
-    const TOpenStandardDescriptors open = HoldClosedStandardDescriptors();
+    const TOpenStandardDescriptors standard = HoldClosedStandardDescriptors();
     TCommandLine line;
     try {
         line = ReadCommandLine(argc, argv);
-    } catch (const std::string& message) {
-        return UsageError(message);
+    } catch (const TUsageFault& fault) {
+        return UsageError(fault.message);
     }
     if (!line.help && !line.version && !line.file)
         return UsageError("no input file; give FILE, or - for standard input");
-    if (!open.output) return FileError("standard output", "is closed");
+    if (!standard.output) return FileError("standard output", "is closed");
     if (line.help) return WriteText(HELP);
     if (line.version) return WriteText(std::string(PROGRAM) + ' ' + PONDRIX_VERSION + '\n');
-    if (*line.file == "-" && !open.input) return FileError("standard input", "is closed");
+    if (*line.file == "-" && !standard.input) return FileError("standard input", "is closed");
     return RunList(line);
 }

@@ -4,6 +4,7 @@
 
 #include "box_names.h"
 #include "input_error.h"
+#include "utf8_text.h"
 #include "shapes.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ std::string NameList(const Rows& rows)
     return list;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) { return "'" + ShortenedPiece(text) + "'"; }
 
 // A spreadsheet's column name read as ours: case and surrounding blanks do not count.
 bool SameColumnName(std::string_view written, std::string_view name)

@@ -6,12 +6,15 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace pondrix::batch {
 
 namespace {
 
 constexpr std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
+constexpr std::string_view ELLIPSIS = "\xE2\x80\xA6";
+constexpr std::size_t PIECE_SHOWN = 60;  // characters, the ellipsis included
 
 struct CodePointRange {
     char32_t first;
@@ -69,6 +72,8 @@ std::optional<Decoded> DecodeFirst(std::string_view text)
     return Decoded{codePoint, length};
 }
 
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 bool IsInvisible(char32_t codePoint)
 {
     return std::any_of(INVISIBLE.begin(), INVISIBLE.end(), [&](const CodePointRange& range) {
@@ -109,6 +114,17 @@ std::string VisibleText(std::string_view text)
         text.remove_prefix(decoded->length);
     }
     return visible;
+}
+
+std::string ShortenedPiece(std::string_view text)
+{
+    std::vector<std::size_t> starts;  // where each character begins
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!IsContinuationByte(text[i])) starts.push_back(i);
+    if (starts.size() <= PIECE_SHOWN) return std::string(text);
+    const std::size_t head = PIECE_SHOWN / 2, tail = PIECE_SHOWN - head - 1;
+    return std::string(text.substr(0, starts[head])) + std::string(ELLIPSIS) +
+           std::string(text.substr(starts[starts.size() - tail]));
 }
 
 }  // namespace pondrix::batch

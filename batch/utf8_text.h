@@ -18,4 +18,9 @@ bool IsUtf8(std::string_view text);
 // well-formed UTF-8 becomes U+FFFD.
 std::string VisibleText(std::string_view text);
 
+// A piece of a list quoted in a message, cut to its first 30 and last 29 characters around
+// an ellipsis when it has more than 60, as the window's error box shows it; a message then
+// fits a terminal line however long the field is. The text must be UTF-8.
+std::string ShortenedPiece(std::string_view text);
+
 }  // namespace pondrix::batch

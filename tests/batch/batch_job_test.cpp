@@ -231,6 +231,9 @@ const FaultCase FAULTS[] = {
     {"ByteOrderMarkInTheMiddle", "step\n\xEF\xBB\xBFundo\n",
      "list.csv: row 2, column 1 'step': unknown step '\\uFEFFundo'; the steps are material, density, object, "
      "aperture, undo, reset"},
+    {"LongStepShortenedInTheMiddle", "step\n" + std::string(40, 'a') + std::string(40, 'b') + "\n",
+     "list.csv: row 2, column 1 'step': unknown step '" + std::string(30, 'a') + "\u2026" + std::string(29, 'b') +
+         "'; the steps are material, density, object, aperture, undo, reset"},
     {"C1ControlAndDirectionOverride",
      "step\nun\xC2\x9B\xE2\x80\xAE"
      "do\n",

@@ -53,6 +53,26 @@ const VisibleCase VISIBLE[] = {
 INSTANTIATE_TEST_SUITE_P(Texts, Visible, ::testing::ValuesIn(VISIBLE),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ShortenedPiece, KeepsSixtyCharactersAndCutsLongerPiecesInTheMiddle)
+{
+    const std::string sixty(60, 'x');
+    EXPECT_EQ(ShortenedPiece(sixty), sixty);
+    EXPECT_EQ(ShortenedPiece(std::string(30, 'a') + "b" + std::string(30, 'c')),
+              std::string(30, 'a') + "\u2026" + std::string(29, 'c'));
+    // Characters, not bytes: sixty two-byte letters stay, sixty-one are cut between letters.
+    std::string umlauts;
+    for (int i = 0; i < 60; ++i)
+        umlauts += "\u00FC";
+    EXPECT_EQ(ShortenedPiece(umlauts), umlauts);
+    std::string cut;
+    for (int i = 0; i < 30; ++i)
+        cut += "\u00FC";
+    cut += "\u2026";
+    for (int i = 0; i < 29; ++i)
+        cut += "\u00FC";
+    EXPECT_EQ(ShortenedPiece(umlauts + "\u00FC"), cut);
+}
+
 TEST(Utf8, AcceptsWellFormedTextOnly)
 {
     EXPECT_TRUE(IsUtf8(""));
