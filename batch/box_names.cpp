@@ -12,7 +12,14 @@ namespace pondrix::batch {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "'" + ShortenedPiece(text) + "'"; }
+// Appended piece by piece: GCC 12 warns falsely of an overlap for "'" + a temporary (-Wrestrict).
+std::string Quoted(std::string_view text)
+{
+    std::string quoted(1, '\'');
+    quoted += ShortenedPiece(text);
+    quoted += '\'';
+    return quoted;
+}
 
 // "'A'", "'A' or 'B'", "'A', 'B' or 'C'".
 std::string Alternatives(const std::vector<std::string_view>& names)

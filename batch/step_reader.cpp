@@ -59,7 +59,14 @@ std::string NameList(const Rows& rows)
     return list;
 }
 
-std::string Quoted(std::string_view text) { return "'" + ShortenedPiece(text) + "'"; }
+// Appended piece by piece: GCC 12 warns falsely of an overlap for "'" + a temporary (-Wrestrict).
+std::string Quoted(std::string_view text)
+{
+    std::string quoted(1, '\'');
+    quoted += ShortenedPiece(text);
+    quoted += '\'';
+    return quoted;
+}
 
 // A spreadsheet's column name read as ours: case and surrounding blanks do not count.
 bool SameColumnName(std::string_view written, std::string_view name)
