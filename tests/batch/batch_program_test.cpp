@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -209,6 +210,49 @@ TEST_F(BatchProgram, AFullTemporaryFolderStopsTheRunWithNothingOnStandardOutput)
     EXPECT_TRUE(fits.out.ends_with("101,object,0.0000001000,0.0000000000,\n")) << fits.out.substr(fits.out.size() - 80);
     EXPECT_EQ(fits.err, "");
     EXPECT_TRUE(folderEmpty) << "the temporary file has a name";
+}
+
+// A read-only temporary folder is named with the reason; as root only a read-only mount stops
+// the writes.
+TEST_F(BatchProgram, AReadOnlyTemporaryFolderIsNamedWithTheReason)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a read-only tmpfs as the temporary folder needs root";
+    const fs::path readOnly = dir_ / "read-only";
+    fs::create_directory(readOnly);
+    if (mount("tmpfs", readOnly.c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    const TOutcome run =
+        Run({.args = {Write("parts.csv", TYPICAL_RUN.input).string()}, .environment = {"TMPDIR=" + readOnly.string()}});
+    umount2(readOnly.c_str(), MNT_DETACH);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              readOnly.string() + ": no temporary file for the output can be made there: Read-only file system\n");
+}
+
+// The output's temporary file never has a name in the folder, not even for a moment, so no
+// one can put a link in its place: the folder sees no entry made while a list runs.
+TEST_F(BatchProgram, TheTemporaryFileNeverHasAName)
+{
+    const fs::path folder = dir_ / "tmp";
+    fs::create_directory(folder);
+    const int probe = open(folder.c_str(), O_TMPFILE | O_RDWR, 0600);
+    if (probe < 0)
+        GTEST_SKIP() << "the test folder's file system has no O_TMPFILE: " << std::strerror(errno);
+    close(probe);
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    const TOutcome run = Run({.args = {"-"},
+                              .input = Write("parts.csv", TYPICAL_RUN.input).string(),
+                              .environment = {"TMPDIR=" + folder.string()}});
+    char events[4096];
+    const ssize_t seen = read(watch, events, sizeof events);
+    close(watch);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, TYPICAL_RUN.output);
+    EXPECT_LT(seen, 0) << "an entry was made in the temporary folder";
 }
 
 struct BadRun {
