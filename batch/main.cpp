@@ -28,8 +28,8 @@ constexpr std::string_view PROGRAM = "pondrix-batch";
 
 constexpr std::string_view HELP = R"HELP(Usage: pondrix-batch [--decimal-comma] [--as-typed] [--] FILE
 Runs a parts list, one step a row, with the calculation of the Pondrix window, and writes
-the volume and weight texts the window would show after each step. FILE - reads standard input;
-pipes and FIFOs are read as files are.
+the volume and weight texts the window would show after each step. FILE - reads standard
+input; pipes and FIFOs are read as files are.
 
 Input: CSV as spreadsheets write it (UTF-8, byte-order mark allowed, "," or ";" between
 fields, double quotes around fields that hold separators, quotes or line breaks). The first
@@ -43,9 +43,9 @@ row names the columns, in any order, whatever their case and surrounding blanks,
   quantity  a whole number from 1 to 1000; 1 when empty or not named
 Numbers are read as the window reads them: "2.5" and "2,5" both mean two and a half.
 Blank rows are skipped. A row holds at most 1048576 bytes, its line end not counted.
-A material or type that is not an item of its box (or "Choose Material", "Choose Type") is
-a fault of the list, named with the closest items; with --as-typed it runs as the window
-runs a typed text, which names no material or solid.
+A material or type that is neither an item of its box nor the box's first text ("Choose
+Material", "Choose Type") is a fault of the list, named with the closest items; with
+--as-typed it runs as the window runs a typed text, which names no material or solid.
 
 Output: CSV on standard output with the columns row, step, volume, weight, error: the
 input row number (the header is row 1), the step, the volume (cubic metres) and weight (kg)
