@@ -1,21 +1,38 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A whole list from one input: checked first, then run, one output row per step.
+// A whole list from one input, read once: each row checked and run as it comes, and the
+// output kept back until the list has been checked whole.
 #pragma once
 
-#include <istream>
-#include <ostream>
+#include "step_reader.h"
+
+#include <iostream>
 #include <string>
 
 namespace pondrix::batch {
 
 enum ExitCode : int { EXIT_ALL_RAN = 0, EXIT_STEP_FAILED = 1, EXIT_BAD_INPUT = 2 };
 
-// Reads the input twice, so it must be seekable: the first pass finds any fault in its form
-// and reports it on err as one line naming the file, row and column, before anything is
-// written to out; the second runs the steps. Output fields are separated by ";" when the
-// decimal separator is ",", by "," otherwise.
-int RunBatch(std::istream& in, const std::string& fileName, std::ostream& out, std::ostream& err,
-             const std::string& decimalSeparator);
+struct TBatchOptions {
+    std::string decimalSeparator = ".";
+    NameCheck names = NameCheck::BoxItems;
+};
+
+struct TBatchStreams {
+    std::istream& in;
+    std::string inName;     // names the input in messages
+    std::iostream& spool;   // holds the output rows until the list is checked whole
+    std::string spoolName;  // names where the spool lives, in messages
+    std::ostream& out;      // standard output
+    std::ostream& err;
+};
+
+// Reads the input once, in memory bounded by the longest row; the spool may be anything that
+// can be read back from its start. A fault in the list's form, or a spool that cannot be
+// written or read back, is reported on err as one line (for the list, naming the file, row
+// and column) and leaves out untouched. Otherwise the spool is copied to out, which is
+// flushed; a failed write is reported as one line naming standard output and the reason.
+// Output fields are separated by ";" when the decimal separator is ",", by "," otherwise.
+int RunBatch(const TBatchStreams& streams, const TBatchOptions& options);
 
 }  // namespace pondrix::batch

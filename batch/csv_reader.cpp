@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv_reader.h"
 
+#include "descriptor_buffer.h"
 #include "input_error.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <string_view>
@@ -14,57 +16,19 @@ namespace {
 constexpr std::size_t CHUNK_BYTES = 64 * 1024;
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
-// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, nothing
-// beyond U+10FFFF.
-bool IsUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        const auto second = static_cast<unsigned char>(text[i + 1]);
-        if (second < low || second > high) return false;
-        for (int k = 2; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if (next < 0x80 || next > 0xBF) return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 }  // namespace
 
 TCsvReader::TCsvReader(std::istream& in, std::size_t maxRowBytes)
     : in_(in), maxRowBytes_(maxRowBytes), buffer_(CHUNK_BYTES)
-{
-}
+{}
 
 bool TCsvReader::Next(std::vector<std::string>& fields)
 {
     while (ReadRecord(fields)) {
+        if (std::none_of(fields.begin(), fields.end(), [](const std::string& f) { return !f.empty(); })) continue;
+        // A blank row before the first record leaves the separator open.
         if (separator_ == 0) separator_ = ',';
-        if (std::any_of(fields.begin(), fields.end(), [](const std::string& f) { return !f.empty(); }))
-            return true;
+        return true;
     }
     return false;
 }
@@ -75,11 +39,10 @@ int TCsvReader::Peek()
         in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
         end_ = static_cast<std::size_t>(in_.gcount());
         position_ = 0;
-        if (in_.bad()) throw InputError(row_ + 1, 0, "", "the input cannot be read");
+        if (in_.bad()) throw InputError(row_ + 1, 0, "", "the input cannot be read" + FailureReason(in_));
         if (!started_) {
             started_ = true;
-            if (std::string_view(buffer_.data(), end_).starts_with(BYTE_ORDER_MARK))
-                position_ = BYTE_ORDER_MARK.size();
+            if (std::string_view(buffer_.data(), end_).starts_with(BYTE_ORDER_MARK)) position_ = BYTE_ORDER_MARK.size();
         }
         if (position_ == end_) return std::char_traits<char>::eof();
     }
@@ -121,9 +84,11 @@ bool TCsvReader::ReadRecord(std::vector<std::string>& fields)
         }
         const char c = static_cast<char>(next);
         ++position_;
-        if (++rowBytes_ > maxRowBytes_)
-            Fail(fields, "the row is longer than " + std::to_string(maxRowBytes_) + " bytes");
         if (c == '\0') Fail(fields, "a NUL byte: this is not a text file");
+        // The line end is not part of the row, so the limit is the same whichever ends it.
+        const bool endsRecord = (c == '\n' || c == '\r') && state != State::Quoted;
+        if (!endsRecord && ++rowBytes_ > maxRowBytes_)
+            Fail(fields, "the row is longer than " + std::to_string(maxRowBytes_) + " bytes");
 
         switch (state) {
         case State::Quoted:
@@ -156,7 +121,7 @@ bool TCsvReader::ReadRecord(std::vector<std::string>& fields)
             state = State::FieldStart;
             continue;
         }
-        if (c == '\n' || c == '\r') {
+        if (endsRecord) {
             if (c == '\r' && Peek() == '\n') ++position_;
             EndField(fields);
             ++row_;

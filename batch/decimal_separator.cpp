@@ -2,22 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "decimal_separator.h"
 
-#include <stdexcept>
+#include "utf8_text.h"
+
+#include <langinfo.h>
+#include <locale.h>
 
 namespace pondrix::batch {
 
-std::string DecimalSeparatorOf(const std::locale& locale)
+std::string DecimalSeparatorOf(const char* localeName)
 {
-    return std::string(1, std::use_facet<std::numpunct<char>>(locale).decimal_point());
-}
-
-std::string EnvironmentDecimalSeparator()
-{
-    try {
-        return DecimalSeparatorOf(std::locale(""));
-    } catch (const std::runtime_error&) {
-        return DecimalSeparatorOf(std::locale::classic());
-    }
+    // Only the numeric category is loaded, so a missing locale named for another category
+    // cannot take it down with it.
+    const locale_t numeric = newlocale(LC_NUMERIC_MASK, localeName, locale_t{});
+    if (numeric == locale_t{}) return ".";
+    std::string separator = nl_langinfo_l(RADIXCHAR, numeric);
+    freelocale(numeric);
+    if (separator.empty() || !IsUtf8(separator)) return ".";
+    return separator;
 }
 
 }  // namespace pondrix::batch

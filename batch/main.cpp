@@ -4,19 +4,20 @@
 // row per step, with the texts the window would show.
 #include "batch_job.h"
 #include "decimal_separator.h"
+#include "descriptor_buffer.h"
 #include "pondrix_config.h"
+#include "temporary_file.h"
+#include "utf8_text.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace pondrix::batch;
@@ -25,68 +26,180 @@ namespace {
 
 constexpr std::string_view PROGRAM = "pondrix-batch";
 
-constexpr std::string_view HELP = R"HELP(Usage: pondrix-batch [--decimal-comma] FILE
+constexpr std::string_view HELP = R"HELP(Usage: pondrix-batch [--decimal-comma] [--as-typed] [--] FILE
 Runs a parts list, one step a row, with the calculation of the Pondrix window, and writes
-the volume and weight texts the window would show after each step. FILE - reads standard input.
+the volume and weight texts the window would show after each step. FILE - reads standard
+input; pipes and FIFOs are read as files are.
 
 Input: CSV as spreadsheets write it (UTF-8, byte-order mark allowed, "," or ";" between
 fields, double quotes around fields that hold separators, quotes or line breaks). The first
-row names the columns, in any order, from:
+row names the columns, in any order, whatever their case and surrounding blanks, from:
   step      material, density, object, aperture, undo or reset
-  material  a material box text, e.g. "Iron ( Fe )" or "Other" (material steps); as in
+  material  a material box item, e.g. "Iron ( Fe )" or "Other" (material steps); as in
             the box, naming the text the box already holds changes nothing
   density   the density entry's text in kg per cubic metre (density steps)
-  type      the type box text, e.g. "Parallelepiped" (object and aperture steps)
+  type      a type box item, e.g. "Parallelepiped" (object and aperture steps)
   a, b, c   the dimension entries in mm; b and c only where the solid uses them
   quantity  a whole number from 1 to 1000; 1 when empty or not named
 Numbers are read as the window reads them: "2.5" and "2,5" both mean two and a half.
-Blank rows are skipped.
+Blank rows are skipped. A row holds at most 1048576 bytes, its line end not counted.
+A material or type that is neither an item of its box nor the box's first text ("Choose
+Material", "Choose Type") is a fault of the list, named with the closest items; with
+--as-typed it runs as the window runs a typed text, which names no material or solid.
 
 Output: CSV on standard output with the columns row, step, volume, weight, error: the
 input row number (the header is row 1), the step, the volume (cubic metres) and weight (kg)
 fields as the window shows them after the step, and for a failed step the text of the
 window's error box, the core's message with its closing full stop. Numbers use the decimal
-separator of the locale (LC_ALL, LC_NUMERIC, LANG), or "," with --decimal-comma; with a ","
-separator the fields are separated by ";".
+separator of the locale's numeric category (LC_ALL, LC_NUMERIC, LANG), or "," with
+--decimal-comma; with a "," separator the fields are separated by ";". The output is kept in
+an unnamed temporary file in TMPDIR (or /tmp) until the list has been checked whole.
 
 Exit status: 0 when every step ran, 1 when a step failed (the run goes on with the state
-the window would keep), 2 for a usage or file error, reported on standard error as one line
-naming the file, row and column, before any output is written.
+the window would keep), 2 for a usage or file error or output that cannot be written,
+reported on standard error as one line (naming the file, row and column for a fault of
+the list), with nothing written to standard output.
 
 Options:
   --decimal-comma  write numbers with a decimal comma
+  --as-typed       run materials and types that are no box item as the window does
+  --               end of options: a later argument is the file, even if it starts with -
   -h, --help       show this text
   --version        show the version
 )HELP";
 
 int UsageError(const std::string& message)
 {
-    std::cerr << PROGRAM << ": " << message << " (see " << PROGRAM << " --help)\n";
+    std::cerr << VisibleText(std::string(PROGRAM) + ": " + message + " (see " + std::string(PROGRAM) + " --help)")
+              << '\n';
     return EXIT_BAD_INPUT;
 }
 
 int FileError(const std::string& name, const std::string& message)
 {
-    std::cerr << name << ": " << message << '\n';
+    std::cerr << VisibleText(name + ": " + message) << '\n';
     return EXIT_BAD_INPUT;
 }
 
-// Standard input is copied to an unnamed temporary file, since a list is read twice.
-std::unique_ptr<std::iostream> SpoolStandardInput()
+std::string Reason(int error) { return std::strerror(error); }
+
+struct TOpenStandardDescriptors {
+    bool input = true;
+    bool output = true;
+};
+
+// A standard descriptor the program was started without would be taken by the next file it
+// opens, and its reads or writes would go to that file. Each closed one is held by /dev/null
+// instead, and reported where it is used.
+TOpenStandardDescriptors HoldClosedStandardDescriptors()
 {
-    const char* directory = std::getenv("TMPDIR");
-    std::string path = std::string(directory && *directory ? directory : "/tmp") + "/pondrix-batch-XXXXXX";
-    const int descriptor = mkstemp(path.data());
-    if (descriptor < 0) return nullptr;
-    close(descriptor);
-    auto spool = std::make_unique<std::fstream>(path, std::ios::in | std::ios::out | std::ios::binary |
-                                                          std::ios::trunc);
-    std::filesystem::remove(path);  // the open stream keeps the file until it closes
-    if (!*spool) return nullptr;
-    if (std::cin.peek() != std::char_traits<char>::eof()) *spool << std::cin.rdbuf();
-    if (std::cin.bad() || !*spool) return nullptr;
-    spool->seekg(0);
-    return spool;
+    TOpenStandardDescriptors open;
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF) continue;
+        if (descriptor == STDIN_FILENO) open.input = false;
+        if (descriptor == STDOUT_FILENO) open.output = false;
+        const int held = ::open("/dev/null", O_RDWR);
+        if (held >= 0 && held != descriptor) close(held);  // unreachable: open takes the lowest free number
+    }
+    return open;
+}
+
+// Standard output written, flushed and closed, each step checked.
+int FinishOutput(int status)
+{
+    if (close(STDOUT_FILENO) != 0) return FileError("standard output", "cannot be written: " + Reason(errno));
+    return status;
+}
+
+int WriteText(std::string_view text)
+{
+    TDescriptorBuffer buffer(STDOUT_FILENO);
+    std::ostream out(&buffer);
+    if (!out.write(text.data(), static_cast<std::streamsize>(text.size())).flush())
+        return FileError("standard output", "cannot be written: " + Reason(buffer.Failure()));
+    return FinishOutput(EXIT_ALL_RAN);
+}
+
+struct TCommandLine {
+    bool help = false;
+    bool version = false;
+    TBatchOptions options;
+    bool decimalComma = false;
+    std::optional<std::string> file;
+};
+
+struct TUsageFault {
+    std::string message;
+};
+
+// The options and the one file; throws TUsageFault for anything else.
+TCommandLine ReadCommandLine(int argc, char** argv)
+{
+    TCommandLine line;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool option = !optionsEnded && arg.size() > 1 && arg.front() == '-';
+        if (option && arg == "--") {
+            optionsEnded = true;
+        } else if (option && (arg == "-h" || arg == "--help")) {
+            line.help = true;
+        } else if (option && arg == "--version") {
+            line.version = true;
+        } else if (option && arg == "--decimal-comma") {
+            line.decimalComma = true;
+        } else if (option && arg == "--as-typed") {
+            line.options.names = NameCheck::AsTyped;
+        } else if (option) {
+            throw TUsageFault{"unknown option '" + std::string(arg) + "'"};
+        } else if (line.file) {
+            throw TUsageFault{"one input file only, but '" + std::string(arg) + "' is a second"};
+        } else {
+            line.file = arg;
+        }
+    }
+    return line;
+}
+
+// The input's descriptor, or -1 after reporting why there is none.
+int OpenInput(const std::string& file, const std::string& name)
+{
+    int descriptor = STDIN_FILENO;
+    if (file != "-") descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        FileError(name, "cannot be opened: " + Reason(errno));
+        return -1;
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        FileError(name, "is a directory, not a file");
+        return -1;
+    }
+    return descriptor;
+}
+
+int RunList(const TCommandLine& line)
+{
+    const std::string name = *line.file == "-" ? "standard input" : *line.file;
+    const int input = OpenInput(*line.file, name);
+    if (input < 0) return EXIT_BAD_INPUT;
+    const std::string folder = TemporaryFolder();
+    const int spoolDescriptor = OpenUnnamedFile(folder);
+    if (spoolDescriptor < 0)
+        return FileError(folder, "no temporary file for the output can be made there: " + Reason(errno));
+
+    TBatchOptions options = line.options;
+    options.decimalSeparator = line.decimalComma ? "," : EnvironmentDecimalSeparator();
+    int status = EXIT_BAD_INPUT;
+    {  // the buffers go before the descriptors they use are closed
+        TDescriptorBuffer inBuffer(input), spoolBuffer(spoolDescriptor), outBuffer(STDOUT_FILENO);
+        std::istream in(&inBuffer);
+        std::iostream spool(&spoolBuffer);
+        std::ostream out(&outBuffer);
+        status = RunBatch({in, name, spool, folder, out, std::cerr}, options);
+    }
+    close(spoolDescriptor);
+    return status == EXIT_BAD_INPUT ? status : FinishOutput(status);
 }
 
 }  // namespace
@@ -94,39 +207,18 @@ std::unique_ptr<std::iostream> SpoolStandardInput()
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
-    bool decimalComma = false;
-    std::optional<std::string> file;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "-h" || arg == "--help") {
-            std::cout << HELP;
-            return EXIT_ALL_RAN;
-        }
-        if (arg == "--version") {
-            std::cout << PROGRAM << ' ' << PONDRIX_VERSION << '\n';
-            return EXIT_ALL_RAN;
-        }
-        if (arg == "--decimal-comma")
-            decimalComma = true;
-        else if (arg.size() > 1 && arg.front() == '-')
-            return UsageError("unknown option '" + std::string(arg) + "'");
-        else if (file)
-            return UsageError("one input file only, but '" + std::string(arg) + "' is a second");
-        else
-            file = arg;
+    const TOpenStandardDescriptors standard = HoldClosedStandardDescriptors();
+    TCommandLine line;
+    try {
+        line = ReadCommandLine(argc, argv);
+    } catch (const TUsageFault& fault) {
+        return UsageError(fault.message);
     }
-    if (!file) return UsageError("no input file; give FILE, or - for standard input");
-
-    const std::string separator = decimalComma ? "," : EnvironmentDecimalSeparator();
-    if (*file == "-") {
-        const std::string name = "standard input";
-        const auto spool = SpoolStandardInput();
-        if (!spool) return FileError(name, "cannot be copied to a temporary file");
-        return RunBatch(*spool, name, std::cout, std::cerr, separator);
-    }
-    std::error_code error;
-    if (std::filesystem::is_directory(*file, error)) return FileError(*file, "is a directory, not a file");
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return FileError(*file, std::string("cannot be opened: ") + std::strerror(errno));
-    return RunBatch(in, *file, std::cout, std::cerr, separator);
+    if (!line.help && !line.version && !line.file)
+        return UsageError("no input file; give FILE, or - for standard input");
+    if (!standard.output) return FileError("standard output", "is closed");
+    if (line.help) return WriteText(HELP);
+    if (line.version) return WriteText(std::string(PROGRAM) + ' ' + PONDRIX_VERSION + '\n');
+    if (*line.file == "-" && !standard.input) return FileError("standard input", "is closed");
+    return RunList(line);
 }

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "step_reader.h"
 
+#include "box_names.h"
 #include "input_error.h"
+#include "utf8_text.h"
 #include "shapes.h"
 
 #include <algorithm>
@@ -53,23 +55,45 @@ template <typename Rows>
 std::string NameList(const Rows& rows)
 {
     std::string list;
-    for (const auto& row : rows)
-        list += (list.empty() ? "" : ", ") + std::string(row.name);
+    for (const auto& row : rows) list += (list.empty() ? "" : ", ") + std::string(row.name);
     return list;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Appended piece by piece: GCC 12 warns falsely of an overlap for "'" + a temporary (-Wrestrict).
+std::string Quoted(std::string_view text)
+{
+    std::string quoted(1, '\'');
+    quoted += ShortenedPiece(text);
+    quoted += '\'';
+    return quoted;
+}
+
+// A spreadsheet's column name read as ours: case and surrounding blanks do not count.
+bool SameColumnName(std::string_view written, std::string_view name)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!written.empty() && blank(written.front())) written.remove_prefix(1);
+    while (!written.empty() && blank(written.back())) written.remove_suffix(1);
+    return std::equal(written.begin(), written.end(), name.begin(), name.end(), [](char w, char n) {
+        return (w >= 'A' && w <= 'Z' ? static_cast<char>(w - 'A' + 'a') : w) == n;
+    });
+}
+
+std::string Counted(std::size_t count, std::string_view noun)
+{
+    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
 
 }  // namespace
 
-TStepReader::TStepReader(const std::vector<std::string>& header, long headerRow)
-    : columnCount_(header.size())
+TStepReader::TStepReader(const std::vector<std::string>& header, long headerRow, NameCheck names)
+    : columnCount_(header.size()), names_(names)
 {
     index_.fill(-1);
     for (std::size_t i = 0; i < header.size(); ++i) {
         const int position = static_cast<int>(i) + 1;
         const auto known = std::find_if(COLUMNS.begin(), COLUMNS.end(),
-                                        [&](const ColumnRow& row) { return row.name == header[i]; });
+                                        [&](const ColumnRow& row) { return SameColumnName(header[i], row.name); });
         if (known == COLUMNS.end())
             throw InputError(headerRow, position, "",
                              "unknown column " + Quoted(header[i]) + "; the columns are " + NameList(COLUMNS));
@@ -95,6 +119,11 @@ void TStepReader::Require(Column column, long row, std::string_view readerKind, 
                          "missing from the header; " + std::string(readerKind) + " " + Quoted(reader) + " reads it");
 }
 
+InputError TStepReader::ColumnFault(Column column, long row, const std::string& message) const
+{
+    return InputError(row, index_[static_cast<std::size_t>(column)] + 1, std::string(NameOf(column)), message);
+}
+
 int TStepReader::ReadQuantity(const std::vector<std::string>& record, long row) const
 {
     const std::string_view text = Text(record, Column::Quantity);
@@ -104,9 +133,9 @@ int TStepReader::ReadQuantity(const std::vector<std::string>& record, long row) 
     const bool digitsOnly = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digitsOnly || error != std::errc() || end != text.data() + text.size() || value < MIN_QUANTITY ||
         value > MAX_QUANTITY)
-        throw InputError(row, index_[static_cast<std::size_t>(Column::Quantity)] + 1, "quantity",
-                         Quoted(text) + " is not a quantity; a quantity is a whole number from " +
-                             std::to_string(MIN_QUANTITY) + " to " + std::to_string(MAX_QUANTITY));
+        throw ColumnFault(Column::Quantity, row,
+                          Quoted(text) + " is not a quantity; a quantity is a whole number from " +
+                              std::to_string(MIN_QUANTITY) + " to " + std::to_string(MAX_QUANTITY));
     return value;
 }
 
@@ -114,8 +143,8 @@ TStep TStepReader::Read(const std::vector<std::string>& record, long row) const
 {
     if (record.size() > columnCount_)
         throw InputError(row, static_cast<int>(columnCount_) + 1, "",
-                         "the row has " + std::to_string(record.size()) + " fields, but the header names " +
-                             std::to_string(columnCount_) + " columns");
+                         "the row has " + Counted(record.size(), "field") + ", but the header names " +
+                             Counted(columnCount_, "column"));
 
     TStep step;
     step.row = row;
@@ -123,14 +152,16 @@ TStep TStepReader::Read(const std::vector<std::string>& record, long row) const
     const auto known =
         std::find_if(STEPS.begin(), STEPS.end(), [&](const StepRow& entry) { return entry.name == step.name; });
     if (known == STEPS.end())
-        throw InputError(row, index_[static_cast<std::size_t>(Column::Step)] + 1, "step",
-                         "unknown step " + Quoted(step.name) + "; the steps are " + NameList(STEPS));
+        throw ColumnFault(Column::Step, row,
+                          "unknown step " + Quoted(step.name) + "; the steps are " + NameList(STEPS));
     step.kind = known->kind;
     if (known->reads) Require(*known->reads, row, "step", step.name);
 
     step.material = Text(record, Column::Material);
     step.density = Text(record, Column::Density);
     step.type = Text(record, Column::Type);
+    if (step.kind == StepKind::Material && names_ == NameCheck::BoxItems)
+        if (const auto fault = MaterialNameFault(step.material)) throw ColumnFault(Column::Material, row, *fault);
     if (step.kind != StepKind::Object && step.kind != StepKind::Aperture) return step;
 
     Require(Column::A, row, "step", step.name);
@@ -139,6 +170,8 @@ TStep TStepReader::Read(const std::vector<std::string>& record, long row) const
     step.c = Text(record, Column::C);
     step.quantity = ReadQuantity(record, row);
     const ShapeSide side = step.kind == StepKind::Object ? ShapeSide::Objects : ShapeSide::Apertures;
+    if (names_ == NameCheck::BoxItems)
+        if (const auto fault = TypeNameFault(step.type, side)) throw ColumnFault(Column::Type, row, *fault);
     if (const auto kind = FindShape(step.type, side)) {
         const ShapeInfo& info = InfoOf(*kind);
         if (info.usesB) Require(Column::B, row, "type", info.listText);

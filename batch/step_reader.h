@@ -3,6 +3,8 @@
 // The columns a header names, and the step each later record describes.
 #pragma once
 
+#include "input_error.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -31,23 +33,31 @@ struct TStep {
     int quantity = 1;
 };
 
+// Whether a material or type text must be an item of the window's box (a misspelt name is
+// then a fault of the list), or runs as typed, as in the window, where it names nothing.
+enum class NameCheck { BoxItems, AsTyped };
+
 class TStepReader {
 public:
-    // Takes the column names, in any order, from the header record; throws InputError for a
-    // name it does not know, a name given twice or a header without "step".
-    TStepReader(const std::vector<std::string>& header, long headerRow);
+    // Takes the column names, in any order and regardless of case and surrounding blanks,
+    // from the header record; throws InputError for a name it does not know, a name given
+    // twice or a header without "step".
+    TStepReader(const std::vector<std::string>& header, long headerRow, NameCheck names = NameCheck::BoxItems);
 
     // Throws InputError for a row with more fields than the header has names, an unknown step,
-    // a column the step reads that the header lacks, or a quantity outside 1 to 1000.
+    // a column the step reads that the header lacks, a quantity outside 1 to 1000, or, when
+    // names are checked, a material or type that is not an item of its box.
     TStep Read(const std::vector<std::string>& record, long row) const;
 
 private:
     std::string_view Text(const std::vector<std::string>& record, Column column) const;
     void Require(Column column, long row, std::string_view readerKind, std::string_view reader) const;
     int ReadQuantity(const std::vector<std::string>& record, long row) const;
+    InputError ColumnFault(Column column, long row, const std::string& message) const;
 
     std::array<int, COLUMN_COUNT> index_;  // -1 where the header does not name the column
     std::size_t columnCount_ = 0;
+    NameCheck names_;
 };
 
 }  // namespace pondrix::batch

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A parts list of 100 000 rows through the batch runner: the check pass, the run pass and the
-// output, from memory to a discarding stream, beside a floor that only splits the same text
-// into fields.
+// A parts list of 100 000 rows through the batch runner: read once, each row checked and run,
+// the output kept in a spool in memory and then copied to a discarding stream, beside a floor
+// that only splits the same text into fields.
 #include "batch_job.h"
 
 #include <benchmark/benchmark.h>
@@ -49,7 +49,8 @@ void BM_BatchList(benchmark::State& state)
     std::ostringstream err;
     for (auto _ : state) {
         std::istringstream in(list);
-        benchmark::DoNotOptimize(pondrix::batch::RunBatch(in, "list.csv", out, err, "."));
+        std::stringstream spool;
+        benchmark::DoNotOptimize(pondrix::batch::RunBatch({in, "list.csv", spool, "memory", out, err}, {}));
     }
     state.SetItemsProcessed(state.iterations() * ROWS);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(list.size()));

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole lists through the batch runner: the exact output, the exit status and the one error line.
+#include "batch_in_memory.h"
 #include "batch_job.h"
 #include "csv_reader.h"
 #include "sample_lists.h"
@@ -14,17 +15,17 @@ namespace pondrix::batch {
 namespace {
 
 using ListCase = testing::TSampleList;
+using testing::RunInMemory;
 
 class BatchList : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(BatchList, WritesTheWindowTextsOfEveryStep)
 {
     const ListCase& c = GetParam();
-    std::istringstream in(c.input);
-    std::ostringstream out, err;
-    EXPECT_EQ(RunBatch(in, "list.csv", out, err, c.decimalSeparator), c.exitCode);
-    EXPECT_EQ(out.str(), c.output);
-    EXPECT_EQ(err.str(), "");
+    const auto run = RunInMemory(c.input, {c.decimalSeparator, c.names});
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.out, c.output);
+    EXPECT_EQ(run.err, "");
 }
 
 const ListCase LISTS[] = {
@@ -47,7 +48,7 @@ const ListCase LISTS[] = {
      "5,object,0.0002000000,0.0005000000,\"'1,2' is not a valid integer value.\"\n"
      "6,object,0.0002000000,0.0005000000,'10\uFFFD0' is not a valid integer value.\n"
      "7,undo,0.0002000000,0.0005000000,\n",
-     1},
+     1, NameCheck::BoxItems},
     // The error column holds the window's error box text: a long entry shortened, characters
     // that show nothing replaced.
     {"ErrorTextsAsTheWindowShowsThem",
@@ -60,7 +61,7 @@ const ListCase LISTS[] = {
      "2,object,,,'012345678901234567890123456789\u202612345678901234567890123456789' is not a valid integer value.\n"
      "3,object,,,'1\uFFFD' is not a valid integer value.\n"
      "4,object,,,'\uFFFD12' is not a valid integer value.\n",
-     1},
+     1, NameCheck::BoxItems},
     {"ByteOrderMarkBlankRowsAndColumnsInAnyOrder",
      "\xEF\xBB\xBF"
      "a,b,type,step,material\n"
@@ -76,7 +77,7 @@ const ListCase LISTS[] = {
      "3,material,,,\n"
      "6,object,0.0000785400,0.0785400000,\n"
      "7,object,0.0000785400,0.0785400000,\n",
-     0},
+     0, NameCheck::AsTyped},
     {"MaterialNamedAgainKeepsTheTypedDensity",
      "step,material,density,type,a,b,c\n"
      "material,Iron ( Fe ),,,,,\n"
@@ -97,7 +98,7 @@ const ListCase LISTS[] = {
      "7,density,,,\n"
      "8,material,,,\n"
      "9,object,0.0001000000,0.7874000000,\n",
-     0},
+     0, NameCheck::BoxItems},
     {"ShortRowsReadTheirMissingFieldsAsEmpty",
      "step,type,a,b,quantity\n"
      "object,Sphere\n"
@@ -106,7 +107,39 @@ const ListCase LISTS[] = {
      "row,step,volume,weight,error\n"
      "2,object,,,'' is not a valid integer value.\n"
      "3,undo,0.0000000000,0.0000000000,\n",
-     1},
+     1, NameCheck::BoxItems},
+    // Column names as spreadsheets write them, and both ends of the quantity range.
+    {"HeaderCaseAndBlanksAndQuantityLimits",
+     "Step, Type ,A,b\t,C,QUANTITY\n"
+     "object,Parallelepiped,1,1,1,1\n"
+     "object,Parallelepiped,1,1,1,1000\n",
+     ".",
+     "row,step,volume,weight,error\n"
+     "2,object,0.0000000010,0.0000000000,\n"
+     "3,object,0.0000010010,0.0000000000,\n",
+     0, NameCheck::BoxItems},
+    // Blank rows do not choose the separator: the first record does.
+    {"SemicolonListAfterBlankRows",
+     "\n\r\n"
+     "step;type;a;b;c\n"
+     "object;Parallelepiped;1;2;3\n",
+     ".",
+     "row,step,volume,weight,error\n"
+     "4,object,0.0000000060,0.0000000000,\n",
+     0, NameCheck::BoxItems},
+    // As the window runs them: a misspelt solid adds nothing but re-weighs, a misspelt
+    // material leaves the density entry as it is.
+    {"MisspeltNamesRunAsTyped",
+     "step,material,type,a,b,c\n"
+     "material,Iron (Fe),,,,\n"
+     "object,,Parallelepiped,100,50,20\n"
+     "aperture,,Cylnder,10,20,\n",
+     ".",
+     "row,step,volume,weight,error\n"
+     "2,material,,,\n"
+     "3,object,0.0001000000,0.0000000000,\n"
+     "4,aperture,0.0001000000,0.0000000000,\n",
+     0, NameCheck::AsTyped},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lists, BatchList, ::testing::ValuesIn(LISTS),
@@ -126,11 +159,10 @@ class BatchFault : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(BatchFault, NamesRowAndColumnAndWritesNothing)
 {
     const FaultCase& c = GetParam();
-    std::istringstream in(c.input);
-    std::ostringstream out, err;
-    EXPECT_EQ(RunBatch(in, "list.csv", out, err, "."), 2);
-    EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(), c.error + "\n");
+    const auto run = RunInMemory(c.input, {});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, c.error + "\n");
 }
 
 const FaultCase FAULTS[] = {
@@ -161,7 +193,8 @@ const FaultCase FAULTS[] = {
      "list.csv: row 2, column 4 'quantity': '2.5' is not a quantity; a quantity is a whole number from 1 to 1000"},
     {"QuantityWithSign", "step,type,a,quantity\naperture,Sphere,10,+3\n",
      "list.csv: row 2, column 4 'quantity': '+3' is not a quantity; a quantity is a whole number from 1 to 1000"},
-    {"NulByte", std::string("step\nundo\nun\0do\n", 15), "list.csv: row 3, column 1: a NUL byte: this is not a text file"},
+    {"NulByte", std::string("step\nundo\nun\0do\n", 15),
+     "list.csv: row 3, column 1: a NUL byte: this is not a text file"},
     {"InvalidUtf8", "step,material\nmaterial,Iron \xFF\n", "list.csv: row 2, column 2: not UTF-8 text"},
     {"OverlongUtf8", "step,material\nmaterial,\xC0\xAF\n", "list.csv: row 2, column 2: not UTF-8 text"},
     {"Utf8Surrogate", "step,material\nmaterial,\xED\xA0\x80\n", "list.csv: row 2, column 2: not UTF-8 text"},
@@ -174,10 +207,123 @@ const FaultCase FAULTS[] = {
      "list.csv: row 2, column 2: text after the closing quote of a field"},
     {"RowLongerThanOneMebibyte", "step,a\nundo," + std::string(MAX_ROW_BYTES, '7') + "\n",
      "list.csv: row 2, column 2: the row is longer than 1048576 bytes"},
+    {"HeaderOfOneColumn", "step\nundo,1\n",
+     "list.csv: row 2, column 2: the row has 2 fields, but the header names 1 column"},
+    {"NulAsTheFirstByte", std::string("\0step\n", 6), "list.csv: row 1, column 1: a NUL byte: this is not a text file"},
+    {"UnknownColumnAfterBlanksAreTrimmed", "step, weight \n",
+     "list.csv: row 1, column 2: unknown column ' weight '; the columns are step, material, density, type, a, b, "
+     "c, quantity"},
+    {"ColumnNamedTwiceInAnotherCase", "step,A,a\n", "list.csv: row 1, column 3 'a': named twice in the header"},
+    // Names the boxes do not list.
+    {"MisspeltApertureType", "step,type,a,b\naperture,Cylnder,10,20\n",
+     "list.csv: row 2, column 2 'type': 'Cylnder' is not in the aperture type box; did you mean 'Cylinder'?"},
+    {"TypeInTheWrongCase", "step,type,a,b\nobject,cylinder,10,20\n",
+     "list.csv: row 2, column 2 'type': 'cylinder' is not in the object type box; did you mean 'Cylinder'?"},
+    {"TypeCloseToTwo", "step,type,a,b,c\nobject,Prism,10,20,5\n",
+     "list.csv: row 2, column 2 'type': 'Prism' is not in the object type box; did you mean 'Prism1' or 'Prism2'?"},
+    {"PipeIsNoAperture", "step,type,a,b,c\naperture,Pipe,10,5,20\n",
+     "list.csv: row 2, column 2 'type': 'Pipe' is not in the aperture type box, which lists Parallelepiped, "
+     "Cylinder, Prism1, Prism2, Hexahedron, Sphere, Part of sphere, Cone, Truncated cone, Pyramid, Choose Type"},
+    {"EmptyType", "step,type,a\nobject,,10\n",
+     "list.csv: row 2, column 2 'type': '' is not in the object type box, which lists Parallelepiped, Cylinder, "
+     "Pipe, Prism1, Prism2, Hexahedron, Sphere, Part of sphere, Cone, Truncated cone, Pyramid, Choose Type"},
+    {"MisspeltMaterial", "step,material\nmaterial,Iron (Fe)\n",
+     "list.csv: row 2, column 2 'material': 'Iron (Fe)' is not in the material box; did you mean 'Iron ( Fe )'?"},
+    {"MaterialInTheWrongCase", "step,material\nmaterial,other\n",
+     "list.csv: row 2, column 2 'material': 'other' is not in the material box; did you mean 'Other'?"},
+    // Messages stay one line of plain text, whatever the list holds.
+    {"EscapeInAStep", "step\nundo\x1B[2J\x1B[31mX\n",
+     "list.csv: row 2, column 1 'step': unknown step 'undo\\u001B[2J\\u001B[31mX'; the steps are material, "
+     "density, object, aperture, undo, reset"},
+    {"QuotedLineBreakInAColumnName", "step,\"ty\r\npe\"\n",
+     "list.csv: row 1, column 2: unknown column 'ty\\u000D\\u000Ape'; the columns are step, material, density, "
+     "type, a, b, c, quantity"},
+    {"QuotedLineBreakInAQuantity", "step,type,a,quantity\nobject,Sphere,10,\"1\n2\"\n",
+     "list.csv: row 2, column 4 'quantity': '1\\u000A2' is not a quantity; a quantity is a whole number from 1 to "
+     "1000"},
+    {"ByteOrderMarkInTheMiddle", "step\n\xEF\xBB\xBFundo\n",
+     "list.csv: row 2, column 1 'step': unknown step '\\uFEFFundo'; the steps are material, density, object, "
+     "aperture, undo, reset"},
+    {"LongStepShortenedInTheMiddle", "step\n" + std::string(40, 'a') + std::string(40, 'b') + "\n",
+     "list.csv: row 2, column 1 'step': unknown step '" + std::string(30, 'a') + "\u2026" + std::string(29, 'b') +
+         "'; the steps are material, density, object, aperture, undo, reset"},
+    {"C1ControlAndDirectionOverride",
+     "step\nun\xC2\x9B\xE2\x80\xAE"
+     "do\n",
+     "list.csv: row 2, column 1 'step': unknown step 'un\\u009B\\u202Edo'; the steps are material, density, "
+     "object, aperture, undo, reset"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, BatchFault, ::testing::ValuesIn(FAULTS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct RowLimitCase {
+    const char* name;
+    std::size_t rowBytes;  // the second row's bytes without its line end
+    std::string lineEnd;
+    bool accepted;
+};
+
+void PrintTo(const RowLimitCase& c, std::ostream* os) { *os << c.name; }
+
+class RowLimit : public ::testing::TestWithParam<RowLimitCase> {};
+
+// The same row bytes are allowed whatever ends the row.
+TEST_P(RowLimit, CountsTheRowWithoutItsLineEnd)
+{
+    const RowLimitCase& c = GetParam();
+    const std::string row = "undo," + std::string(c.rowBytes - 5, '7');
+    ASSERT_EQ(row.size(), c.rowBytes);
+    const auto run = RunInMemory("step,a\n" + row + c.lineEnd, {});
+    if (c.accepted) {
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, "row,step,volume,weight,error\n2,undo,0.0000000000,0.0000000000,\n");
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "list.csv: row 2, column 2: the row is longer than 1048576 bytes\n");
+    }
+}
+
+const RowLimitCase ROW_LIMITS[] = {
+    {"ExactlyOneMebibyteWithLf", 1048576, "\n", true}, {"ExactlyOneMebibyteWithCrLf", 1048576, "\r\n", true},
+    {"ExactlyOneMebibyteWithCr", 1048576, "\r", true}, {"ExactlyOneMebibyteWithNoLineEnd", 1048576, "", true},
+    {"OneByteOverWithLf", 1048577, "\n", false},       {"OneByteOverWithCrLf", 1048577, "\r\n", false},
+    {"OneByteOverWithNoLineEnd", 1048577, "", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, RowLimit, ::testing::ValuesIn(ROW_LIMITS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A spool that cannot take the rows, and an output that cannot take the copy: exit 2 with one
+// line, and nothing on standard output.
+class TRefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(BatchOutput, ASpoolThatCannotBeWrittenStopsTheRun)
+{
+    std::istringstream in(testing::TYPICAL_RUN.input);
+    TRefusingBuffer refusing;
+    std::iostream spool(&refusing);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunBatch({in, "list.csv", spool, "/tmp", out, err}, {}), 2);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "/tmp: the output's temporary file cannot be written\n");
+}
+
+TEST(BatchOutput, AnOutputThatCannotBeWrittenIsExitTwo)
+{
+    std::istringstream in(testing::TYPICAL_RUN.input);
+    std::stringstream spool;
+    TRefusingBuffer refusing;
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    EXPECT_EQ(RunBatch({in, "list.csv", spool, "/tmp", out, err}, {}), 2);
+    EXPECT_EQ(err.str(), "standard output: cannot be written\n");
+}
 
 }  // namespace
 }  // namespace pondrix::batch

@@ -4,6 +4,8 @@
 // of the program and of the window beside it.
 #pragma once
 
+#include "step_reader.h"
+
 #include <ostream>
 #include <string>
 
@@ -15,6 +17,7 @@ struct TSampleList {
     std::string decimalSeparator;
     std::string output;
     int exitCode;
+    batch::NameCheck names;  // AsTyped for lists that run texts the boxes do not list
 };
 
 // Names a list in test reports instead of dumping its bytes.
@@ -35,7 +38,8 @@ inline const TSampleList TYPICAL_RUN{
     "4,aperture,0.0001984300,1.5624000000,\n"
     "5,undo,0.0002000000,1.5748000000,\n"
     "6,reset,,,\n",
-    0};
+    0,
+    batch::NameCheck::BoxItems};
 
 // Failing reads, a solid that cannot exist, a failed add undone, and a reset that puts the
 // density entry back to "0".
@@ -66,10 +70,12 @@ inline const TSampleList FAILING_STEPS{
     "10,object,0.0001990000,1.5669000000,'8.5' is not a valid integer value.\n"
     "11,reset,,,\n"
     "12,object,0.0000785400,0.0000000000,\n",
-    1};
+    1,
+    batch::NameCheck::BoxItems};
 
 // Semicolons in, decimal commas and semicolons out; a typed density that "Other" shows again,
-// and a material named twice, which the box does not signal the second time.
+// a material named twice, which the box does not signal the second time, and a material the
+// box does not list, run as typed.
 inline const TSampleList DECIMAL_COMMA{
     "SemicolonsAndDecimalComma",
     "step;material;density;type;a;b;c;quantity\n"
@@ -99,6 +105,7 @@ inline const TSampleList DECIMAL_COMMA{
     "11;object;0,0004785400;0,4785400000;\n"
     "12;material;0,0004785400;0,4785400000;\n"
     "13;object;0,0004815400;0,4815400000;\n",
-    1};
+    1,
+    batch::NameCheck::AsTyped};
 
 }  // namespace pondrix::testing

@@ -4,6 +4,7 @@
 #include "form_driver.h"
 #include "test_main.h"
 
+#include "batch_in_memory.h"
 #include "batch_job.h"
 #include "csv_reader.h"
 #include "csv_writer.h"
@@ -93,7 +94,7 @@ std::string WindowOutput(const TFormDriver& d, const std::string& list, const st
     TCsvReader reader(in);
     std::vector<std::string> record;
     reader.Next(record);
-    const TStepReader steps(record, reader.Row());
+    const TStepReader steps(record, reader.Row(), NameCheck::AsTyped);
     while (reader.Next(record)) {
         const TStep step = steps.Read(record, reader.Row());
         const qsizetype errorsBefore = errors.texts.size();
@@ -120,10 +121,12 @@ void TestBatchWindow::sameTextsAsTheWindow_data()
     QTest::addColumn<QString>("decimalSeparator");
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("asTyped");
 
     for (const TSampleList* list : {&TYPICAL_RUN, &FAILING_STEPS, &DECIMAL_COMMA})
         QTest::newRow(list->name) << QString::fromStdString(list->decimalSeparator)
-                                  << QString::fromStdString(list->input) << QString::fromStdString(list->output);
+                                  << QString::fromStdString(list->input) << QString::fromStdString(list->output)
+                                  << (list->names == NameCheck::AsTyped);
 }
 
 void TestBatchWindow::sameTextsAsTheWindow()
@@ -131,13 +134,13 @@ void TestBatchWindow::sameTextsAsTheWindow()
     QFETCH(QString, decimalSeparator);
     QFETCH(QString, list);
     QFETCH(QString, expected);
+    QFETCH(bool, asTyped);
     const std::string separator = decimalSeparator.toStdString();
 
-    std::istringstream in(list.toStdString());
-    std::ostringstream batchOut, batchErr;
-    RunBatch(in, "list.csv", batchOut, batchErr, separator);
-    QCOMPARE(QString::fromStdString(batchErr.str()), QString());
-    QCOMPARE(QString::fromStdString(batchOut.str()), expected);
+    const TInMemoryRun batch =
+        RunInMemory(list.toStdString(), {separator, asTyped ? NameCheck::AsTyped : NameCheck::BoxItems});
+    QCOMPARE(QString::fromStdString(batch.err), QString());
+    QCOMPARE(QString::fromStdString(batch.out), expected);
 
     TFormDriver d;
     if (separator == ",") d.form->ReadDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "box_names.h"
+
+#include "closest_names.h"
+#include "materials.h"
+#include "utf8_text.h"
+
+#include <vector>
+
+namespace pondrix::batch {
+
+namespace {
+
+// Appended piece by piece: GCC 12 warns falsely of an overlap for "'" + a temporary (-Wrestrict).
+std::string Quoted(std::string_view text)
+{
+    std::string quoted(1, '\'');
+    quoted += ShortenedPiece(text);
+    quoted += '\'';
+    return quoted;
+}
+
+// "'A'", "'A' or 'B'", "'A', 'B' or 'C'".
+std::string Alternatives(const std::vector<std::string_view>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+        text += Quoted(names[i]);
+    }
+    return text;
+}
+
+std::string List(const std::vector<std::string_view>& names)
+{
+    std::string text;
+    for (std::string_view name : names) text += (text.empty() ? "" : ", ") + std::string(name);
+    return text;
+}
+
+// Why a text that is no item of the box is refused, with the items it most likely means.
+std::string NotAnItem(std::string_view text, const std::vector<std::string_view>& items, std::string_view box)
+{
+    const std::vector<std::string_view> closest = ClosestNames(text, items);
+    std::string fault = Quoted(text) + " is not in the " + std::string(box);
+    if (closest.empty()) return fault + ", which lists " + List(items);
+    return fault + "; did you mean " + Alternatives(closest) + "?";
+}
+
+}  // namespace
+
+std::optional<std::string> MaterialNameFault(std::string_view text)
+{
+    if (LookupDensity(text) || text == OTHER_MATERIAL || text == CHOOSE_MATERIAL) return std::nullopt;
+    std::vector<std::string_view> items;
+    for (const Material& material : MaterialTable()) items.push_back(material.listText);
+    items.push_back(OTHER_MATERIAL);
+    items.push_back(CHOOSE_MATERIAL);
+    return NotAnItem(text, items, "material box");
+}
+
+std::optional<std::string> TypeNameFault(std::string_view text, ShapeSide side)
+{
+    if (FindShape(text, side) || text == CHOOSE_TYPE) return std::nullopt;
+    std::vector<std::string_view> items = ShapeListTexts(side);
+    items.push_back(CHOOSE_TYPE);
+    return NotAnItem(text, items, side == ShapeSide::Objects ? "object type box" : "aperture type box");
+}
+
+}  // namespace pondrix::batch

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whether a step's material or type text is an item of the window's box, for lists checked
+// before they run.
+#pragma once
+
+#include "shapes.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pondrix::batch {
+
+// The texts the boxes show before anything is chosen.
+inline constexpr std::string_view CHOOSE_MATERIAL = "Choose Material";
+inline constexpr std::string_view CHOOSE_TYPE = "Choose Type";
+
+// Nothing when the text is one of the material box's items (the twenty materials, "Other")
+// or "Choose Material"; otherwise why not, with the closest items.
+std::optional<std::string> MaterialNameFault(std::string_view text);
+
+// Nothing when the text is a solid of that side's type box or "Choose Type"; otherwise why
+// not, with the closest items.
+std::optional<std::string> TypeNameFault(std::string_view text, ShapeSide side);
+
+}  // namespace pondrix::batch

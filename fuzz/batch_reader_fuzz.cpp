@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Any bytes as a parts list, read, checked, run and written by RunBatch, with the first byte
+// choosing the options. Whatever the list, the run ends with exit status 0, 1 or 2; with 2,
+// nothing on standard output and one visible line on standard error; otherwise well-formed
+// UTF-8 CSV rows with the five columns, rising row numbers, known steps, totals of the
+// documented shape, and exit status 1 exactly when some row holds an error.
+#include "batch_job.h"
+#include "csv_reader.h"
+#include "total_text_shape.h"
+#include "utf8_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace pondrix;
+using namespace pondrix::batch;
+
+void Check(bool condition)
+{
+    if (!condition) std::abort();
+}
+
+constexpr std::array<std::string_view, 6> STEPS{"material", "density", "object", "aperture", "undo", "reset"};
+
+// A total as the window shows it, with its decimal separator put back to a point.
+bool IsTotal(std::string text, const std::string& separator)
+{
+    if (const auto at = text.find(separator); at != std::string::npos) text.replace(at, separator.size(), ".");
+    return HasTotalTextShape(text);
+}
+
+void CheckRejection(const std::string& out, const std::string& err)
+{
+    Check(out.empty());
+    Check(!err.empty() && err.back() == '\n' && err.find('\n') == err.size() - 1);
+    Check(IsUtf8(err));
+    Check(VisibleText(err.substr(0, err.size() - 1)) == err.substr(0, err.size() - 1));
+}
+
+void CheckOutput(const std::string& out, const std::string& err, int exitCode, const std::string& separator)
+{
+    Check(err.empty());
+    Check(IsUtf8(out));
+    const std::string header = separator == "," ? "row;step;volume;weight;error\n" : "row,step,volume,weight,error\n";
+    Check(out.starts_with(header));
+    std::istringstream rows(out.substr(header.size()));
+    TCsvReader reader(rows);
+    std::vector<std::string> fields;
+    long lastRow = 1;
+    bool anyError = false;
+    while (reader.Next(fields)) {
+        Check(fields.size() == 5);
+        const long row = std::stol(fields[0]);
+        Check(std::to_string(row) == fields[0] && row > lastRow);
+        lastRow = row;
+        Check(std::find(STEPS.begin(), STEPS.end(), fields[1]) != STEPS.end());
+        Check(fields[2].empty() == fields[3].empty());
+        if (!fields[2].empty()) Check(IsTotal(fields[2], separator) && IsTotal(fields[3], separator));
+        anyError = anyError || !fields[4].empty();
+    }
+    Check(exitCode == (anyError ? EXIT_STEP_FAILED : EXIT_ALL_RAN));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) return 0;
+    TBatchOptions options;
+    options.decimalSeparator = (data[0] & 1) != 0 ? "," : ".";
+    options.names = (data[0] & 2) != 0 ? NameCheck::AsTyped : NameCheck::BoxItems;
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+    std::stringstream spool;
+    std::ostringstream out, err;
+    const int exitCode = RunBatch({in, "list.csv", spool, "spool", out, err}, options);
+    Check(exitCode == EXIT_ALL_RAN || exitCode == EXIT_STEP_FAILED || exitCode == EXIT_BAD_INPUT);
+    if (exitCode == EXIT_BAD_INPUT)
+        CheckRejection(out.str(), err.str());
+    else
+        CheckOutput(out.str(), err.str(), exitCode, options.decimalSeparator);
+    return 0;
+}
