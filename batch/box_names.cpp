@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "box_names.h"
 
+#include "session.h"
+
 #include "closest_names.h"
 #include "materials.h"
 #include "utf8_text.h"
@@ -52,19 +54,19 @@ std::string NotAnItem(std::string_view text, const std::vector<std::string_view>
 
 std::optional<std::string> MaterialNameFault(std::string_view text)
 {
-    if (LookupDensity(text) || text == OTHER_MATERIAL || text == CHOOSE_MATERIAL) return std::nullopt;
+    if (LookupDensity(text) || text == OTHER_MATERIAL || text == Session::MATERIAL_START) return std::nullopt;
     std::vector<std::string_view> items;
     for (const Material& material : MaterialTable()) items.push_back(material.listText);
     items.push_back(OTHER_MATERIAL);
-    items.push_back(CHOOSE_MATERIAL);
+    items.push_back(Session::MATERIAL_START);
     return NotAnItem(text, items, "material box");
 }
 
 std::optional<std::string> TypeNameFault(std::string_view text, ShapeSide side)
 {
-    if (FindShape(text, side) || text == CHOOSE_TYPE) return std::nullopt;
+    if (FindShape(text, side) || text == Session::TYPE_START) return std::nullopt;
     std::vector<std::string_view> items = ShapeListTexts(side);
-    items.push_back(CHOOSE_TYPE);
+    items.push_back(Session::TYPE_START);
     return NotAnItem(text, items, side == ShapeSide::Objects ? "object type box" : "aperture type box");
 }
 

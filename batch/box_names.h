@@ -12,10 +12,6 @@
 
 namespace pondrix::batch {
 
-// The texts the boxes show before anything is chosen.
-inline constexpr std::string_view CHOOSE_MATERIAL = "Choose Material";
-inline constexpr std::string_view CHOOSE_TYPE = "Choose Type";
-
 // Nothing when the text is one of the material box's items (the twenty materials, "Other")
 // or "Choose Material"; otherwise why not, with the closest items.
 std::optional<std::string> MaterialNameFault(std::string_view text);

@@ -41,6 +41,9 @@ row names the columns, in any order, whatever their case and surrounding blanks,
   type      a type box item, e.g. "Parallelepiped" (object and aperture steps)
   a, b, c   the dimension entries in mm; b and c only where the solid uses them
   quantity  a whole number from 1 to 1000; 1 when empty or not named
+  volume, weight, error
+            what the window showed after the step, as a list saved from the window
+            holds them; read past, as the results are always worked out again
 Numbers are read as the window reads them: "2.5" and "2,5" both mean two and a half.
 Blank rows are skipped. A row holds at most 1048576 bytes, its line end not counted.
 A material or type that is neither an item of its box nor the box's first text ("Choose

@@ -5,9 +5,7 @@
 #include "csv_reader.h"
 #include "csv_writer.h"
 #include "input_error.h"
-#include "materials.h"
-#include "session.h"
-#include "shapes.h"
+#include "box_names.h"
 
 #include <string>
 
@@ -18,7 +16,7 @@ void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view 
     TCsvWriter csv(out, decimalSeparator == "," ? ';' : ',');
     csv.Write({"step", "material", "density", "type", "a", "b", "c", "quantity", "volume", "weight", "error"});
     for (const PartsStep& step : steps) {
-        const bool solid = step.kind == pondrix::StepKind::Object || step.kind == pondrix::StepKind::Aperture;
+        const bool solid = step.kind == StepKind::Object || step.kind == StepKind::Aperture;
         const std::string quantity = solid ? std::to_string(step.solid.quantity) : std::string();
         csv.Write({StepName(step.kind), step.material, step.density, step.solid.type, step.solid.a, step.solid.b,
                    step.solid.c, quantity, step.volume, step.weight, step.error});
@@ -27,7 +25,7 @@ void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view 
 
 PartsStep ListedStep(const TStep& step)
 {
-    PartsStep listed = PlainStep(static_cast<pondrix::StepKind>(step.kind));
+    PartsStep listed = PlainStep(step.kind);
     listed.material = step.material;
     listed.density = step.density;
     listed.solid = {std::string(step.type), std::string(step.a), std::string(step.b), std::string(step.c),
@@ -41,12 +39,11 @@ bool NamesNothing(const TStep& step)
 {
     switch (step.kind) {
     case StepKind::Material:
-        return !LookupDensity(step.material) && step.material != OTHER_MATERIAL &&
-               step.material != Session::MATERIAL_START;
+        return MaterialNameFault(step.material).has_value();
     case StepKind::Object:
+        return TypeNameFault(step.type, ShapeSide::Objects).has_value();
     case StepKind::Aperture:
-        return !FindShape(step.type, step.kind == StepKind::Object ? ShapeSide::Objects : ShapeSide::Apertures) &&
-               step.type != Session::TYPE_START;
+        return TypeNameFault(step.type, ShapeSide::Apertures).has_value();
     default:
         return false;
     }
@@ -59,7 +56,7 @@ std::vector<TListedStep> ReadPartsList(std::istream& in)
     TCsvReader reader(in);
     std::vector<std::string> record;
     if (!reader.Next(record)) throw InputError(1, 0, "", "the input is empty; its first row names the columns");
-    const TStepReader steps(record, reader.Row());
+    const TStepReader steps(record, reader.Row(), NameCheck::AsTyped);
     std::vector<TListedStep> listed;
     while (reader.Next(record)) {
         const TStep step = steps.Read(record, reader.Row());

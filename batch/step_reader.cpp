@@ -5,6 +5,7 @@
 #include "box_names.h"
 #include "input_error.h"
 #include "utf8_text.h"
+#include "session.h"
 #include "shapes.h"
 
 #include <algorithm>
@@ -29,25 +30,28 @@ constexpr std::array<ColumnRow, COLUMN_COUNT> COLUMNS{{
     {"b", Column::B},
     {"c", Column::C},
     {"quantity", Column::Quantity},
+    {"volume", Column::Volume},
+    {"weight", Column::Weight},
+    {"error", Column::Error},
 }};
 
-struct StepRow {
-    std::string_view name;
-    StepKind kind;
-    std::optional<Column> reads;  // the one column every step of this kind reads, if any
-};
-
-constexpr std::array<StepRow, 6> STEPS{{
-    {"material", StepKind::Material, Column::Material},
-    {"density", StepKind::Density, Column::Density},
-    {"object", StepKind::Object, Column::Type},
-    {"aperture", StepKind::Aperture, Column::Type},
-    {"undo", StepKind::Undo, std::nullopt},
-    {"reset", StepKind::Reset, std::nullopt},
+// The one column every step of a kind reads, if any; in the order of StepKind.
+constexpr std::array<std::optional<Column>, 6> STEP_READS{{
+    Column::Material,  // material
+    Column::Density,   // density
+    Column::Type,      // object
+    Column::Type,      // aperture
+    std::nullopt,      // undo
+    std::nullopt,      // reset
 }};
 
-constexpr int MIN_QUANTITY = 1;
-constexpr int MAX_QUANTITY = 1000;
+std::string StepNameList()
+{
+    std::string list;
+    for (std::size_t kind = 0; kind < STEP_READS.size(); ++kind)
+        list += (list.empty() ? "" : ", ") + std::string(StepName(static_cast<StepKind>(kind)));
+    return list;
+}
 
 std::string_view NameOf(Column column) { return COLUMNS[static_cast<std::size_t>(column)].name; }
 
@@ -149,13 +153,11 @@ TStep TStepReader::Read(const std::vector<std::string>& record, long row) const
     TStep step;
     step.row = row;
     step.name = Text(record, Column::Step);
-    const auto known =
-        std::find_if(STEPS.begin(), STEPS.end(), [&](const StepRow& entry) { return entry.name == step.name; });
-    if (known == STEPS.end())
-        throw ColumnFault(Column::Step, row,
-                          "unknown step " + Quoted(step.name) + "; the steps are " + NameList(STEPS));
-    step.kind = known->kind;
-    if (known->reads) Require(*known->reads, row, "step", step.name);
+    const auto kind = StepNamed(step.name);
+    if (!kind)
+        throw ColumnFault(Column::Step, row, "unknown step " + Quoted(step.name) + "; the steps are " + StepNameList());
+    step.kind = *kind;
+    if (const auto reads = STEP_READS[static_cast<std::size_t>(step.kind)]) Require(*reads, row, "step", step.name);
 
     step.material = Text(record, Column::Material);
     step.density = Text(record, Column::Density);

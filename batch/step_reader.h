@@ -4,6 +4,7 @@
 #pragma once
 
 #include "input_error.h"
+#include "parts_list.h"
 
 #include <array>
 #include <string>
@@ -12,11 +13,12 @@
 
 namespace pondrix::batch {
 
-enum class Column { Step, Material, Density, Type, A, B, C, Quantity };
-inline constexpr std::size_t COLUMN_COUNT = 8;
+// The step columns, then what a list saved from the window adds: the texts shown after each
+// step, which are read past, as the results are always worked out again.
+enum class Column { Step, Material, Density, Type, A, B, C, Quantity, Volume, Weight, Error };
+inline constexpr std::size_t COLUMN_COUNT = 11;
 
-// In the order of the session's own StepKind, which the runner converts it to.
-enum class StepKind { Material, Density, Object, Aperture, Undo, Reset };
+using pondrix::StepKind;
 
 // One row's step, with the texts the window's controls would hold for it. The texts view the
 // record the step was read from; a column the header does not name reads as empty.

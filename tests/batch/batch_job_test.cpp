@@ -62,6 +62,18 @@ const ListCase LISTS[] = {
      "3,object,,,'1\uFFFD' is not a valid integer value.\n"
      "4,object,,,'\uFFFD12' is not a valid integer value.\n",
      1, NameCheck::BoxItems},
+    // A list saved from the window: its result columns are read past and worked out again.
+    {"SavedFromTheWindowResultsWorkedOutAgain",
+     "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
+     "material,Iron ( Fe ),,,,,,,,,\n"
+     "object,,,Parallelepiped,100,50,20,2,9.9,9.9,stale\n"
+     "aperture,,,Cylinder,10,20,,1,,,\"'x' is not a valid integer value.\"\n",
+     ".",
+     "row,step,volume,weight,error\n"
+     "2,material,,,\n"
+     "3,object,0.0002000000,1.5748000000,\n"
+     "4,aperture,0.0001984300,1.5624000000,\n",
+     0, NameCheck::BoxItems},
     {"ByteOrderMarkBlankRowsAndColumnsInAnyOrder",
      "\xEF\xBB\xBF"
      "a,b,type,step,material\n"
@@ -168,9 +180,9 @@ TEST_P(BatchFault, NamesRowAndColumnAndWritesNothing)
 const FaultCase FAULTS[] = {
     {"EmptyInput", "", "list.csv: row 1: the input is empty; its first row names the columns"},
     {"OnlyBlankRows", "\n\r\n,,\n", "list.csv: row 1: the input is empty; its first row names the columns"},
-    {"UnknownColumn", "step,weight\nundo,\n",
-     "list.csv: row 1, column 2: unknown column 'weight'; the columns are step, material, density, type, a, b, "
-     "c, quantity"},
+    {"UnknownColumn", "step,mass\nundo,\n",
+     "list.csv: row 1, column 2: unknown column 'mass'; the columns are step, material, density, type, a, b, "
+     "c, quantity, volume, weight, error"},
     {"ColumnNamedTwice", "step,a,a\n", "list.csv: row 1, column 3 'a': named twice in the header"},
     {"NoStepColumn", "type,a\n", "list.csv: row 1: the header names no 'step' column"},
     {"MissingDimensionColumn", "step,type,a,b\nundo,,,\nobject,Parallelepiped,1,2\n",
@@ -210,9 +222,9 @@ const FaultCase FAULTS[] = {
     {"HeaderOfOneColumn", "step\nundo,1\n",
      "list.csv: row 2, column 2: the row has 2 fields, but the header names 1 column"},
     {"NulAsTheFirstByte", std::string("\0step\n", 6), "list.csv: row 1, column 1: a NUL byte: this is not a text file"},
-    {"UnknownColumnAfterBlanksAreTrimmed", "step, weight \n",
-     "list.csv: row 1, column 2: unknown column ' weight '; the columns are step, material, density, type, a, b, "
-     "c, quantity"},
+    {"UnknownColumnAfterBlanksAreTrimmed", "step, mass \n",
+     "list.csv: row 1, column 2: unknown column ' mass '; the columns are step, material, density, type, a, b, "
+     "c, quantity, volume, weight, error"},
     {"ColumnNamedTwiceInAnotherCase", "step,A,a\n", "list.csv: row 1, column 3 'a': named twice in the header"},
     // Names the boxes do not list.
     {"MisspeltApertureType", "step,type,a,b\naperture,Cylnder,10,20\n",
@@ -237,7 +249,7 @@ const FaultCase FAULTS[] = {
      "density, object, aperture, undo, reset"},
     {"QuotedLineBreakInAColumnName", "step,\"ty\r\npe\"\n",
      "list.csv: row 1, column 2: unknown column 'ty\\u000D\\u000Ape'; the columns are step, material, density, "
-     "type, a, b, c, quantity"},
+     "type, a, b, c, quantity, volume, weight, error"},
     {"QuotedLineBreakInAQuantity", "step,type,a,quantity\nobject,Sphere,10,\"1\n2\"\n",
      "list.csv: row 2, column 4 'quantity': '1\\u000A2' is not a quantity; a quantity is a whole number from 1 to "
      "1000"},

@@ -352,7 +352,7 @@ const BadRun BAD_RUNS[] = {
      "",
      {},
      "@/input.csv: row 1, column 2: unknown column 'Typ'; the columns are step, material, density, type, a, b, "
-     "c, quantity"},
+     "c, quantity, volume, weight, error"},
     // /dev/zero stops at its first byte.
     {"ZerosOnStandardInput",
      {"-"},

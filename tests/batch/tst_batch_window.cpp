@@ -62,22 +62,22 @@ void Add(const TFormDriver& d, const TPanelNames& panel, const TStep& step)
 void Perform(const TFormDriver& d, const TStep& step)
 {
     switch (step.kind) {
-    case batch::StepKind::Material:
+    case StepKind::Material:
         SetBoxText(d, "ComboBox1", step.material);
         return;
-    case batch::StepKind::Density:
+    case StepKind::Density:
         d.Type("Edit1", ToQString(step.density));
         return;
-    case batch::StepKind::Object:
+    case StepKind::Object:
         Add(d, OBJECT_PANEL, step);
         return;
-    case batch::StepKind::Aperture:
+    case StepKind::Aperture:
         Add(d, APERTURE_PANEL, step);
         return;
-    case batch::StepKind::Undo:
+    case StepKind::Undo:
         d.Click("BitBtn2");
         return;
-    case batch::StepKind::Reset:
+    case StepKind::Reset:
         d.Click("BitBtn3");
         return;
     }

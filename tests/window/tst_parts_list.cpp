@@ -137,7 +137,7 @@ void TestPartsList::saveOpenSaveGivesTheSameFile()
     TChooser chooser(second);
     d.form->PartsListActions().Save();
     QCOMPARE(ReadAll(second), ReadAll(first));
-    QVERIFY(ReadAll(first).contains("density,,8000,5,"));
+    QVERIFY(ReadAll(first).contains("density,,\"8000,5\","));
 }
 
 // Open is Reset followed by the list: the window ends as the last step left it, and Undo then
