@@ -16,6 +16,9 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
+#include <string_view>
+
 namespace pondrix {
 
 namespace {
@@ -51,7 +54,7 @@ const QStringList& ResolvedFamilies()
 
 struct PaletteRow {
     QPalette::ColorRole role;
-    QColor normal;    // active and inactive
+    QColor normal;  // active and inactive
     QColor disabled;
 };
 
@@ -128,14 +131,76 @@ void FollowFocus(QWidget& window, QStyle* style)
         frame->setWidget(FramedControl(focused));
 }
 
+// A font that counts as set in every property: nothing an application-wide font says fills
+// in a property left at its default.
+QFont Fixed(QFont font)
+{
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+// A control's designed font is its layout row's. The parts a control is made of (a box's entry,
+// a spin box's entry) show the font of the control they belong to; a drop-down list is a window
+// of its own and shows the regular window font, as does the window itself.
+QFont DesignedFont(const QWidget& control)
+{
+    const auto layout = MainWindowLayout();
+    for (const QWidget* widget = &control; widget; widget = widget->parentWidget()) {
+        const QByteArray name = widget->objectName().toUtf8();
+        const auto row = std::find_if(layout.begin(), layout.end(), [&name](const ControlRow& r) {
+            return r.name == std::string_view(name.constData(), static_cast<std::size_t>(name.size()));
+        });
+        if (row != layout.end())
+            return ControlFont(row->font);
+        if (widget->isWindow())
+            break;
+    }
+    return WindowFont();
+}
+
 }  // namespace
 
 QFont WindowFont()
 {
+    // A new font starts as the application's, which a desktop may have made light, italic,
+    // wide or spaced out: each of those is put back to plain.
     QFont font;
+    font.setStyleName(QString());
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setOverline(false);
+    font.setStrikeOut(false);
+    font.setFixedPitch(false);
+    font.setStretch(QFont::Unstretched);
+    font.setCapitalization(QFont::MixedCase);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    font.setWordSpacing(0);
+    font.setKerning(true);
     font.setFamilies(ResolvedFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(FONT_PIXELS);
+    return font;
+}
+
+QFont ControlFont(FontStyle style)
+{
+    QFont font = WindowFont();
+    switch (style) {
+    case FontStyle::Regular:
+        break;
+    case FontStyle::Bold:
+        font.setBold(true);
+        break;
+    case FontStyle::ResultBold:
+        font.setBold(true);
+        font.setPixelSize(RESULT_FONT_PIXELS);
+        break;
+    case FontStyle::UnitBold:
+        font.setBold(true);
+        font.setPixelSize(UNIT_FONT_PIXELS);
+        break;
+    }
     return font;
 }
 
@@ -164,10 +229,16 @@ void ApplyWindowLook(QWidget& window)
         if (!control->testAttribute(Qt::WA_SetStyle))
             control->setStyle(style);
     }
+    // Desktop themes set an application font and palette after the window is built, and some
+    // give kinds of control (list views, menus) their own; both beat what a widget inherits,
+    // so each widget is given its own. A drop-down list is a window of its own and inherits
+    // nothing from its box.
+    window.setFont(Fixed(WindowFont()));
     window.setPalette(WindowPalette());
-    // Desktop themes give list views a palette of their own, which beats an inherited one.
-    for (QComboBox* box : window.findChildren<QComboBox*>())
-        box->view()->setPalette(WindowPalette());
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        control->setFont(Fixed(DesignedFont(*control)));
+        control->setPalette(WindowPalette());
+    }
     window.setAutoFillBackground(true);
     FollowFocus(window, style);
 }
