@@ -435,8 +435,8 @@ void THelpDesktopTest::listEntriesWhole()
     const auto check = [&](QAbstractItemView* view, const QModelIndex& entry) {
         const QString text = entry.data().toString();
         const QRect row = view->visualRect(entry);
-        const QRect needed = view->fontMetrics().boundingRect(QRect(0, 0, row.width() - margins, 10000),
-                                                              Qt::TextWordWrap, text);
+        const QRect needed =
+            view->fontMetrics().boundingRect(QRect(0, 0, row.width() - margins, 10000), Qt::TextWordWrap, text);
         QVERIFY2(needed.width() <= row.width() - margins && needed.height() <= row.height(), qPrintable(text));
         QVERIFY2(row.right() < view->viewport()->width(), qPrintable(text));
         if (view == contents && row.height() >= 2 * view->fontMetrics().height()) {
