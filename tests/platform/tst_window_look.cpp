@@ -41,7 +41,8 @@ public:
         if (dark) {
             QApplication::setPalette(DarkPalette());
             // Desktop themes give some kinds of control a palette of their own.
-            for (const char* kind : {"QAbstractItemView", "QLineEdit", "QLabel", "QGroupBox", "QAbstractButton"})
+            for (const char* kind :
+                 {"QAbstractItemView", "QLineEdit", "QLabel", "QGroupBox", "QAbstractButton", "QScrollBar", "QFrame"})
                 QApplication::setPalette(DarkPalette(), kind);
         }
         if (!style.isEmpty())
