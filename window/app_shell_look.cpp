@@ -54,7 +54,7 @@ const QStringList& ResolvedFamilies()
 
 struct PaletteRow {
     QPalette::ColorRole role;
-    QColor normal;  // active and inactive
+    QColor normal;    // active and inactive
     QColor disabled;
 };
 
@@ -230,9 +230,8 @@ void ApplyWindowLook(QWidget& window)
             control->setStyle(style);
     }
     // Desktop themes set an application font and palette after the window is built, and some
-    // give kinds of control (list views, menus) their own; both beat what a widget inherits,
-    // so each widget is given its own. A drop-down list is a window of its own and inherits
-    // nothing from its box.
+    // give kinds of control (list views, frames, scroll bars) their own, which beats what a
+    // widget inherits; so each widget, down to the boxes' drop-down lists, gets its own.
     window.setFont(Fixed(WindowFont()));
     window.setPalette(WindowPalette());
     for (QWidget* control : window.findChildren<QWidget*>()) {
