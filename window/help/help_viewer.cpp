@@ -11,11 +11,11 @@
 #include <QFocusEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QResizeEvent>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
