@@ -139,23 +139,15 @@ QFont Fixed(QFont font)
     return font;
 }
 
-// A control's designed font is its layout row's. The parts a control is made of (a box's entry,
-// a spin box's entry) show the font of the control they belong to; a drop-down list is a window
-// of its own and shows the regular window font, as does the window itself.
-QFont DesignedFont(const QWidget& control)
+// The row of the layout that places a control; none for the parts a control is made of.
+const ControlRow* LayoutRowOf(const QWidget& control)
 {
     const auto layout = MainWindowLayout();
-    for (const QWidget* widget = &control; widget; widget = widget->parentWidget()) {
-        const QByteArray name = widget->objectName().toUtf8();
-        const auto row = std::find_if(layout.begin(), layout.end(), [&name](const ControlRow& r) {
-            return r.name == std::string_view(name.constData(), static_cast<std::size_t>(name.size()));
-        });
-        if (row != layout.end())
-            return ControlFont(row->font);
-        if (widget->isWindow())
-            break;
-    }
-    return WindowFont();
+    const QByteArray name = control.objectName().toUtf8();
+    const auto row = std::find_if(layout.begin(), layout.end(), [&name](const ControlRow& r) {
+        return r.name == std::string_view(name.constData(), static_cast<std::size_t>(name.size()));
+    });
+    return row == layout.end() ? nullptr : &*row;
 }
 
 }  // namespace
@@ -230,13 +222,20 @@ void ApplyWindowLook(QWidget& window)
             control->setStyle(style);
     }
     // Desktop themes set an application font and palette after the window is built, and some
-    // give kinds of control (list views, frames, scroll bars) their own, which beats what a
-    // widget inherits; so each widget, down to the boxes' drop-down lists, gets its own.
+    // give kinds of control (labels, list views, scroll bars) their own. Each control of the
+    // layout gets its designed font itself; a font or palette set in every property is passed
+    // on whole to the parts a control is made of, whatever their kind. A drop-down list is a
+    // window of its own and gets the window's font and colours itself.
     window.setFont(Fixed(WindowFont()));
     window.setPalette(WindowPalette());
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        control->setFont(Fixed(DesignedFont(*control)));
-        control->setPalette(WindowPalette());
+        if (const ControlRow* row = LayoutRowOf(*control))
+            control->setFont(Fixed(ControlFont(row->font)));
+    }
+    for (QComboBox* box : window.findChildren<QComboBox*>()) {
+        QWidget* list = box->view()->window();
+        list->setFont(Fixed(WindowFont()));
+        list->setPalette(WindowPalette());
     }
     window.setAutoFillBackground(true);
     FollowFocus(window, style);

@@ -29,11 +29,12 @@ QPalette WindowPalette();
 // A new instance of the one style the window's controls are drawn with; the caller owns it.
 QStyle* NewWindowStyle();
 
-// Gives the window and every control in it, down to the parts a control is made of and the
-// drop-down lists of its boxes, its designed font and the window palette, each set on the
-// widget itself so that no application-wide font or palette a desktop theme sets replaces
-// them; gives them the window style, and a focus frame in the highlight colour that follows
-// the keyboard focus. Controls that already carry a style of their own keep it.
+// Sets on the window, on each control of the layout and on the drop-down lists of its boxes
+// their designed font, and on the window and the lists the window palette, each set in every
+// property so that no application-wide or per-kind font or palette a desktop theme sets
+// replaces them, down to the parts a control is made of; gives them all the window style, and
+// a focus frame in the highlight colour that follows the keyboard focus. Controls that
+// already carry a style of their own keep it.
 void ApplyWindowLook(QWidget& window);
 
 }  // namespace pondrix

@@ -4,6 +4,7 @@
 // the application is given, as a dark desktop theme or a -style option gives them.
 #include "../window/form_driver.h"
 #include "../window/test_main.h"
+#include "main_window_layout.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -194,6 +195,9 @@ void TestWindowLook::desktopFontsChangeNothing()
         {"Label9", 11, false},    {"ComboBox1", 11, true}, {"Edit2", 11, true},   {"BitBtn5", 11, false},
         {"GroupBox1", 11, false}, {"Edit7", 16, true},     {"Label20", 13, true}, {"CSpinEdit1", 11, true},
     };
+    // Each control carries its designed font as its own, not one it inherits.
+    for (const ControlRow& row : MainWindowLayout())
+        QVERIFY2(d.Find(row.name)->testAttribute(Qt::WA_SetFont), row.name.data());
     for (const Expected& expected : fonts) {
         const QFont font = d.Find(expected.name)->font();
         QVERIFY2(font.pixelSize() == expected.pixels && font.bold() == expected.bold && !font.italic() &&
