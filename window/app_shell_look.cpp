@@ -16,6 +16,9 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
+#include <string_view>
+
 namespace pondrix {
 
 namespace {
@@ -128,14 +131,68 @@ void FollowFocus(QWidget& window, QStyle* style)
         frame->setWidget(FramedControl(focused));
 }
 
+// A font that counts as set in every property: nothing an application-wide font says fills
+// in a property left at its default.
+QFont Fixed(QFont font)
+{
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+// The row of the layout that places a control; none for the parts a control is made of.
+const ControlRow* LayoutRowOf(const QWidget& control)
+{
+    const auto layout = MainWindowLayout();
+    const QByteArray name = control.objectName().toUtf8();
+    const auto row = std::find_if(layout.begin(), layout.end(), [&name](const ControlRow& r) {
+        return r.name == std::string_view(name.constData(), static_cast<std::size_t>(name.size()));
+    });
+    return row == layout.end() ? nullptr : &*row;
+}
+
 }  // namespace
 
 QFont WindowFont()
 {
+    // A new font starts as the application's, which a desktop may have made light, italic,
+    // wide or spaced out: each of those is put back to plain.
     QFont font;
+    font.setStyleName(QString());
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setOverline(false);
+    font.setStrikeOut(false);
+    font.setFixedPitch(false);
+    font.setStretch(QFont::Unstretched);
+    font.setCapitalization(QFont::MixedCase);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    font.setWordSpacing(0);
+    font.setKerning(true);
     font.setFamilies(ResolvedFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(FONT_PIXELS);
+    return font;
+}
+
+QFont ControlFont(FontStyle style)
+{
+    QFont font = WindowFont();
+    switch (style) {
+    case FontStyle::Regular:
+        break;
+    case FontStyle::Bold:
+        font.setBold(true);
+        break;
+    case FontStyle::ResultBold:
+        font.setBold(true);
+        font.setPixelSize(RESULT_FONT_PIXELS);
+        break;
+    case FontStyle::UnitBold:
+        font.setBold(true);
+        font.setPixelSize(UNIT_FONT_PIXELS);
+        break;
+    }
     return font;
 }
 
@@ -164,10 +221,22 @@ void ApplyWindowLook(QWidget& window)
         if (!control->testAttribute(Qt::WA_SetStyle))
             control->setStyle(style);
     }
+    // Desktop themes set an application font and palette after the window is built, and some
+    // give kinds of control (labels, list views, scroll bars) their own. Each control of the
+    // layout gets its designed font itself; a font or palette set in every property is passed
+    // on whole to the parts a control is made of, whatever their kind. A drop-down list is a
+    // window of its own and gets the window's font and colours itself.
+    window.setFont(Fixed(WindowFont()));
     window.setPalette(WindowPalette());
-    // Desktop themes give list views a palette of their own, which beats an inherited one.
-    for (QComboBox* box : window.findChildren<QComboBox*>())
-        box->view()->setPalette(WindowPalette());
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (const ControlRow* row = LayoutRowOf(*control))
+            control->setFont(Fixed(ControlFont(row->font)));
+    }
+    for (QComboBox* box : window.findChildren<QComboBox*>()) {
+        QWidget* list = box->view()->window();
+        list->setFont(Fixed(WindowFont()));
+        list->setPalette(WindowPalette());
+    }
     window.setAutoFillBackground(true);
     FollowFocus(window, style);
 }

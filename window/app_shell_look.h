@@ -3,6 +3,8 @@
 // The main window's own look: font, palette, style and focus frame.
 #pragma once
 
+#include "main_window_layout.h"
+
 #include <QFont>
 #include <QPalette>
 
@@ -18,15 +20,21 @@ namespace pondrix {
 // The nearest sans-serif font at the window's pixel height, whichever is installed.
 QFont WindowFont();
 
+// The font a row of the layout asks for: the window font, made bold or larger by its style.
+QFont ControlFont(FontStyle style);
+
 // Every colour the window and its controls use, in all three colour groups.
 QPalette WindowPalette();
 
 // A new instance of the one style the window's controls are drawn with; the caller owns it.
 QStyle* NewWindowStyle();
 
-// Gives the window and its controls the window palette and style, and a focus frame in the
-// highlight colour that follows the keyboard focus. Controls that already carry a style of
-// their own keep it.
+// Sets on the window, on each control of the layout and on the drop-down lists of its boxes
+// their designed font, and on the window and the lists the window palette, each set in every
+// property so that no application-wide or per-kind font or palette a desktop theme sets
+// replaces them, down to the parts a control is made of; gives them all the window style, and
+// a focus frame in the highlight colour that follows the keyboard focus. Controls that
+// already carry a style of their own keep it.
 void ApplyWindowLook(QWidget& window);
 
 }  // namespace pondrix

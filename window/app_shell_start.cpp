@@ -41,6 +41,10 @@ const char* const HELP =
     "Exit status: 0 when the window is closed; 2 after a wrong option or argument, or when\n"
     "no display can be opened.\n";
 
+// The About text's licence line, after the version.
+const char* const LICENCE =
+    "Copyright 2026 The Pondrix developers. License GPL-3.0-or-later: GNU GPL version 3 or later.\n";
+
 // Options the application object reads itself; they pass through untouched.
 const char* const QT_FLAGS[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 const char* const QT_VALUE_OPTIONS[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
@@ -235,6 +239,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv)
     }
     if (parser.isSet(version)) {
         Print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(PROGRAM), QStringLiteral(PONDRIX_VERSION)));
+        std::fputs(LICENCE, stdout);
         return 0;
     }
     return std::nullopt;

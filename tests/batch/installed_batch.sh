@@ -41,3 +41,50 @@ sed -n '/^## Weighing a parts list/,/^## /p' "$readme" | awk '/^It prints/{on=1;
 (cd "$work" && PATH=$prefix/bin:$PATH LC_ALL=C bash -c "$command" >readme_actual) || fail "the README's example fails"
 diff -u "$work/readme_expected" "$work/readme_actual" || fail "the README's example prints something else"
 echo "installed pondrix-batch, its manual page and both examples agree"
+
+# The README's commands, as written, after `bash scripts/run`: they name the folder build/, so
+# this part runs on the tree in that folder only.
+top=$(cd "$source_dir" && pwd -P)
+if [ "$(cd "$build" && pwd -P)" != "$top/build" ]; then
+  echo "the README's build/ commands were not tried: this tree is not $source_dir/build"
+  exit 0
+fi
+readme_code() { sed -n 's/^    //p' "$readme" | grep -x "$1" || true; }          # an indented line
+readme_inline() { grep -o "\`$1\`" "$readme" | head -n 1 | tr -d '\`' || true; } # in backticks
+run_line=$(readme_code 'bash scripts/run')
+batch_line=$(readme_inline 'build/bin/pondrix-batch')
+install_line=$(readme_inline 'cmake --install build --prefix /usr/local')
+cpack_line=$(readme_inline 'cpack --config build/CPackConfig.cmake')
+deb_name=$(readme_inline 'pondrix_[0-9.]*_amd64.deb')
+for line in run_line batch_line install_line cpack_line deb_name; do
+  [ -n "${!line}" ] || fail "the README has no $line"
+done
+
+# scripts/run, on a virtual display: it starts the program it built in build/ (its process
+# becomes the program), which TERM then closes.
+cat >"$work/run_window.sh" <<'SCRIPT'
+cd "$1" || exit 1
+bash -c "$2" >"$3/run.out" 2>&1 &
+pid=$!
+timeout 300 xdotool search --sync --onlyvisible --name '^Pondrix [0-9.]*$' >/dev/null || { echo "no window"; exit 1; }
+readlink "/proc/$pid/exe"
+kill -TERM "$pid"
+wait "$pid"
+SCRIPT
+started=$(xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/run_window.sh" "$source_dir" "$run_line" "$work") \
+  || { cat "$work/run.out"; fail "'$run_line' did not start the window and end cleanly: $started"; }
+[ "$started" = "$top/build/bin/pondrix" ] || fail "'$run_line' started $started, not build/bin/pondrix"
+
+# Then the README's lines from the top of the tree, the install into a scratch prefix instead
+# of /usr/local, and the package built in a scratch folder, where build/ leads to the tree.
+(cd "$source_dir" && LC_ALL=C bash -c "${command%pondrix-batch -}$batch_line -" >"$work/readme_built") \
+  || fail "the README's example with $batch_line fails"
+diff -u "$work/readme_expected" "$work/readme_built" || fail "$batch_line prints something else"
+readme_prefix=$(mktemp -d "$prefix/readme.XXXXXX")
+(cd "$source_dir" && bash -c "${install_line%/usr/local}$readme_prefix" >/dev/null) || fail "'$install_line' fails"
+[ -x "$readme_prefix/bin/pondrix" ] && [ -x "$readme_prefix/bin/pondrix-batch" ] || fail "'$install_line' installs no programs"
+package_folder=$(mktemp -d "$prefix/package.XXXXXX")
+ln -s "$top/build" "$package_folder/build"
+(cd "$package_folder" && bash -c "$cpack_line" >/dev/null) || fail "'$cpack_line' fails"
+[ -f "$package_folder/$deb_name" ] || fail "'$cpack_line' makes no $deb_name: $(ls "$package_folder")"
+echo "the README's commands work as written after '$run_line'"

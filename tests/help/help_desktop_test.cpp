@@ -23,6 +23,8 @@
 #include <QTextBrowser>
 #include <QTextTable>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QStyle>
 
 #include <cmath>
 
@@ -104,6 +106,8 @@ private slots:
     void placeWithinScreen_data();
     void placeWithinScreen();
     void opensWithinScreen();
+    void listEntriesWhole_data();
+    void listEntriesWhole();
 
 private:
     QTemporaryDir Folder;
@@ -394,6 +398,65 @@ void THelpDesktopTest::opensWithinScreen()
     // The offscreen platform's screen is 800 x 800: 80 % of it narrows the window to 640.
     QCOMPARE(viewer.screen()->availableGeometry(), QRect(0, 0, 800, 800));
     QCOMPARE(viewer.geometry(), QRect(80, 90, 640, 620));
+}
+
+void THelpDesktopTest::listEntriesWhole_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("wraps");
+    // 1280 x 1024 at a scale of 2 leaves the help window 512 x 409: a third is too narrow for
+    // the longer contents entries. At 860 the pane has room for every contents entry on one
+    // line; the longest index entry, a whole sentence, still wraps.
+    QTest::newRow("512 wide") << 512 << true;
+    QTest::newRow("860 wide") << 860 << false;
+}
+
+void THelpDesktopTest::listEntriesWhole()
+{
+    QFETCH(int, width);
+    QFETCH(bool, wraps);
+    THelpViewer viewer;
+    QVERIFY(OpenAndWait(viewer, HELP_FILE));
+    // Opened again at the new size: the pane is fitted when a file's entries arrive.
+    viewer.CloseFile();
+    viewer.resize(width, 409);
+    QVERIFY(OpenAndWait(viewer, HELP_FILE));
+    auto* tabs = Part<QTabWidget>(viewer, "HelpTabs");
+    auto* contents = Part<QTreeWidget>(viewer, "HelpContents");
+    auto* index = Part<QListWidget>(viewer, "HelpIndex");
+    QVERIFY(tabs->width() <= width / 3);
+    if (wraps) {
+        QCOMPARE(tabs->width(), width / 3);
+    }
+
+    // Each entry's text, wrapped at word ends to its row's width, fits its row.
+    const int margins = 2 * (contents->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, contents) + 1);
+    int wrapped = 0;  // contents entries on more than one line
+    const auto check = [&](QAbstractItemView* view, const QModelIndex& entry) {
+        const QString text = entry.data().toString();
+        const QRect row = view->visualRect(entry);
+        const QRect needed =
+            view->fontMetrics().boundingRect(QRect(0, 0, row.width() - margins, 10000), Qt::TextWordWrap, text);
+        QVERIFY2(needed.width() <= row.width() - margins && needed.height() <= row.height(), qPrintable(text));
+        QVERIFY2(row.right() < view->viewport()->width(), qPrintable(text));
+        if (view == contents && row.height() >= 2 * view->fontMetrics().height()) {
+            ++wrapped;
+        }
+    };
+    for (QTreeWidgetItemIterator item(contents); *item != nullptr; ++item) {
+        contents->scrollToItem(*item);
+        check(contents, contents->indexFromItem(*item));
+    }
+    tabs->setCurrentIndex(1);
+    for (int row = 0; row < index->count(); ++row) {
+        index->scrollToItem(index->item(row));
+        check(index, index->indexFromItem(index->item(row)));
+    }
+    if (wraps) {
+        QVERIFY(wrapped > 0);
+    } else {
+        QCOMPARE(wrapped, 0);
+    }
 }
 
 int main(int argc, char** argv)

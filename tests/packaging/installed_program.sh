@@ -26,6 +26,41 @@ for file in bin/pondrix share/pondrix/Tolvane.hlp share/applications/$app_id.des
   [ -f "$prefix/$file" ] || fail "missing $file"
 done
 [ "$(identify -format '%wx%h' "$prefix/share/icons/hicolor/32x32/apps/$app_id.png")" = 32x32 ] || fail "icon is not 32 x 32"
+
+# What the desktop entry and the metainfo name, as paths under the prefix: the program the entry
+# runs and the metainfo provides, the icon the entry shows (a PNG at its size or an SVG in the
+# hicolor theme, which every desktop falls back to), the entry the metainfo launches, and the
+# metainfo itself under its component id.
+promised() { # ROOT (the prefix or the package's usr folder)
+  local desktop=$1/share/applications/$app_id.desktop metainfo=$1/share/metainfo/$app_id.metainfo.xml
+  sed -n 's/^Exec=\([^ ]*\).*/bin\/\1/p; s/^TryExec=\(.*\)/bin\/\1/p' "$desktop"
+  sed -n 's/^Icon=\(.*\)/icon \1/p' "$desktop"
+  sed -n 's/.*<binary>\(.*\)<\/binary>.*/bin\/\1/p' "$metainfo"
+  sed -n 's/.*<launchable type="desktop-id">\(.*\)<\/launchable>.*/share\/applications\/\1/p' "$metainfo"
+  sed -n 's/.*<id>\(.*\)<\/id>.*/share\/metainfo\/\1.metainfo.xml/p' "$metainfo"
+}
+check_promises() { # ROOT WHERE
+  local count=0 kind name sizes file size
+  while read -r kind name; do
+    count=$((count + 1))
+    if [ "$kind" != icon ]; then
+      [ -f "$1/$kind" ] || fail "$2: the desktop entry or metainfo names $kind, which is not installed"
+      continue
+    fi
+    sizes=0
+    for file in "$1"/share/icons/hicolor/*/apps/"$name".png "$1"/share/icons/hicolor/scalable/apps/"$name".svg; do
+      [ -f "$file" ] || continue
+      sizes=$((sizes + 1))
+      case $file in
+        *.png) size=$(basename "$(dirname "$(dirname "$file")")")
+               [ "$(identify -format '%wx%h' "$file")" = "$size" ] || fail "$2: $file is not $size" ;;
+      esac
+    done
+    [ "$sizes" -gt 0 ] || fail "$2: the desktop entry shows icon $name, which is not installed in hicolor"
+  done < <(promised "$1" | sed 's/^\([^ ]*\)$/\1 -/')
+  [ "$count" -ge 5 ] || fail "$2: only $count promises found in the desktop entry and metainfo"
+}
+check_promises "$prefix" "installed"
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop entry invalid"
 # Docks match the window's X11 class to the entry by this key.
 grep -qx 'StartupWMClass=pondrix' "$prefix/share/applications/$app_id.desktop" || fail "no StartupWMClass=pondrix"
@@ -48,6 +83,8 @@ else
               usr/share/icons/hicolor/32x32/apps/$app_id.png usr/share/metainfo/$app_id.metainfo.xml; do
     grep -q "\./$file\$" <<<"$contents" || fail "package lacks $file"
   done
+  dpkg-deb -x "$deb" "$work/unpacked"
+  check_promises "$work/unpacked/usr" "package"
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "installed_program: Depends: $depends"
   for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-wayland; do

@@ -23,8 +23,8 @@ tail='run it in a desktop session or under xvfb-run'
 cases=(
   "help|-|--help|0|out|Usage: pondrix [options]|-"
   "short help|-|-h|0|out|Usage: pondrix [options]|-"
-  "version|-|--version|0|out|pondrix 2.0|1"
-  "version after a Qt option|-|-style Windows --version|0|out|pondrix 2.0|1"
+  "version|-|--version|0|out|pondrix 2.0|2"
+  "version after a Qt option|-|-style Windows --version|0|out|pondrix 2.0|2"
   "unknown option|-|--frobnicate|2|err|pondrix: Unknown option 'frobnicate'.|2"
   "unknown single-dash option|-|-x|2|err|pondrix: Unknown option 'x'.|2"
   "a file name|-|part.txt|2|err|pondrix: Unexpected argument 'part.txt'.|2"
@@ -61,4 +61,14 @@ for row in "${cases[@]}"; do
     echo "ok   $name"
   fi
 done
+
+# The version's second line is the licence, as the About text of a free program gives it.
+licence='Copyright 2026 The Pondrix developers. License GPL-3.0-or-later: GNU GPL version 3 or later.'
+got=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version | sed -n 2p)
+if [ "$got" = "$licence" ]; then
+  echo "ok   licence line"
+else
+  echo "FAIL licence line: '$got', expected '$licence'"
+  status=1
+fi
 exit $status

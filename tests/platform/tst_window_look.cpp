@@ -4,8 +4,10 @@
 // the application is given, as a dark desktop theme or a -style option gives them.
 #include "../window/form_driver.h"
 #include "../window/test_main.h"
+#include "main_window_layout.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -40,7 +42,8 @@ public:
         if (dark) {
             QApplication::setPalette(DarkPalette());
             // Desktop themes give some kinds of control a palette of their own.
-            for (const char* kind : {"QAbstractItemView", "QLineEdit", "QLabel", "QGroupBox", "QAbstractButton"})
+            for (const char* kind :
+                 {"QAbstractItemView", "QLineEdit", "QLabel", "QGroupBox", "QAbstractButton", "QScrollBar", "QFrame"})
                 QApplication::setPalette(DarkPalette(), kind);
         }
         if (!style.isEmpty())
@@ -70,6 +73,8 @@ private slots:
     void controlsKeepTheirColours_data();
     void controlsKeepTheirColours();
     void focusFrameFollowsTheFocus();
+    // Last: the kinds' own fonts it gives the application cannot be taken back.
+    void desktopFontsChangeNothing();
 
 private:
     QImage plain_;
@@ -167,6 +172,43 @@ void TestWindowLook::focusFrameFollowsTheFocus()
     d.Find("Edit8")->setFocus(Qt::TabFocusReason);
     QCOMPARE(at("Edit8", QPoint(25, 22)), navy);
     QCOMPARE(at("BitBtn5", QPoint(70, -1)), green);
+}
+
+void TestWindowLook::desktopFontsChangeNothing()
+{
+    // A desktop's large font for the application, set before and after the window is built,
+    // and for some kinds of control a font of their own, as desktop themes give them.
+    const QFont desktop(QStringLiteral("DejaVu Serif"), 14, QFont::Light, true);
+    QApplication::setFont(desktop);
+    for (const char* kind :
+         {"QLabel", "QLineEdit", "QComboBox", "QAbstractItemView", "QPushButton", "QGroupBox", "QAbstractSpinBox"})
+        QApplication::setFont(desktop, kind);
+    TFormDriver d;
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 20));
+
+    struct Expected {
+        const char* name;
+        int pixels;
+        bool bold;
+    };
+    const Expected fonts[] = {
+        {"Label9", 11, false},    {"ComboBox1", 11, true}, {"Edit2", 11, true},   {"BitBtn5", 11, false},
+        {"GroupBox1", 11, false}, {"Edit7", 16, true},     {"Label20", 13, true}, {"CSpinEdit1", 11, true},
+    };
+    // Each control carries its designed font as its own, not one it inherits.
+    for (const ControlRow& row : MainWindowLayout())
+        QVERIFY2(d.Find(row.name)->testAttribute(Qt::WA_SetFont), row.name.data());
+    for (const Expected& expected : fonts) {
+        const QFont font = d.Find(expected.name)->font();
+        QVERIFY2(font.pixelSize() == expected.pixels && font.bold() == expected.bold && !font.italic() &&
+                     font.family() != desktop.family(),
+                 expected.name);
+    }
+    // The material box's list shows the window's regular type too.
+    const QFont list = d.Find<QComboBox>("ComboBox1")->view()->font();
+    QCOMPARE(list.pixelSize(), 11);
+    QVERIFY(!list.bold() && !list.italic());
+    QVERIFY(Shown(d) == plain_);
 }
 
 PONDRIX_WINDOW_TEST_MAIN(TestWindowLook)

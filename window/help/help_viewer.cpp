@@ -15,14 +15,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QThread>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -92,6 +96,53 @@ private:
         }
         return {};
     }
+};
+
+// Entries of the contents and index lists wrap onto more lines where their pane is too narrow
+// for them, instead of being cut; the rows are laid out again when the pane changes width.
+class TWrappedEntries : public QStyledItemDelegate {
+public:
+    explicit TWrappedEntries(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view)
+    {
+        view->setItemDelegate(this);
+        view->viewport()->installEventFilter(this);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem wrapped = option;
+        wrapped.rect = QRect(0, 0, std::max(1, TextSpace(index)), 1);
+        return QStyledItemDelegate::sizeHint(wrapped, index);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const auto* resize = static_cast<QResizeEvent*>(event);
+            if (resize->size().width() != resize->oldSize().width()) {
+                view_->doItemsLayout();
+            }
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+
+private:
+    // The width an entry's row has: the list's, less a tree's indentation at the entry's depth.
+    int TextSpace(const QModelIndex& index) const
+    {
+        int width = view_->viewport()->width();
+        if (const auto* tree = qobject_cast<const QTreeView*>(view_)) {
+            int depth = tree->rootIsDecorated() ? 1 : 0;
+            for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) {
+                ++depth;
+            }
+            width -= depth * tree->indentation();
+        }
+        return width;
+    }
+
+    QAbstractItemView* view_;
 };
 
 const QString FOCUS_FRAME = QStringLiteral("%1:focus { border: 2px solid palette(highlight); }");
@@ -175,6 +226,8 @@ void THelpViewer::BuildLayout()
     Contents->setHeaderHidden(true);
     Contents->setRootIsDecorated(true);
     ShowFocus(Contents, shower);
+    Contents->setWordWrap(true);
+    new TWrappedEntries(Contents);
 
     IndexFilter = new QLineEdit;
     IndexFilter->setObjectName(QStringLiteral("HelpIndexFilter"));
@@ -185,6 +238,8 @@ void THelpViewer::BuildLayout()
     Index->setObjectName(QStringLiteral("HelpIndex"));
     Index->setAccessibleName(QStringLiteral("Index"));
     ShowFocus(Index, shower);
+    Index->setWordWrap(true);
+    new TWrappedEntries(Index);
 
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
@@ -362,6 +417,7 @@ void THelpViewer::ShowPage(THelpPage& page)
         Text->setDocument(page.document.release());
         FillContents(page);
         FillIndex(page);
+        FitContentsPane();
     }
     ShowAtContents();
     emit Opened();
@@ -533,6 +589,33 @@ void THelpViewer::PlaceOnScreen()
         splitter->setSizes({width() * 3 / 10, width() * 7 / 10});
     }
     placed_ = true;
+}
+
+void THelpViewer::FitContentsPane()
+{
+    auto* splitter = findChild<QSplitter*>();
+    if (splitter == nullptr) {
+        return;
+    }
+    // An entry's width on one line: its text, the margins the style draws beside it, and in
+    // the contents its indentation.
+    const int margins = 2 * (Contents->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Contents) + 1);
+    int longest = 0;
+    for (QTreeWidgetItemIterator item(Contents); *item != nullptr; ++item) {
+        int depth = 1;
+        for (const QTreeWidgetItem* above = (*item)->parent(); above != nullptr; above = above->parent()) {
+            ++depth;
+        }
+        const int text = Contents->fontMetrics().horizontalAdvance((*item)->text(0));
+        longest = std::max(longest, depth * Contents->indentation() + text + margins);
+    }
+    for (int row = 0; row < Index->count(); ++row) {
+        longest = std::max(longest, Index->fontMetrics().horizontalAdvance(Index->item(row)->text()) + margins);
+    }
+    // Around the list: the tab page's frame and margins, and the scroll bar.
+    const int around = Tabs->width() - Contents->viewport()->width();
+    const int pane = std::min(longest + around, width() / 3);
+    splitter->setSizes({pane, splitter->width() - splitter->handleWidth() - pane});
 }
 
 void THelpViewer::changeEvent(QEvent* event)

@@ -69,6 +69,9 @@ private:
     void HideFindBar();
     void FindNext(bool backward);
     void PlaceOnScreen();
+    // Gives the contents and index pane the width of its longest entry, up to a third of the
+    // window; longer entries wrap.
+    void FitContentsPane();
 
     QTabWidget* Tabs = nullptr;
     QTreeWidget* Contents = nullptr;
