@@ -461,9 +461,6 @@ void THelpDesktopTest::listEntriesWhole()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
     QApplication app(argc, argv);
     THelpDesktopTest test;
     return QTest::qExec(&test, argc, argv);

@@ -232,9 +232,6 @@ void THelpGuardTest::hostileFile()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
     QApplication app(argc, argv);
     THelpGuardTest test;
     return QTest::qExec(&test, argc, argv);

@@ -586,9 +586,6 @@ void THelpViewerTest::opensFileFromCurrentFolder()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
     QApplication app(argc, argv);
     THelpViewerTest test;
     return QTest::qExec(&test, argc, argv);

@@ -553,8 +553,6 @@ void TakeOwnArguments(int& argc, char** argv)
 int main(int argc, char** argv)
 {
     TakeOwnArguments(argc, argv);
-    qputenv("LC_ALL", "C");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // Hash order, too, is the same from run to run.
     qputenv("QT_HASH_SEED", "0");
     TAppShell app(argc, argv);

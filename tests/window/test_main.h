@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A test main that runs the window tests inside the real application object, with the
-// C locale pinned unless a test sets another one itself.
+// A test main that runs the window tests inside the real application object, with Qt's C
+// locale as the default unless a test sets another one itself. CTest gives the process its
+// environment: the offscreen platform and LC_ALL=C.
 #pragma once
 
 #include "app_shell.h"
@@ -12,8 +13,6 @@
 #define PONDRIX_WINDOW_TEST_MAIN(TestClass)                  \
     int main(int argc, char** argv)                          \
     {                                                        \
-        qputenv("LC_ALL", "C");                              \
-        qputenv("QT_QPA_PLATFORM", "offscreen");             \
         pondrix::TAppShell app(argc, argv);                  \
         QLocale::setDefault(QLocale::c());                   \
         TestClass test;                                      \
