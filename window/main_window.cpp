@@ -174,10 +174,13 @@ TForm1::TForm1(THelpFile& help, QWidget* parent) : QWidget(parent), help_(help)
 
     CreateControls();
     TieLabels();
+    SpeakEmptyAsSuch(Edit7);
+    SpeakEmptyAsSuch(Edit10);
     FillLists();
     SetTabOrder();
     ReadDecimalSeparator(QLocale::system());
     ConnectHandlers();
+    HelpOnF1(*this, *Control<QPushButton>("BitBtn1"));
     // Typing at once replaces "Choose Type", as it does in a box reached by Tab.
     objectPanel_.typeBox->setFocus();
     objectPanel_.typeBox->lineEdit()->selectAll();
@@ -308,6 +311,7 @@ void TForm1::changeEvent(QEvent* event)
 void TForm1::ComboBox1Change()
 {
     Edit1->setText(QString::fromStdString(ChooseMaterial(state_, Text(ComboBox1), decimalSeparator_)));
+    announcer_.AnnounceDensity(*ComboBox1, Edit1->text());
 }
 
 void TForm1::ComboBox2Change() { ChooseType(objectPanel_); }
@@ -349,6 +353,7 @@ void TForm1::BitBtn2Click()
 {
     state_.UndoLast();
     ShowTotals();
+    announcer_.AnnounceUndo(Edit7->text(), Edit10->text());
 }
 
 void TForm1::BitBtn3Click()
@@ -364,6 +369,7 @@ void TForm1::BitBtn3Click()
     Edit10->clear();
     ShowRows(objectPanel_, true, true);
     ShowRows(aperturePanel_, true, true);
+    announcer_.AnnounceReset();
 }
 
 void TForm1::BitBtn1Click() { help_.ShowHelp(); }
@@ -375,8 +381,7 @@ void TForm1::ShowTotals()
     Edit10->setText(QString::fromStdString(FormatTotal(state_.Volume(), decimalSeparator_)));
     Edit7->setText(QString::fromStdString(FormatTotal(state_.Weight(), decimalSeparator_)));
     // The totals change away from the focus, so a screen reader is told them.
-    announcer_.Announce(
-        QStringLiteral("Weight %1 kilograms, volume %2 cubic metres").arg(Edit7->text(), Edit10->text()));
+    announcer_.AnnounceTotals(Edit7->text(), Edit10->text());
 }
 
 void TForm1::ShowRows(const TTypePanel& panel, bool b, bool c)
