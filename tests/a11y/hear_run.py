@@ -4,7 +4,7 @@
 after each key against a literal table: words that must be heard, words that must not.
 
 The run: Iron, two plates 100 x 50 x 20, a hole of 10 x 20, Undo, a wrong entry, Reset, then
-Help by F1, the contents and a topic read by arrow keys.
+Help by F1, the contents and a topic read by arrow keys and by "say all".
 
 Usage: /usr/bin/python3 hear_run.py PROGRAM   (run inside hear_orca.sh)
 """
@@ -19,6 +19,8 @@ CAPTION = "Pondrix 2.0"
 QUIET_SECONDS = 1.0
 # Nor does any key wait longer than this, so the test never hangs.
 KEY_SECONDS = 12.0
+# Orca's "say all" key, which goes on speaking: it is pressed last.
+SAY_ALL = "KP_Add"
 
 # Each step: what it does, the keys pressed one at a time, words that must be heard after
 # them, and words that must not be. The keyboard order of the window is: object type, a, b,
@@ -50,7 +52,8 @@ RUN = [
     ("back to Add object", ["shift+Tab", "shift+Tab", "shift+Tab"], ["Add object"], []),
     ("add the plates", ["space"], ["Weight 1.5748 kilograms, volume 0.0002 cubic metres"], ["1.5748000000"]),
     ("on to the aperture type", ["Tab", "Tab", "Tab", "Tab"], ["Aperture type", "Choose Type"], []),
-    ("Cylinder from the list", ["Down", "Down"], ["Cylinder"], ["unselected"]),
+    ("Cylinder from the drop-down list", ["alt+Down", "Down", "Return"], ["List with", "Cylinder"],
+     ["unselected"]),
     ("aperture a with its unit", ["Tab"], ["a, diameter of the cylinder, in millimetres"], []),
     ("a = 10", ["1", "0"], [], []),
     ("aperture b with its unit", ["Tab"], ["b, length of the cylinder, in millimetres"], []),
@@ -75,11 +78,16 @@ RUN = [
     ("an empty weight", ["Tab", "Tab"], ["Weight in kilograms, empty"], []),
     ("an empty volume", ["Tab"], ["Volume in cubic metres, empty"], []),
     ("F1 opens the help", ["F1"], ["Pondrix Help"], ["hlp", "Tolvane"]),
-    ("into the contents", ["Tab"], [], []),
-    ("down the contents", ["Down", "Down"], [], []),
-    ("open the topic", ["Return"], [], []),
-    ("read on", ["Down"], [], []),
-    ("read on again", ["Down"], [], []),
+    ("the contents say their current topic", ["Tab"], ["Contents tree", "What Pondrix does"], []),
+    ("down the contents", ["Down", "Down"], ["The window"], []),
+    ("a topic opened is read from its heading", ["Return"], ["Help text read only text", "The window"],
+     ["label"]),
+    ("Down reads the next line", ["Down"], ["Object Properties (the strip across the top)"], []),
+    ("Up reads the heading again", ["Up"], ["The window"], []),
+    # Orca's "say all" (KP_Add) reads on from the caret to the end of the text, well past
+    # the wait for one key; only its start is checked.
+    ("say all starts at the topic", [SAY_ALL], ["The window", "Object Properties (the strip across the top)"],
+     ["What Pondrix does", "Pondrix works out the volume"]),
 ]
 
 
@@ -147,7 +155,7 @@ def main():
                 said += listener.heard()
             for key in keys:
                 press(key)
-                if not listener.settle():
+                if not listener.settle() and key != SAY_ALL:
                     failures.append(f"{step}: Orca was still speaking {KEY_SECONDS} s after {key}")
                 said += listener.heard()
             spoken = " | ".join(said)
