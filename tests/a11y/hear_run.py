@@ -23,14 +23,15 @@ KEY_SECONDS = 12.0
 SAY_ALL = "KP_Add"
 
 # Each step: what it does, the keys pressed one at a time, words that must be heard after
-# them, and words that must not be. The keyboard order of the window is: object type, a, b,
+# them, and words that must not be. Utterances are joined with " | ", so "100 | selected" is
+# the value read out on its own before the field is named, the value heard twice. The keyboard order of the window is: object type, a, b,
 # c, Add object, object quantity, material, density, aperture type, a, b, aperture quantity,
 # Add aperture, c, Help, Reset, Exit, Weight, Volume, Undo.
 RUN = [
     ("at start", [],
      ["Object type", "Choose Type", "the drawing shows what a, b and c mean"], []),
     ("entry a before a solid", ["Tab"],
-     ["Object dimension a in millimetres", "Choose a solid first"], ["a = text"]),
+     ["Object dimension a in millimetres", "Choose a solid first"], ["a = text", "0 | selected"]),
     ("back to the object type", ["shift+Tab"], ["Object type"], []),
     ("Parallelepiped from the list", ["Down"], ["Parallelepiped"], ["unselected"]),
     ("a is named with its unit", ["Tab"], ["a, width of the front face, in millimetres"], []),
@@ -40,15 +41,15 @@ RUN = [
     ("c is named with its unit", ["Tab"], ["c, depth (the receding edge) of the parallelepiped, in millimetres"], []),
     ("c = 20", ["2", "0"], [], []),
     ("back onto b, 50 whole", ["shift+Tab"], ["b, height of the front face, in millimetres", "50 selected"],
-     ["5 selected", "unselected"]),
+     ["5 selected", "unselected", "50 | selected"]),
     ("back onto a, 100 whole", ["shift+Tab"], ["a, width of the front face, in millimetres", "100 selected"],
-     ["10 selected"]),
+     ["10 selected", "unselected", "100 | selected"]),
     ("on to the object quantity", ["Tab", "Tab", "Tab", "Tab"], ["Object quantity"], ["Quantity Object quantity"]),
     ("two plates", ["2"], [], []),
     ("the material box", ["Tab"], ["Material", "Choose Material"], []),
     ("Iron from the list", ["Down"], ["Iron ( Fe )", "Density 7874 kilograms per cubic metre"], ["unselected"]),
     ("the density, whole and with its unit", ["Tab"], ["Density in kilograms per cubic metre", "7874 selected"],
-     ["787 selected", "unselected"]),
+     ["787 selected", "unselected", "7874 | selected"]),
     ("back to Add object", ["shift+Tab", "shift+Tab", "shift+Tab"], ["Add object"], []),
     ("add the plates", ["space"], ["Weight 1.5748 kilograms, volume 0.0002 cubic metres"], ["1.5748000000"]),
     ("on to the aperture type", ["Tab", "Tab", "Tab", "Tab"], ["Aperture type", "Choose Type"], []),
