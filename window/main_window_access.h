@@ -62,9 +62,8 @@ public:
     // materials; a name still being typed says nothing.
     void AnnounceDensity(const QComboBox& material, const QString& density);
 
-    void Announce(const QString& text);
-
 private:
+    void Announce(const QString& text);
     void ShowNotice();
 
     QWidget* notice_;
