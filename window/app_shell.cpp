@@ -30,6 +30,10 @@ void ShowMessageBox(const QString& text, const QString& caption, QMessageBox::Ic
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
+    // The caption keeps the program file's lower-case name; a screen reader says the name as
+    // the program's, with a capital.
+    if (!caption.isEmpty())
+        box.setAccessibleName(caption.first(1).toUpper() + caption.sliced(1));
     box.exec();
 }
 

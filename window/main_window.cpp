@@ -205,10 +205,13 @@ TForm1::TForm1(THelpViewerOwner& help, QWidget* parent) : QWidget(parent), help_
     const CreatedControls created = CreateControls();
     TakeControls(created);
     TieLabels(created);
+    SpeakEmptyAsSuch(weightField_);
+    SpeakEmptyAsSuch(volumeField_);
     FillLists();
     SetTabOrder(created);
     ReadDecimalSeparator(QLocale::system());
     ConnectHandlers();
+    HelpOnF1(*this, *helpButton_);
     partsListActions_ = new TPartsListActions(*this);
     // Typing at once replaces "Choose Type", as it does in a box reached by Tab.
     objectPanel_.typeBox->setFocus();
@@ -368,6 +371,7 @@ void TForm1::OnMaterialChanged()
 {
     const SessionView& view = session_.ChooseMaterial(Text(materialBox_));
     densityEntry_->setText(ToQString(view.density));
+    announcer_.AnnounceDensity(*materialBox_, densityEntry_->text());
 }
 
 void TForm1::OnObjectTypeChanged() { ChooseType(objectPanel_); }
@@ -386,18 +390,28 @@ void TForm1::ChooseType(const TPanelWidgets& panel)
 void TForm1::OnAddObject()
 {
     const SolidTexts texts = PanelTexts(objectPanel_);
-    ShowResults(session_.AddObject(Text(densityEntry_), texts), AddNote(texts.type, ShapeSide::Objects));
+    ShowResults(session_.AddObject(Text(densityEntry_), texts));
+    AnnounceAdd(texts.type, ShapeSide::Objects);
 }
 
 void TForm1::OnAddAperture()
 {
     const SolidTexts texts = PanelTexts(aperturePanel_);
-    ShowResults(session_.AddAperture(Text(densityEntry_), texts), AddNote(texts.type, ShapeSide::Apertures));
+    ShowResults(session_.AddAperture(Text(densityEntry_), texts));
+    AnnounceAdd(texts.type, ShapeSide::Apertures);
 }
 
-void TForm1::OnUndo() { ShowResults(session_.Undo()); }
+void TForm1::OnUndo()
+{
+    ShowResults(session_.Undo());
+    announcer_.AnnounceUndo(weightField_->text(), volumeField_->text());
+}
 
-void TForm1::OnReset() { ShowAll(session_.Reset()); }
+void TForm1::OnReset()
+{
+    ShowAll(session_.Reset());
+    announcer_.AnnounceReset();
+}
 
 std::vector<std::string> TForm1::RunPartsList(const PartsList& steps)
 {
@@ -419,16 +433,20 @@ SolidTexts TForm1::PanelTexts(const TPanelWidgets& panel)
             panel.quantity->value()};
 }
 
-// An add whose type names no solid only works the weight out again: say so before the totals.
-QString TForm1::AddNote(const std::string& typeText, ShapeSide side)
+// The totals change away from the focus, so a screen reader is told them; an add whose type
+// names no solid only works the weight out again, and says so.
+void TForm1::AnnounceAdd(const std::string& typeText, ShapeSide side)
 {
+    if (!session_.View().error.empty())
+        return;
     if (FindShape(typeText, side))
-        return {};
-    return NothingAddedNote(ToQString(typeText));
+        announcer_.AnnounceTotals(weightField_->text(), volumeField_->text());
+    else
+        announcer_.AnnounceNothingAdded(ToQString(typeText), weightField_->text(), volumeField_->text());
 }
 
 // A failed step leaves the result fields as they were and shows its error box.
-void TForm1::ShowResults(const SessionView& view, const QString& note)
+void TForm1::ShowResults(const SessionView& view)
 {
     if (!view.error.empty()) {
         ShowErrorBox(view.error);
@@ -436,9 +454,6 @@ void TForm1::ShowResults(const SessionView& view, const QString& note)
     }
     volumeField_->setText(ToQString(view.volume));
     weightField_->setText(ToQString(view.weight));
-    // The totals change away from the focus, so a screen reader is told them.
-    announcer_.Announce(note + QStringLiteral("Weight %1 kilograms, volume %2 cubic metres")
-                                   .arg(weightField_->text(), volumeField_->text()));
 }
 
 // Every text the session holds, written back.

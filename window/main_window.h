@@ -98,8 +98,8 @@ private:
 
     void ChooseType(const TPanelWidgets& panel);
     static SolidTexts PanelTexts(const TPanelWidgets& panel);
-    static QString AddNote(const std::string& typeText, ShapeSide side);
-    void ShowResults(const SessionView& view, const QString& note = {});
+    void AnnounceAdd(const std::string& typeText, ShapeSide side);
+    void ShowResults(const SessionView& view);
     void ShowAll(const SessionView& view);
     static void ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts);
     // The drawing, the rows and their spoken names for the solid the type text names; the

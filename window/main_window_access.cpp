@@ -2,16 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window_access.h"
 
+#include "access_event_order.h"
+#include "entry_access.h"
 #include "shapes.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
+#include <QTimer>
 
 #include <array>
 #include <string_view>
@@ -35,9 +40,56 @@ QString ToQString(std::string_view text)
 // Qt names an editable combo box on this platform by its text, so "Choose Type" would be
 // heard where "Object type" is meant. This one is named by its accessible name and carries
 // its text as its value; its children are the list and the line edit, as Qt's own.
-class TTypeBoxAccessible : public QAccessibleWidget {
+//
+// It also reads out its line edit's text, without the selection, which belongs to the line
+// edit. A screen reader keeps the caret's place of the last focused control that has text;
+// a box without text left that place in the field before, and a choice from the list, which
+// moves the caret, was then taken as that field's selection going: "Text unselected".
+class TTypeBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TTypeBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && EditText())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override { return EditText()->text(startOffset, endOffset); }
+    int characterCount() const override { return EditText()->characterCount(); }
+    int cursorPosition() const override { return EditText()->cursorPosition(); }
+    void setCursorPosition(int position) override { EditText()->setCursorPosition(position); }
+    QRect characterRect(int offset) const override { return EditText()->characterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override { return EditText()->offsetAtPoint(point); }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        EditText()->scrollToSubstring(startIndex, endIndex);
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        return EditText()->attributes(offset, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override
+    {
+        return EditText()->textAtOffset(offset, boundary, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override
+    {
+        return EditText()->textBeforeOffset(offset, boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override
+    {
+        return EditText()->textAfterOffset(offset, boundary, startOffset, endOffset);
+    }
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
 
     QString text(QAccessible::Text kind) const override
     {
@@ -95,6 +147,12 @@ public:
 
 private:
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+    QAccessibleTextInterface* EditText() const
+    {
+        QAccessibleInterface* edit =
+            Box()->lineEdit() ? QAccessible::queryAccessibleInterface(Box()->lineEdit()) : nullptr;
+        return edit ? edit->textInterface() : nullptr;
+    }
     std::array<QWidget*, 2> Children() const { return {Box()->view(), Box()->lineEdit()}; }
 };
 
@@ -133,11 +191,19 @@ private:
     }
 };
 
+// The line edits of spin boxes are read through their boxes; every other one is an entry.
+bool IsEntry(const QWidget* widget)
+{
+    return qobject_cast<const QLineEdit*>(widget) && widget->objectName() != QLatin1String("qt_spinbox_lineedit");
+}
+
 QAccessibleInterface* WindowAccessibleFactory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
+    if (IsEntry(widget))
+        return NewEntryAccessible(static_cast<QLineEdit*>(widget));
     const QString kind = widget->property(ACCESS_KIND).toString();
     if (kind == TYPE_BOX) {
         if (auto* box = qobject_cast<QComboBox*>(widget))
@@ -156,6 +222,7 @@ void SetAccessKind(QWidget* widget, const QString& kind)
 {
     static const bool installed = (QAccessible::installFactory(WindowAccessibleFactory), true);
     Q_UNUSED(installed);
+    KeepFocusEventsFirst();
     widget->setProperty(ACCESS_KIND, kind);
 }
 
@@ -183,13 +250,10 @@ QString Phrase(const ShapeInfo& info, int index)
 
 QString DimensionLabelName(const ShapeInfo& info, int index)
 {
-    return QString(Letter(index)) + QLatin1String(", ") + Phrase(info, index);
+    return QString(Letter(index)) + QLatin1String(", ") + Phrase(info, index) + QLatin1String(", in millimetres");
 }
 
-QString DimensionEntryName(const ShapeInfo& info, int index)
-{
-    return DimensionLabelName(info, index) + QLatin1String(", in millimetres");
-}
+QString DimensionEntryName(const ShapeInfo& info, int index) { return DimensionLabelName(info, index); }
 
 QString DimensionEntryDescription(const ShapeInfo& info, ShapeSide side)
 {
@@ -212,17 +276,43 @@ QString UnknownSolidName(const QString& typeText)
     return QLatin1String("No solid is named '") + typeText + QLatin1String("'; the drawing is blank");
 }
 
-QString NothingAddedNote(const QString& typeText)
-{
-    return QLatin1String("Nothing added: no solid is named '") + typeText +
-           QLatin1String("'. Weight worked out again. ");
-}
-
 void NameByRole(QComboBox* box) { SetAccessKind(box, TYPE_BOX); }
 
 void ListWithoutUnits(QGroupBox* group) { SetAccessKind(group, GROUP); }
 
 void SpeakWithField(QLabel* unit) { unit->setProperty(SPOKEN_WITH_FIELD, true); }
+
+void SpeakEmptyAsSuch(QLineEdit* result)
+{
+    const QString name = result->accessibleName();
+    const auto rename = [result, name](const QString& text) {
+        result->setAccessibleName(text.isEmpty() ? name + QLatin1String(", empty") : name);
+    };
+    QObject::connect(result, &QLineEdit::textChanged, result, rename);
+    rename(result->text());
+}
+
+void HelpOnF1(QWidget& window, QAbstractButton& help)
+{
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    QObject::connect(shortcut, &QShortcut::activated, &help, &QAbstractButton::click);
+}
+
+QString SpokenNumber(const QString& shown)
+{
+    // The decimal separator is whatever stands between digits last; a sign is no separator.
+    qsizetype point = shown.size() - 1;
+    while (point >= 0 && shown[point].isDigit())
+        --point;
+    if (point <= 0 || point == shown.size() - 1 || !shown[point - 1].isDigit())
+        return shown;
+    QString spoken = shown;
+    while (spoken.endsWith(QLatin1Char('0')))
+        spoken.chop(1);
+    if (spoken.size() - 1 == point)
+        spoken.chop(1);
+    return spoken;
+}
 
 TAnnouncer::TAnnouncer(QWidget* window) : notice_(new QWidget(window))
 {
@@ -232,10 +322,45 @@ TAnnouncer::TAnnouncer(QWidget* window) : notice_(new QWidget(window))
     notice_->hide();
 }
 
-// A notification is announced when it appears, so each new text hides and shows it again.
+void TAnnouncer::AnnounceTotals(const QString& weight, const QString& volume)
+{
+    Announce(
+        QStringLiteral("Weight %1 kilograms, volume %2 cubic metres").arg(SpokenNumber(weight), SpokenNumber(volume)));
+}
+
+void TAnnouncer::AnnounceUndo(const QString& weight, const QString& volume)
+{
+    Announce(QStringLiteral("Undone: weight %1 kilograms, volume %2 cubic metres")
+                 .arg(SpokenNumber(weight), SpokenNumber(volume)));
+}
+
+void TAnnouncer::AnnounceNothingAdded(const QString& typeText, const QString& weight, const QString& volume)
+{
+    Announce(QStringLiteral("Nothing added: no solid is named '%1'. Worked out again: weight %2 kilograms, "
+                            "volume %3 cubic metres")
+                 .arg(typeText, SpokenNumber(weight), SpokenNumber(volume)));
+}
+
+void TAnnouncer::AnnounceReset() { Announce(QStringLiteral("Reset: everything cleared")); }
+
+void TAnnouncer::AnnounceDensity(const QComboBox& material, const QString& density)
+{
+    if (material.findText(material.currentText(), Qt::MatchExactly) >= 0)
+        Announce(QStringLiteral("Density %1 kilograms per cubic metre").arg(SpokenNumber(density)));
+}
+
 void TAnnouncer::Announce(const QString& text)
 {
-    notice_->setAccessibleName(text);
+    if (pending_.isEmpty())
+        QTimer::singleShot(0, notice_, [this] { ShowNotice(); });
+    pending_ = text;
+}
+
+// A notification is announced when it appears, so each new text hides and shows it again.
+void TAnnouncer::ShowNotice()
+{
+    notice_->setAccessibleName(pending_);
+    pending_.clear();
     notice_->hide();
     notice_->show();
 }

@@ -27,20 +27,22 @@ PANEL_ITEMS = {"drawing": 0, "type box": 1, "label a": 2, "entry a": 3, "label b
 # The items of each group as a screen reader steps through them: no unit and no superscript
 # stands alone, and the boxes are named for what they choose.
 GROUPS = [
-    ("Object properties", [("label", "Material"), ("combo box", "Material"), ("label", "Density"),
+    ("Object properties", [("label", "Material"), ("combo box", "Material"),
+                           ("label", "Density in kilograms per cubic metre"),
                            ("text", "Density in kilograms per cubic metre")]),
     ("Object", [("image", "Drawing of the object type with its dimensions"), ("combo box", "Object type"),
-                ("label", "a ="), ("text", "Object dimension a in millimetres"),
-                ("label", "b ="), ("text", "Object dimension b in millimetres"),
-                ("label", "c ="), ("text", "Object dimension c in millimetres"),
-                ("label", "Quantity"), ("spin button", "Object quantity"), ("push button", "Add object")]),
+                ("label", "Object dimension a in millimetres"), ("text", "Object dimension a in millimetres"),
+                ("label", "Object dimension b in millimetres"), ("text", "Object dimension b in millimetres"),
+                ("label", "Object dimension c in millimetres"), ("text", "Object dimension c in millimetres"),
+                ("label", "Object quantity"), ("spin button", "Object quantity"), ("push button", "Add object")]),
     ("Aperture", [("image", "Drawing of the aperture type with its dimensions"), ("combo box", "Aperture type"),
-                  ("label", "a ="), ("text", "Aperture dimension a in millimetres"),
-                  ("label", "b ="), ("text", "Aperture dimension b in millimetres"),
-                  ("label", "c ="), ("text", "Aperture dimension c in millimetres"),
-                  ("label", "Quantity"), ("spin button", "Aperture quantity"), ("push button", "Add aperture")]),
-    ("Weight", [("text", "Weight in kilograms")]),
-    ("Volume", [("text", "Volume in cubic metres")]),
+                  ("label", "Aperture dimension a in millimetres"), ("text", "Aperture dimension a in millimetres"),
+                  ("label", "Aperture dimension b in millimetres"), ("text", "Aperture dimension b in millimetres"),
+                  ("label", "Aperture dimension c in millimetres"), ("text", "Aperture dimension c in millimetres"),
+                  ("label", "Aperture quantity"), ("spin button", "Aperture quantity"),
+                  ("push button", "Add aperture")]),
+    ("Weight", [("text", "Weight in kilograms, empty")]),
+    ("Volume", [("text", "Volume in cubic metres, empty")]),
 ]
 
 # Boxes at start: group, item, role, name, the text a screen reader reads as its value.
@@ -64,57 +66,62 @@ LABELS = [
 
 
 def hidden(side, letter):
-    return (f"{letter} =", f"{side} dimension {letter} in millimetres", "", False)
+    name = f"{side} dimension {letter} in millimetres"
+    return (name, name, "Choose a solid first", False)
 
 
 # After a choice: row name, panel, how the text gets there ("keys" types it on the keyboard
 # into the focused box; "set" sets it through the box's text), the text, the drawing's name,
-# then rows a, b, c as (label name, entry name, entry description, showing).
+# then rows a, b, c as (label name, entry name, entry description, showing). A screen reader
+# names a field by its label, so both carry the unit.
 CHOICES = [
     ("object Cylinder typed at start", "Object", "keys", "Cylinder",
      "Drawing of the cylinder: a is the diameter, b is the length",
-     [("a, diameter of the cylinder", "a, diameter of the cylinder, in millimetres", "Object: cylinder", True),
-      ("b, length of the cylinder", "b, length of the cylinder, in millimetres", "Object: cylinder", True),
+     [("a, diameter of the cylinder, in millimetres", "a, diameter of the cylinder, in millimetres", "Object: cylinder", True),
+      ("b, length of the cylinder, in millimetres", "b, length of the cylinder, in millimetres", "Object: cylinder", True),
       hidden("Object", "c")]),
     ("object Part of sphere", "Object", "set", "Part of sphere",
      "Drawing of the part of sphere: a is the radius of the sphere (the picture marks it as R = a), "
      "b is the height of the cap",
-     [("a, radius of the sphere (the picture marks it as R = a)",
+     [("a, radius of the sphere (the picture marks it as R = a), in millimetres",
        "a, radius of the sphere (the picture marks it as R = a), in millimetres", "Object: part of sphere", True),
-      ("b, height of the cap", "b, height of the cap, in millimetres", "Object: part of sphere", True),
+      ("b, height of the cap, in millimetres", "b, height of the cap, in millimetres", "Object: part of sphere", True),
       hidden("Object", "c")]),
     ("object Pyramid", "Object", "set", "Pyramid",
      "Drawing of the pyramid: a is the length of the rectangular base, b is the width of the base, "
      "c is the height of the apex above the base",
-     [("a, length of the rectangular base", "a, length of the rectangular base, in millimetres", "Object: pyramid",
+     [("a, length of the rectangular base, in millimetres", "a, length of the rectangular base, in millimetres", "Object: pyramid",
        True),
-      ("b, width of the base", "b, width of the base, in millimetres", "Object: pyramid", True),
-      ("c, height of the apex above the base", "c, height of the apex above the base, in millimetres",
+      ("b, width of the base, in millimetres", "b, width of the base, in millimetres", "Object: pyramid", True),
+      ("c, height of the apex above the base, in millimetres", "c, height of the apex above the base, in millimetres",
        "Object: pyramid", True)]),
     ("object Pipe", "Object", "set", "Pipe",
      "Drawing of the pipe: a is the outer diameter, b is the inner diameter, c is the length",
-     [("a, outer diameter of the pipe", "a, outer diameter of the pipe, in millimetres", "Object: pipe", True),
-      ("b, inner diameter of the pipe", "b, inner diameter of the pipe, in millimetres", "Object: pipe", True),
-      ("c, length of the pipe", "c, length of the pipe, in millimetres", "Object: pipe", True)]),
+     [("a, outer diameter of the pipe, in millimetres", "a, outer diameter of the pipe, in millimetres", "Object: pipe", True),
+      ("b, inner diameter of the pipe, in millimetres", "b, inner diameter of the pipe, in millimetres", "Object: pipe", True),
+      ("c, length of the pipe, in millimetres", "c, length of the pipe, in millimetres", "Object: pipe", True)]),
     ("aperture Sphere", "Aperture", "set", "Sphere", "Drawing of the sphere: a is the diameter",
-     [("a, diameter of the sphere", "a, diameter of the sphere, in millimetres", "Aperture: sphere", True),
+     [("a, diameter of the sphere, in millimetres", "a, diameter of the sphere, in millimetres", "Aperture: sphere", True),
       hidden("Aperture", "b"), hidden("Aperture", "c")]),
     ("aperture Truncated cone", "Aperture", "set", "Truncated cone",
      "Drawing of the truncated cone: a is the bottom diameter, b is the top diameter, c is the height",
-     [("a, bottom diameter of the truncated cone", "a, bottom diameter of the truncated cone, in millimetres",
+     [("a, bottom diameter of the truncated cone, in millimetres", "a, bottom diameter of the truncated cone, in millimetres",
        "Aperture: truncated cone", True),
-      ("b, top diameter of the truncated cone", "b, top diameter of the truncated cone, in millimetres",
+      ("b, top diameter of the truncated cone, in millimetres", "b, top diameter of the truncated cone, in millimetres",
        "Aperture: truncated cone", True),
-      ("c, height of the truncated cone", "c, height of the truncated cone, in millimetres",
+      ("c, height of the truncated cone, in millimetres", "c, height of the truncated cone, in millimetres",
        "Aperture: truncated cone", True)]),
 ]
 
 # The typical run, step by step, with the events a screen reader receives after each press:
 # the result entries' new texts and the notification that carries both totals.
 RUN = [
-    ("add object", "Add object", "1.5748000000", "0.0002000000"),
-    ("add aperture", "Add aperture", "1.5624000000", "0.0001984300"),
-    ("undo", "Undo", "1.5748000000", "0.0002000000"),
+    ("add object", "Add object", "1.5748000000", "0.0002000000",
+     "Weight 1.5748 kilograms, volume 0.0002 cubic metres"),
+    ("add aperture", "Add aperture", "1.5624000000", "0.0001984300",
+     "Weight 1.5624 kilograms, volume 0.00019843 cubic metres"),
+    ("undo", "Undo", "1.5748000000", "0.0002000000",
+     "Undone: weight 1.5748 kilograms, volume 0.0002 cubic metres"),
 ]
 
 failures = []
@@ -272,14 +279,13 @@ def main():
         buttons = {button.name: button for button in
                    list(window) + list(groups["Object"]) + list(groups["Aperture"])
                    if button is not None and button.getRoleName() == "push button"}
-        for row, button, weight, volume in RUN:
+        for row, button, weight, volume, notice in RUN:
             events.seen.clear()
             buttons[button].queryAction().doAction(0)
             expected = [
                 ("object:text-changed:insert", "text", "Weight in kilograms", 0, weight),
                 ("object:text-changed:insert", "text", "Volume in cubic metres", 0, volume),
-                ("object:state-changed:showing", "notification",
-                 f"Weight {weight} kilograms, volume {volume} cubic metres", 1, ""),
+                ("object:state-changed:showing", "notification", notice, 1, ""),
             ]
             for missing in events.wait_for(expected):
                 failures.append(f"{row}: no event {missing!r}; saw {events.seen!r}")

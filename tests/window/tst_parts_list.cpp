@@ -109,7 +109,7 @@ void TestPartsList::typicalRunSavesItsList()
     QVERIFY(chooser.lastSuggested.endsWith(QStringLiteral("/parts.csv")));
     QCOMPARE(ReadAll(path), TYPICAL_LIST);
     QCOMPARE(errors.texts, QStringList());
-    QCOMPARE(Notice(d), QStringLiteral("Saved 3 steps to parts.csv"));
+    QTRY_COMPARE(Notice(d), QStringLiteral("Saved 3 steps to parts.csv"));
 
     // The next save suggests the file saved to.
     QTest::keyClick(d.form.get(), Qt::Key_S, Qt::ControlModifier);
@@ -167,7 +167,7 @@ void TestPartsList::openedListShowsWhereItEnds()
     QCOMPARE(d.Text("Edit9"), QStringLiteral("20"));
     QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0001984300"));
     QCOMPARE(d.Text("Edit7"), QStringLiteral("1.5624000000"));
-    QCOMPARE(Notice(d), QStringLiteral("Opened typical.csv: 3 steps"));
+    QTRY_COMPARE(Notice(d), QStringLiteral("Opened typical.csv: 3 steps"));
 
     d.Click("BitBtn2");
     QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0002000000"));
@@ -289,7 +289,7 @@ void TestPartsList::failedStepsAreCountedInOneBox()
              QStringList{QStringLiteral("Opened failing.csv: 4 steps, 2 failed. The first is row 3: 'x' is not a valid "
                                         "integer value. Rows that name no material or solid of the lists ran as "
                                         "typed: 2, 4.")});
-    QCOMPARE(Notice(d), QStringLiteral("Opened failing.csv: 4 steps, 2 failed"));
+    QTRY_COMPARE(Notice(d), QStringLiteral("Opened failing.csv: 4 steps, 2 failed"));
     QCOMPARE(d.Text("ComboBox1"), QStringLiteral("Iron (Fe)"));
 }
 
@@ -338,7 +338,7 @@ void TestPartsList::droppedFileOpens()
     QApplication::sendEvent(entry, &drop);
     QCOMPARE(d.Text("Edit1"), QStringLiteral("1000"));
     QCOMPARE(d.Text("Edit2"), QStringLiteral("0"));
-    QCOMPARE(Notice(d), QStringLiteral("Opened water.csv: 1 step"));
+    QTRY_COMPARE(Notice(d), QStringLiteral("Opened water.csv: 1 step"));
 }
 
 PONDRIX_WINDOW_TEST_MAIN(TestPartsList)

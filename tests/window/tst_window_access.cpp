@@ -6,6 +6,8 @@
 #include "form_driver.h"
 #include "test_main.h"
 
+#include "help_viewer.h"
+#include "main_window_access.h"
 #include "main_window_layout.h"
 
 #include <QAccessible>
@@ -35,6 +37,18 @@ QStringList AccessibleChildren(QWidget* widget)
     return names;
 }
 
+// Iron, two plates 100 x 50 x 20, added.
+void AddTwoPlates(const TFormDriver& d)
+{
+    d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
+    d.Choose("ComboBox2", QStringLiteral("Parallelepiped"));
+    d.Type("Edit2", QStringLiteral("100"));
+    d.Type("Edit3", QStringLiteral("50"));
+    d.Type("Edit4", QStringLiteral("20"));
+    d.Type("CSpinEdit2", QStringLiteral("2"));
+    d.Click("BitBtn5");
+}
+
 }  // namespace
 
 class TestWindowAccess : public QObject {
@@ -49,6 +63,14 @@ private slots:
     void unitsAreNotItems();
     void labelsNameTheirFields();
     void totalsAreAnnounced();
+    void stepsAreAnnounced_data();
+    void stepsAreAnnounced();
+    void spokenNumber_data();
+    void spokenNumber();
+    void emptyResultsSaySo();
+    void entryTextIsOneRun();
+    void typeBoxTextHasNoSelection();
+    void f1OpensHelp();
     void keyboardSelectsWholeText_data();
     void keyboardSelectsWholeText();
 };
@@ -141,11 +163,14 @@ void TestWindowAccess::namesFollowTheSolid()
         const DimensionRowNames& row = panel.rows[static_cast<std::size_t>(i)];
         QWidget* label = d.Find(Name(row.label).constData());
         QWidget* entry = d.Find(Name(row.entry).constData());
-        QCOMPARE(label->accessibleName(), labels[i]);
         if (labels[i].endsWith(QLatin1String(" ="))) {
-            QCOMPARE(entry->accessibleName(), side + QStringLiteral(" dimension %1 in millimetres").arg(QChar(u'a' + i)));
-            QCOMPARE(entry->accessibleDescription(), QString());
+            const QString starting = side + QStringLiteral(" dimension %1 in millimetres").arg(QChar(u'a' + i));
+            QCOMPARE(label->accessibleName(), starting);
+            QCOMPARE(entry->accessibleName(), starting);
+            QCOMPARE(entry->accessibleDescription(), QStringLiteral("Choose a solid first"));
         } else {
+            // A screen reader names the field by its label, so both carry the unit.
+            QCOMPARE(label->accessibleName(), labels[i] + QStringLiteral(", in millimetres"));
             QCOMPARE(entry->accessibleName(), labels[i] + QStringLiteral(", in millimetres"));
             QCOMPARE(entry->accessibleDescription(), description);
         }
@@ -173,13 +198,15 @@ void TestWindowAccess::startingNamesComeBack()
     else
         d.Type("ComboBox2", QStringLiteral("Choose Type"));
     QCOMPARE(d.Find("Image1")->accessibleName(), QStringLiteral("Drawing of the object type with its dimensions"));
-    const QStringList names{"a =", "Object dimension a in millimetres", "b =", "Object dimension b in millimetres",
-                            "c =", "Object dimension c in millimetres"};
+    const QStringList names{"Object dimension a in millimetres", "Object dimension a in millimetres",
+                            "Object dimension b in millimetres", "Object dimension b in millimetres",
+                            "Object dimension c in millimetres", "Object dimension c in millimetres"};
+    const QStringList descriptions{"", "Choose a solid first", "", "Choose a solid first", "", "Choose a solid first"};
     const QStringList controls{"Label1", "Edit2", "Label2", "Edit3", "Label3", "Edit4"};
     for (qsizetype i = 0; i < controls.size(); ++i) {
         QWidget* control = d.Find(controls[i].toLatin1().constData());
         QCOMPARE(control->accessibleName(), names[i]);
-        QCOMPARE(control->accessibleDescription(), QString());
+        QCOMPARE(control->accessibleDescription(), descriptions[i]);
     }
 }
 
@@ -254,11 +281,146 @@ void TestWindowAccess::totalsAreAnnounced()
     d.Type("Edit4", QStringLiteral("20"));
     d.Type("CSpinEdit2", QStringLiteral("2"));
     d.Click("BitBtn5");
+    QTRY_COMPARE(notice->accessibleName(), QStringLiteral("Weight 1.5748 kilograms, volume 0.0002 cubic metres"));
     QVERIFY(notice->isVisible());
-    QCOMPARE(notice->accessibleName(), QStringLiteral("Weight 1.5748000000 kilograms, volume 0.0002000000 cubic metres"));
+    // The fields keep their texts.
+    QCOMPARE(d.Text("Edit7"), QStringLiteral("1.5748000000"));
     d.Click("BitBtn2");
-    QCOMPARE(notice->accessibleName(), QStringLiteral("Weight 0.0000000000 kilograms, volume 0.0000000000 cubic metres"));
+    QTRY_COMPARE(notice->accessibleName(), QStringLiteral("Undone: weight 0 kilograms, volume 0 cubic metres"));
     QVERIFY(notice->isVisible());
+}
+
+void TestWindowAccess::stepsAreAnnounced_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("heard");  // the notice's last text; empty: nothing announced
+
+    QTest::newRow("Iron chosen") << "Iron" << "Density 7874 kilograms per cubic metre";
+    QTest::newRow("Other keeps the density") << "Other" << "Density 7874 kilograms per cubic metre";
+    QTest::newRow("a material half typed") << "typed Iro" << "";
+    QTest::newRow("a material typed whole") << "typed Gold ( Au )" << "Density 19320 kilograms per cubic metre";
+    QTest::newRow("Reset") << "Reset" << "Reset: everything cleared";
+    QTest::newRow("add after Reset") << "Reset add" << "Weight 1.5748 kilograms, volume 0.0002 cubic metres";
+}
+
+// Each step is told in its own words; a step that does several things is told once, as its
+// last word, and the density only once a listed material is chosen.
+void TestWindowAccess::stepsAreAnnounced()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, heard);
+    TFormDriver d;
+    auto* notice = d.Find("Notice");
+    const auto addPlates = [&d] { AddTwoPlates(d); };
+    if (step == QLatin1String("Iron")) {
+        d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
+    } else if (step == QLatin1String("Other")) {
+        d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
+        QCoreApplication::processEvents();
+        notice->setAccessibleName(QString());
+        d.Choose("ComboBox1", QStringLiteral("Other"));
+    } else if (step.startsWith(QLatin1String("typed "))) {
+        d.Type("ComboBox1", step.mid(6));
+    } else if (step == QLatin1String("Reset")) {
+        addPlates();
+        d.Click("BitBtn3");
+    } else {
+        addPlates();
+        d.Click("BitBtn3");
+        addPlates();
+    }
+    QTest::qWait(50);
+    QCOMPARE(notice->accessibleName(), heard);
+}
+
+void TestWindowAccess::spokenNumber_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("weight") << "1.5624000000" << "1.5624";
+    QTest::newRow("volume") << "0.0001984300" << "0.00019843";
+    QTest::newRow("zero") << "0.0000000000" << "0";
+    QTest::newRow("whole total") << "2.0000000000" << "2";
+    QTest::newRow("decimal comma") << "1,5748000000" << "1,5748";
+    QTest::newRow("no zeros to drop") << "7,85" << "7,85";
+    QTest::newRow("whole number keeps its zeros") << "100" << "100";
+    QTest::newRow("density") << "7874" << "7874";
+    QTest::newRow("negative") << "-0.5000000000" << "-0.5";
+    QTest::newRow("negative whole number") << "-50" << "-50";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestWindowAccess::spokenNumber()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(SpokenNumber(shown), spoken);
+}
+
+// An empty result field says so in its name; a total replaces the word, Reset brings it back.
+void TestWindowAccess::emptyResultsSaySo()
+{
+    TFormDriver d;
+    QCOMPARE(d.Find("Edit7")->accessibleName(), QStringLiteral("Weight in kilograms, empty"));
+    QCOMPARE(d.Find("Edit10")->accessibleName(), QStringLiteral("Volume in cubic metres, empty"));
+    AddTwoPlates(d);
+    QCOMPARE(d.Find("Edit7")->accessibleName(), QStringLiteral("Weight in kilograms"));
+    QCOMPARE(d.Find("Edit10")->accessibleName(), QStringLiteral("Volume in cubic metres"));
+    d.Click("BitBtn3");
+    QCOMPARE(d.Find("Edit7")->accessibleName(), QStringLiteral("Weight in kilograms, empty"));
+    QCOMPARE(d.Find("Edit10")->accessibleName(), QStringLiteral("Volume in cubic metres, empty"));
+}
+
+// A screen reader joins the text's attribute runs to find its language and reads what the
+// runs cover: each offset of an entry lies in one run that covers the whole value.
+void TestWindowAccess::entryTextIsOneRun()
+{
+    TFormDriver d;
+    d.Choose("ComboBox2", QStringLiteral("Parallelepiped"));
+    d.Type("Edit2", QStringLiteral("100"));
+    for (const char* name : {"Edit2", "Edit1"}) {
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(d.Find(name))->textInterface();
+        QVERIFY(text);
+        const int length = text->characterCount();
+        QCOMPARE(length, d.Text(name).size());
+        for (int offset = 0; offset < length; ++offset) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, length);
+        }
+        QCOMPARE(text->text(0, length), d.Text(name));
+    }
+    QAccessibleTextInterface* a = QAccessible::queryAccessibleInterface(d.Find("Edit2"))->textInterface();
+    d.Find<QLineEdit>("Edit2")->selectAll();
+    int start = -1;
+    int end = -1;
+    QCOMPARE(a->selectionCount(), 1);
+    a->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(0, 3));
+}
+
+// The type box reads its text but leaves the selection to its line edit.
+void TestWindowAccess::typeBoxTextHasNoSelection()
+{
+    TFormDriver d;
+    auto* box = d.Find<QComboBox>("ComboBox2");
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(box->lineEdit()->selectedText(), QStringLiteral("Choose Type"));
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Choose Type"));
+    QCOMPARE(text->selectionCount(), 0);
+}
+
+void TestWindowAccess::f1OpensHelp()
+{
+    TFormDriver d;
+    QTest::keyClick(d.form.get(), Qt::Key_F1);
+    QVERIFY(d.help.Viewer());
+    QTRY_VERIFY(d.help.Viewer()->isVisible());
+    d.help.Close();
 }
 
 void TestWindowAccess::keyboardSelectsWholeText_data()

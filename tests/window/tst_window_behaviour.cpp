@@ -363,8 +363,9 @@ void TestWindowBehaviour::unknownTypeShowsTheBlankDrawing()
     d.Click("BitBtn7");
     QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0000000000"));
     QCOMPARE(d.Text("Edit7"), QStringLiteral("0.0000000000"));
-    QVERIFY(d.Find("Notice")->accessibleName().startsWith(
-        QStringLiteral("Nothing added: no solid is named 'Cylnder'. Weight worked out again. ")));
+    QTRY_COMPARE(d.Find("Notice")->accessibleName(),
+                 QStringLiteral("Nothing added: no solid is named 'Cylnder'. Worked out again: weight 0 kilograms, "
+                                "volume 0 cubic metres"));
 
     d.Type("ComboBox3", QStringLiteral("Cylinder"));
     QVERIFY(d.Shows("Image2", QStringLiteral("Cylinder")));

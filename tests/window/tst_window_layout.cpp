@@ -36,7 +36,7 @@ struct Row {
     QRect place;
     const char* text;  // title, caption or starting text; a spin box's value; a picture box's picture
     Font font;
-    const char* accessibleName;
+    const char* accessibleName;  // as the window opens
 };
 
 using K = Kind;
@@ -55,44 +55,44 @@ const Row ROWS[] = {
 
     {"Label9",     K::Label,       "GroupBox2", {14, 24, 37, 13},      "Material",          REGULAR, "Material"},
     {"ComboBox1",  K::TypeBox,     "GroupBox2", {72, 21, 185, 21},     "Choose Material",   BOLD,    "Material"},
-    {"Label10",    K::Label,       "GroupBox2", {360, 24, 35, 13},     "Density",           REGULAR, "Density"},
+    {"Label10",    K::Label,       "GroupBox2", {360, 24, 35, 13},     "Density",           REGULAR, "Density in kilograms per cubic metre"},
     {"Edit1",      K::Entry,       "GroupBox2", {416, 21, 53, 21},     "0",                 BOLD,    "Density in kilograms per cubic metre"},
     {"Label11",    K::Label,       "GroupBox2", {473, 24, 25, 13},     "kg/m",              REGULAR, "kilograms per cubic metre"},
     {"Label12",    K::Label,       "GroupBox2", {500, 16, 6, 13},      "3",                 REGULAR, "cubed"},
 
     {"Image1",     K::PictureBox,  "GroupBox1", {8, 16, 260, 170},     "Zero",              REGULAR, "Drawing of the object type with its dimensions"},
     {"ComboBox2",  K::TypeBox,     "GroupBox1", {16, 192, 140, 21},    "Choose Type",       BOLD,    "Object type"},
-    {"Label1",     K::Label,       "GroupBox1", {169, 196, 15, 13},    "a =",               REGULAR, "a ="},
+    {"Label1",     K::Label,       "GroupBox1", {169, 196, 15, 13},    "a =",               REGULAR, "Object dimension a in millimetres"},
     {"Edit2",      K::Entry,       "GroupBox1", {194, 192, 50, 21},    "0",                 BOLD,    "Object dimension a in millimetres"},
     {"Label4",     K::Label,       "GroupBox1", {249, 196, 16, 13},    "mm",                REGULAR, "millimetres"},
-    {"Label2",     K::Label,       "GroupBox1", {169, 223, 15, 13},    "b =",               REGULAR, "b ="},
+    {"Label2",     K::Label,       "GroupBox1", {169, 223, 15, 13},    "b =",               REGULAR, "Object dimension b in millimetres"},
     {"Edit3",      K::Entry,       "GroupBox1", {194, 219, 50, 21},    "0",                 BOLD,    "Object dimension b in millimetres"},
     {"Label5",     K::Label,       "GroupBox1", {249, 223, 16, 13},    "mm",                REGULAR, "millimetres"},
-    {"Label3",     K::Label,       "GroupBox1", {169, 247, 15, 13},    "c =",               REGULAR, "c ="},
+    {"Label3",     K::Label,       "GroupBox1", {169, 247, 15, 13},    "c =",               REGULAR, "Object dimension c in millimetres"},
     {"Edit4",      K::Entry,       "GroupBox1", {194, 245, 50, 21},    "0",                 BOLD,    "Object dimension c in millimetres"},
     {"Label6",     K::Label,       "GroupBox1", {249, 247, 16, 13},    "mm",                REGULAR, "millimetres"},
-    {"Label7",     K::Label,       "GroupBox1", {36, 224, 39, 13},     "Quantity",          REGULAR, "Quantity"},
+    {"Label7",     K::Label,       "GroupBox1", {36, 224, 39, 13},     "Quantity",          REGULAR, "Object quantity"},
     {"CSpinEdit2", K::SpinBox,     "GroupBox1", {100, 219, 57, 22},    "1",                 BOLD,    "Object quantity"},
     {"BitBtn5",    K::GlyphButton, "GroupBox1", {16, 248, 140, 25},    "Add object",        REGULAR, "Add object"},
 
     {"Image2",     K::PictureBox,  "GroupBox3", {8, 16, 260, 170},     "Zero",              REGULAR, "Drawing of the aperture type with its dimensions"},
     {"ComboBox3",  K::TypeBox,     "GroupBox3", {16, 192, 140, 21},    "Choose Type",       BOLD,    "Aperture type"},
-    {"Label16",    K::Label,       "GroupBox3", {168, 196, 15, 13},    "a =",               REGULAR, "a ="},
+    {"Label16",    K::Label,       "GroupBox3", {168, 196, 15, 13},    "a =",               REGULAR, "Aperture dimension a in millimetres"},
     {"Edit8",      K::Entry,       "GroupBox3", {194, 192, 50, 21},    "0",                 BOLD,    "Aperture dimension a in millimetres"},
     {"Label18",    K::Label,       "GroupBox3", {248, 196, 16, 13},    "mm",                REGULAR, "millimetres"},
-    {"Label17",    K::Label,       "GroupBox3", {168, 223, 15, 13},    "b =",               REGULAR, "b ="},
+    {"Label17",    K::Label,       "GroupBox3", {168, 223, 15, 13},    "b =",               REGULAR, "Aperture dimension b in millimetres"},
     {"Edit9",      K::Entry,       "GroupBox3", {194, 219, 50, 21},    "0",                 BOLD,    "Aperture dimension b in millimetres"},
     {"Label19",    K::Label,       "GroupBox3", {248, 223, 16, 13},    "mm",                REGULAR, "millimetres"},
-    {"Label8",     K::Label,       "GroupBox3", {168, 247, 15, 13},    "c =",               REGULAR, "c ="},
+    {"Label8",     K::Label,       "GroupBox3", {168, 247, 15, 13},    "c =",               REGULAR, "Aperture dimension c in millimetres"},
     {"Edit5",      K::Entry,       "GroupBox3", {194, 245, 49, 21},    "0",                 BOLD,    "Aperture dimension c in millimetres"},
     {"Label13",    K::Label,       "GroupBox3", {248, 247, 16, 13},    "mm",                REGULAR, "millimetres"},
-    {"Label22",    K::Label,       "GroupBox3", {36, 224, 42, 13},     "Quantity ",         REGULAR, "Quantity"},
+    {"Label22",    K::Label,       "GroupBox3", {36, 224, 42, 13},     "Quantity ",         REGULAR, "Aperture quantity"},
     {"CSpinEdit1", K::SpinBox,     "GroupBox3", {100, 219, 57, 22},    "1",                 BOLD,    "Aperture quantity"},
     {"BitBtn7",    K::GlyphButton, "GroupBox3", {16, 248, 140, 25},    "Add aperture",      REGULAR, "Add aperture"},
 
-    {"Edit7",      K::Entry,       "GroupBox4", {16, 22, 145, 28},     "",                  RESULT,  "Weight in kilograms"},
+    {"Edit7",      K::Entry,       "GroupBox4", {16, 22, 145, 28},     "",                  RESULT,  "Weight in kilograms, empty"},
     {"Label15",    K::Label,       "GroupBox4", {168, 24, 20, 20},     "kg",                RESULT,  "kilograms"},
-    {"Edit10",     K::Entry,       "GroupBox5", {16, 22, 145, 28},     "",                  RESULT,  "Volume in cubic metres"},
+    {"Edit10",     K::Entry,       "GroupBox5", {16, 22, 145, 28},     "",                  RESULT,  "Volume in cubic metres, empty"},
     {"Label20",    K::Label,       "GroupBox5", {170, 27, 13, 16},     "M",                 UNIT,    "cubic metres"},
     {"Label21",    K::Label,       "GroupBox5", {180, 16, 8, 13},      "3",                 BOLD,    "cubed"},
 };

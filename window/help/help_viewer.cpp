@@ -4,7 +4,9 @@
 
 #include "help_look.h"
 #include "help_page.h"
+#include "help_text_access.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -23,8 +25,10 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
@@ -81,11 +85,32 @@ protected:
                     view->setCurrentIndex(first);
                 }
             }
+            // The list's own focus event comes after this one, and a screen reader would say
+            // only the list; once both are out, the current line is told as focused too.
+            QTimer::singleShot(0, view, [view] { AnnounceCurrent(*view); });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    static void AnnounceCurrent(QAbstractItemView& view)
+    {
+        const QModelIndex current = view.currentIndex();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&view);
+        if (!view.hasFocus() || !current.isValid() || face == nullptr) {
+            return;
+        }
+        const QPoint centre = view.viewport()->mapToGlobal(view.visualRect(current).center());
+        QAccessibleInterface* line = face->childAt(centre.x(), centre.y());
+        const int child = line != nullptr ? face->indexOfChild(line) : -1;
+        if (child < 0) {
+            return;
+        }
+        QAccessibleEvent focus(&view, QAccessible::Focus);
+        focus.setChild(child);
+        QAccessible::updateAccessibility(&focus);
+    }
+
     static QModelIndex FirstShown(const QAbstractItemView& view)
     {
         for (int row = 0; row < view.model()->rowCount(view.rootIndex()); ++row) {
@@ -173,6 +198,19 @@ QString DamagedFileText(const QString& path, const QString& reason)
         .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
 }
 
+// Where the paragraph that holds the named anchor starts, or -1.
+int AnchorPosition(const QTextDocument& document, const QString& anchor)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().anchorNames().contains(anchor)) {
+                return block.position();
+            }
+        }
+    }
+    return -1;
+}
+
 QString OpeningText(const QString& path)
 {
     return QStringLiteral("<p>Opening the help file <tt>%1</tt> ...</p>").arg(path.toHtmlEscaped());
@@ -196,6 +234,8 @@ QString FindHelpFile(const QString& fileName)
 THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(VIEWER_TITLE);
+    // The caption names the open file for the eye; a screen reader says only what the window is.
+    setAccessibleName(VIEWER_TITLE);
     BuildLayout();
     BindKeys();
     // Help is read at length, in the desktop's own type, not the compact main window's. Each
@@ -253,10 +293,14 @@ void THelpViewer::BuildLayout()
     Tabs->addTab(indexPage, QStringLiteral("Index"));
 
     Text = new THelpBrowser;
+    // Before it is named: naming it already asks for its accessible interface.
+    ReadAsDocument(Text);
     Text->setObjectName(QStringLiteral("HelpText"));
     Text->setAccessibleName(QStringLiteral("Help text"));
     Text->setOpenExternalLinks(false);
     Text->setOpenLinks(false);
+    // A caret that the arrow keys move, so the text is read line by line from a chosen topic.
+    Text->setTextInteractionFlags(Text->textInteractionFlags() | Qt::TextSelectableByKeyboard);
 
     BuildFindBar();
     auto* textSide = new QWidget;
@@ -273,16 +317,16 @@ void THelpViewer::BuildLayout()
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(splitter);
 
-    const auto openContentsItem = [this](QTreeWidgetItem* item) {
-        GoToSection(item->data(0, ANCHOR_ROLE).toString());
-    };
-    connect(Contents, &QTreeWidget::itemClicked, this, openContentsItem);
-    connect(Contents, &QTreeWidget::itemActivated, this, openContentsItem);
-    const auto openIndexItem = [this](QListWidgetItem* item) {
-        GoToSection(item->data(ANCHOR_ROLE).toString());
-    };
-    connect(Index, &QListWidget::itemClicked, this, openIndexItem);
-    connect(Index, &QListWidget::itemActivated, this, openIndexItem);
+    // A click shows the topic and leaves the list where it is; Enter also takes the keyboard
+    // to the topic's heading, to be read on from there.
+    connect(Contents, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { GoToSection(item->data(0, ANCHOR_ROLE).toString()); });
+    connect(Contents, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { ReadSection(item->data(0, ANCHOR_ROLE).toString()); });
+    connect(Index, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { GoToSection(item->data(ANCHOR_ROLE).toString()); });
+    connect(Index, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { ReadSection(item->data(ANCHOR_ROLE).toString()); });
     connect(IndexFilter, &QLineEdit::textChanged, this, &THelpViewer::FilterIndex);
     connect(IndexFilter, &QLineEdit::returnPressed, this, &THelpViewer::OpenFirstIndexEntry);
     connect(Text, &QTextBrowser::anchorClicked, this, &THelpViewer::FollowLink);
@@ -511,14 +555,28 @@ void THelpViewer::OpenFirstIndexEntry()
     if (item == nullptr || item->isHidden()) {
         return;
     }
-    GoToSection(item->data(ANCHOR_ROLE).toString());
+    ReadSection(item->data(ANCHOR_ROLE).toString());
 }
 
 void THelpViewer::GoToSection(const QString& anchor)
 {
-    if (!anchor.isEmpty()) {
-        Text->scrollToAnchor(anchor);
+    if (anchor.isEmpty()) {
+        return;
     }
+    // The caret goes to the heading first, so what is read from the caret starts there.
+    const int heading = AnchorPosition(*Text->document(), anchor);
+    if (heading >= 0) {
+        QTextCursor cursor(Text->document());
+        cursor.setPosition(heading);
+        Text->setTextCursor(cursor);
+    }
+    Text->scrollToAnchor(anchor);
+}
+
+void THelpViewer::ReadSection(const QString& anchor)
+{
+    GoToSection(anchor);
+    Text->setFocus(Qt::OtherFocusReason);
 }
 
 void THelpViewer::FollowLink(const QUrl& url)

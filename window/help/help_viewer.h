@@ -62,7 +62,10 @@ private:
     void FillIndex(const THelpPage& page);
     void FilterIndex(const QString& text);
     void OpenFirstIndexEntry();
+    // Shows a topic with the caret at its heading.
     void GoToSection(const QString& anchor);
+    // Shows a topic and gives the text the keyboard, at its heading.
+    void ReadSection(const QString& anchor);
     void FollowLink(const QUrl& url);
     void ShowAtContents();
     void ShowFindBar();

@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the window tells a screen reader, event by event, as it reaches the accessibility
+// bridge: a field's focus before its caret, no word about a field left behind, and no
+// "selection gone" when a choice replaces the selected text.
+#include "form_driver.h"
+
+#include <QAccessible>
+#include <QLocale>
+#include <QTest>
+
+#include <vector>
+
+using namespace pondrix;
+using namespace pondrix::testing;
+
+namespace {
+
+struct TSeen {
+    QAccessible::Event type;
+    QObject* object;
+    int selectionStart;
+    int selectionEnd;
+};
+
+std::vector<TSeen> seen;
+
+// Stands where the platform's bridge would: it gets what the window lets through.
+void Record(QAccessibleEvent* event)
+{
+    TSeen record{event->type(), event->object(), -2, -2};
+    if (event->type() == QAccessible::TextSelectionChanged) {
+        const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+        record.selectionStart = selection->selectionStart();
+        record.selectionEnd = selection->selectionEnd();
+    }
+    seen.push_back(record);
+}
+
+bool IsCaretOrSelection(const TSeen& event)
+{
+    return event.type == QAccessible::TextCaretMoved || event.type == QAccessible::TextSelectionChanged;
+}
+
+// The events about a control or the line edit inside it, in order.
+std::vector<TSeen> About(const QObject* control)
+{
+    std::vector<TSeen> about;
+    for (const TSeen& event : seen) {
+        if (event.object == control || (event.object && event.object->parent() == control))
+            about.push_back(event);
+    }
+    return about;
+}
+
+}  // namespace
+
+class TestAccessEvents : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000); }
+    void focusComesBeforeTheCaret_data();
+    void focusComesBeforeTheCaret();
+    void nothingAboutTheFieldLeft();
+    void aChoiceIsNotAnUnselection();
+};
+
+void TestAccessEvents::focusComesBeforeTheCaret_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::newRow("a holding 100 to b holding 50") << QByteArray("Edit2") << QByteArray("Edit3");
+    QTest::newRow("Exit to the empty weight") << QByteArray("BitBtn4") << QByteArray("Edit7");
+    QTest::newRow("quantity to the material box") << QByteArray("CSpinEdit2") << QByteArray("ComboBox1");
+}
+
+// The field's own focus event is the first thing said of it; its caret and the text Tab
+// selects come only after, and only as the focus event tells them.
+void TestAccessEvents::focusComesBeforeTheCaret()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    TFormDriver d;
+    d.Choose("ComboBox2", QStringLiteral("Parallelepiped"));
+    d.Type("Edit2", QStringLiteral("100"));
+    d.Type("Edit3", QStringLiteral("50"));
+    QWidget* start = d.Find(from.constData());
+    start->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    seen.clear();
+    QTest::keyClick(start, Qt::Key_Tab);
+    QTest::qWait(20);
+    QWidget* target = d.Find(to.constData());
+    QVERIFY(target->hasFocus());
+    const std::vector<TSeen> about = About(target);
+    QVERIFY(!about.empty());
+    QCOMPARE(about.front().type, QAccessible::Focus);
+}
+
+// Leaving a field deselects its text; that is no news to the user, who has moved on.
+void TestAccessEvents::nothingAboutTheFieldLeft()
+{
+    TFormDriver d;
+    d.Choose("ComboBox2", QStringLiteral("Parallelepiped"));
+    d.Type("Edit2", QStringLiteral("100"));
+    auto* entry = d.Find<QLineEdit>("Edit2");
+    entry->selectAll();
+    seen.clear();
+    QTest::keyClick(entry, Qt::Key_Tab);
+    QTest::qWait(20);
+    QVERIFY(!entry->hasSelectedText());
+    for (const TSeen& event : About(entry))
+        QVERIFY2(!IsCaretOrSelection(event), "a caret or selection event of the field left");
+}
+
+// A choice from the list replaces the selected "Choose Type": the new text is the news, not
+// the selection that went with the old one.
+void TestAccessEvents::aChoiceIsNotAnUnselection()
+{
+    TFormDriver d;
+    auto* box = d.Find<QComboBox>("ComboBox2");
+    QCOMPARE(box->lineEdit()->selectedText(), QStringLiteral("Choose Type"));
+    seen.clear();
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::qWait(20);
+    QCOMPARE(box->currentText(), QStringLiteral("Parallelepiped"));
+    bool textChanged = false;
+    for (const TSeen& event : About(box)) {
+        textChanged = textChanged || event.type == QAccessible::TextUpdated || event.type == QAccessible::TextInserted;
+        const bool unselection =
+            event.type == QAccessible::TextSelectionChanged && event.selectionStart == event.selectionEnd;
+        QVERIFY2(!unselection, "the selection's end was told");
+    }
+    QVERIFY(textChanged);
+}
+
+int main(int argc, char** argv)
+{
+    // Qt passes events on only while a bridge is active, which the offscreen platform never
+    // is: this test runs on an X display with the accessibility bus (see CMakeLists.txt).
+    qputenv("LC_ALL", "C");
+    // In front of everything, before the window puts its own filter in front of this one.
+    QAccessible::installUpdateHandler(Record);
+    TAppShell app(argc, argv);
+    QLocale::setDefault(QLocale::c());
+    TestAccessEvents test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_access_events.moc"
