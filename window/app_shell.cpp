@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_shell.h"
-#include "app_shell_look.h"
+#include "main_window_look.h"
 #include "error_text.h"
 
 #include "shape_pictures.h"

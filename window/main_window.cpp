@@ -3,7 +3,7 @@
 #include "main_window.h"
 
 #include "app_shell.h"
-#include "app_shell_look.h"
+#include "main_window_look.h"
 #include "cspin_edit.h"
 #include "main_window_access.h"
 #include "main_window_layout.h"
@@ -20,12 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPainter>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyleFactory>
-#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <stdexcept>
@@ -43,65 +40,6 @@ QString ToQString(std::string_view text)
 
 std::string Text(const QLineEdit* entry) { return entry->text().toStdString(); }
 std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
-
-QFont FontFor(FontStyle style)
-{
-    QFont font = WindowFont();
-    switch (style) {
-    case FontStyle::Regular:
-        break;
-    case FontStyle::Bold:
-        font.setBold(true);
-        break;
-    case FontStyle::ResultBold:
-        font.setBold(true);
-        font.setPixelSize(RESULT_FONT_PIXELS);
-        break;
-    case FontStyle::UnitBold:
-        font.setBold(true);
-        font.setPixelSize(UNIT_FONT_PIXELS);
-        break;
-    }
-    return font;
-}
-
-// Glyph buttons draw their glyph and caption side by side, centred together, with the
-// spacing the button names in its GLYPH_SPACING property.
-constexpr const char* GLYPH_SPACING = "glyphSpacing";
-
-class TGlyphButtonStyle : public QProxyStyle {
-public:
-    TGlyphButtonStyle() : QProxyStyle(NewWindowStyle()) {}
-
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-        const QVariant spacing = widget ? widget->property(GLYPH_SPACING) : QVariant();
-        if (element != CE_PushButtonLabel || !button || button->icon.isNull() || !spacing.isValid()) {
-            QProxyStyle::drawControl(element, option, painter, widget);
-            return;
-        }
-        const bool enabled = button->state & State_Enabled;
-        int textFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
-        if (!proxy()->styleHint(SH_UnderlineShortcut, button, widget))
-            textFlags |= Qt::TextHideMnemonic;
-        const QPixmap glyph = button->icon.pixmap(button->iconSize, painter->device()->devicePixelRatio(),
-                                                  enabled ? QIcon::Normal : QIcon::Disabled);
-        const QSize glyphSize = button->iconSize;
-        const int textWidth = button->fontMetrics.boundingRect(button->rect, textFlags, button->text).width();
-        QRect area = button->rect;
-        if (button->state & (State_On | State_Sunken))
-            area.translate(proxy()->pixelMetric(PM_ButtonShiftHorizontal, option, widget),
-                           proxy()->pixelMetric(PM_ButtonShiftVertical, option, widget));
-        const int left = area.x() + (area.width() - (glyphSize.width() + spacing.toInt() + textWidth)) / 2;
-        const QRect glyphRect(QPoint(left, area.center().y() - glyphSize.height() / 2 + 1), glyphSize);
-        const QRect textRect(left + glyphSize.width() + spacing.toInt(), area.y(), textWidth, area.height());
-        proxy()->drawItemPixmap(painter, glyphRect, Qt::AlignCenter, glyph);
-        proxy()->drawItemText(painter, textRect, textFlags, button->palette, enabled, button->text,
-                              QPalette::ButtonText);
-    }
-};
 
 // Labels size themselves to their text; where the font is wider than the one the layout was
 // measured with, a label grows to the right instead of clipping its text.
@@ -155,7 +93,7 @@ QWidget* NewControl(const ControlRow& row, QWidget* parent)
             button->setIcon(GlyphIcon(*row.glyph));
             button->setIconSize(GlyphSize(*row.glyph));
         }
-        button->setProperty(GLYPH_SPACING, row.glyphSpacing);
+        SetGlyphSpacing(button, row.glyphSpacing);
         return button;
     }
     }
@@ -228,7 +166,7 @@ TForm1::CreatedControls TForm1::CreateControls()
         control->setObjectName(ToQString(row.name));
         // A control inherits its parent's font; setting the same font again only sends it a
         // font change to lay its text out anew.
-        if (const QFont font = FontFor(row.font); font != control->font())
+        if (const QFont font = ControlFont(row.font); font != control->font())
             control->setFont(font);
         control->setGeometry(row.x, row.y, FittedWidth(row, control), row.height);
         control->setAccessibleName(ToQString(row.accessibleName));
@@ -240,7 +178,7 @@ TForm1::CreatedControls TForm1::CreateControls()
     // title; only the frames take it, the controls inside take the window's style.
     QStyle* frameStyle = QStyleFactory::create(QStringLiteral("Windows"));
     frameStyle->setParent(this);
-    auto* glyphStyle = new TGlyphButtonStyle;
+    QStyle* glyphStyle = NewGlyphButtonStyle();
     glyphStyle->setParent(this);
     for (const auto& [name, control] : created) {
         if (auto* group = qobject_cast<QGroupBox*>(control))

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's own look: font, palette, style and focus frame.
-#include "app_shell_look.h"
+#include "main_window_look.h"
 
 #include "main_window_layout.h"
 
@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -150,6 +151,44 @@ const ControlRow* LayoutRowOf(const QWidget& control)
     return row == layout.end() ? nullptr : &*row;
 }
 
+// Glyph buttons draw their glyph and caption side by side, centred together, with the
+// spacing the button names in its GLYPH_SPACING property.
+constexpr const char* GLYPH_SPACING = "glyphSpacing";
+
+class TGlyphButtonStyle : public QProxyStyle {
+public:
+    TGlyphButtonStyle() : QProxyStyle(NewWindowStyle()) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const QVariant spacing = widget ? widget->property(GLYPH_SPACING) : QVariant();
+        if (element != CE_PushButtonLabel || !button || button->icon.isNull() || !spacing.isValid()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const bool enabled = button->state & State_Enabled;
+        int textFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        if (!proxy()->styleHint(SH_UnderlineShortcut, button, widget))
+            textFlags |= Qt::TextHideMnemonic;
+        const QPixmap glyph = button->icon.pixmap(button->iconSize, painter->device()->devicePixelRatio(),
+                                                  enabled ? QIcon::Normal : QIcon::Disabled);
+        const QSize glyphSize = button->iconSize;
+        const int textWidth = button->fontMetrics.boundingRect(button->rect, textFlags, button->text).width();
+        QRect area = button->rect;
+        if (button->state & (State_On | State_Sunken))
+            area.translate(proxy()->pixelMetric(PM_ButtonShiftHorizontal, option, widget),
+                           proxy()->pixelMetric(PM_ButtonShiftVertical, option, widget));
+        const int left = area.x() + (area.width() - (glyphSize.width() + spacing.toInt() + textWidth)) / 2;
+        const QRect glyphRect(QPoint(left, area.center().y() - glyphSize.height() / 2 + 1), glyphSize);
+        const QRect textRect(left + glyphSize.width() + spacing.toInt(), area.y(), textWidth, area.height());
+        proxy()->drawItemPixmap(painter, glyphRect, Qt::AlignCenter, glyph);
+        proxy()->drawItemText(painter, textRect, textFlags, button->palette, enabled, button->text,
+                              QPalette::ButtonText);
+    }
+};
+
 }  // namespace
 
 QFont WindowFont()
@@ -208,6 +247,10 @@ QPalette WindowPalette()
 }
 
 QStyle* NewWindowStyle() { return new TWindowStyle; }
+
+QStyle* NewGlyphButtonStyle() { return new TGlyphButtonStyle; }
+
+void SetGlyphSpacing(QPushButton* button, int pixels) { button->setProperty(GLYPH_SPACING, pixels); }
 
 void ApplyWindowLook(QWidget& window)
 {

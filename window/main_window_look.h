@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QPalette>
 
+class QPushButton;
 class QStyle;
 class QWidget;
 
@@ -28,6 +29,11 @@ QPalette WindowPalette();
 
 // A new instance of the one style the window's controls are drawn with; the caller owns it.
 QStyle* NewWindowStyle();
+
+// The style of the buttons that show a glyph beside their caption, centred together with the
+// spacing SetGlyphSpacing gives each button; the caller owns it.
+QStyle* NewGlyphButtonStyle();
+void SetGlyphSpacing(QPushButton* button, int pixels);
 
 // Sets on the window, on each control of the layout and on the drop-down lists of its boxes
 // their designed font, and on the window and the lists the window palette, each set in every
