@@ -30,15 +30,19 @@ using enum ShapeKind;
 INSTANTIATE_TEST_SUITE_P(
     Steps, StepSolidTest,
     testing::Values(
-        StepSolidCase{"plate", StepKind::Object, {"Parallelepiped", "100", "50", "20", 2},
+        StepSolidCase{"plate",
+                      StepKind::Object,
+                      {"Parallelepiped", "100", "50", "20", 2},
                       StepSolid{Parallelepiped, {100, 50, 20}}},
         // An entry the solid does not use is not read, so its text does not matter.
-        StepSolidCase{"hole_ignores_c", StepKind::Aperture, {"Cylinder", "10", "20", "junk", 1},
+        StepSolidCase{"hole_ignores_c",
+                      StepKind::Aperture,
+                      {"Cylinder", "10", "20", "junk", 1},
                       StepSolid{Cylinder, {10, 20, 0}}},
-        StepSolidCase{"sphere_reads_a_only", StepKind::Object, {"Sphere", "7,5", "", "", 1},
-                      StepSolid{Sphere, {7.5f, 0, 0}}},
-        StepSolidCase{"negative_fraction", StepKind::Object, {"Pipe", "-0.5", "0", "3", 1},
-                      StepSolid{Pipe, {-0.5f, 0, 3}}},
+        StepSolidCase{
+            "sphere_reads_a_only", StepKind::Object, {"Sphere", "7,5", "", "", 1}, StepSolid{Sphere, {7.5f, 0, 0}}},
+        StepSolidCase{
+            "negative_fraction", StepKind::Object, {"Pipe", "-0.5", "0", "3", 1}, StepSolid{Pipe, {-0.5f, 0, 3}}},
         StepSolidCase{"bad_b", StepKind::Object, {"Cone", "10", "x", "", 1}, std::nullopt},
         StepSolidCase{"empty_a", StepKind::Aperture, {"Cone", "", "1", "", 1}, std::nullopt},
         StepSolidCase{"pipe_is_no_aperture", StepKind::Aperture, {"Pipe", "10", "5", "20", 1}, std::nullopt},
