@@ -77,6 +77,7 @@ private slots:
     void TypicalRunPrintsEveryStepAndTheTotals();
     void DecimalCommaAsTheWindowShowsIt_data();
     void DecimalCommaAsTheWindowShowsIt();
+    void FailedStepPrintsItsErrorAndNoFormula_data();
     void FailedStepPrintsItsErrorAndNoFormula();
     void ListWithoutFileNamePrintsNoFileLine();
     void LongListRunsOntoPagesWithTheHeaderRepeated();
@@ -134,23 +135,50 @@ void TReportPdfTest::DecimalCommaAsTheWindowShowsIt()
     QVERIFY2(pages[0].contains(line), qPrintable(pages[0].join(QLatin1Char('\n'))));
 }
 
+void TReportPdfTest::FailedStepPrintsItsErrorAndNoFormula_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QStringList>("printed");
+    QTest::newRow("unreadable_a")
+        << QStringLiteral("Cylinder") << QStringLiteral("x") << QStringLiteral("20")
+        << QStringList{QStringLiteral("4 Aperture | Cylinder | a = x mm | diameter | 1 | 0.0001984300 | 1.5624000000"),
+                       QStringLiteral("b = 20 mm | length"),
+                       QStringLiteral("Failed: 'x' is not a valid integer value."),
+                       QStringLiteral("Material | Iron ( Fe )")};
+    // Dimensions that read but describe no solid: nothing was added, so no formula either.
+    QTest::newRow("impossible_prism")
+        << QStringLiteral("Prism2") << QStringLiteral("10") << QStringLiteral("4")
+        << QStringList{QStringLiteral("4 Aperture | Prism2 | a = 10 mm | base of the isosceles triangular | 1 | "
+                                      "0.0001984300 | 1.5624000000"),
+                       QStringLiteral("end face"),
+                       QStringLiteral("b = 4 mm | slanted side of that face"),
+                       QStringLiteral("c = 5 mm | length"),
+                       QStringLiteral("Failed: The slanted side b must be at least"),
+                       QStringLiteral("half the base a."),
+                       QStringLiteral("Material | Iron ( Fe )")};
+}
+
 void TReportPdfTest::FailedStepPrintsItsErrorAndNoFormula()
 {
+    QFETCH(QString, type);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QStringList, printed);
     Session session = TypicalRun(".");
-    session.AddAperture(session.View().density, {"Cylinder", "x", "20", "", 1});
-    const QString path = PdfPath(scratch_, "failed");
+    session.AddAperture(session.View().density, {type.toStdString(), a.toStdString(), b.toStdString(), "5", 1});
+    const QString path = PdfPath(scratch_, QTest::currentDataTag());
     QVERIFY(WriteReportPdf(path, Reported(session, QStringLiteral("parts.csv"))));
     const QList<QStringList> pages = PdfPages(path);
     QCOMPARE(pages.size(), 1);
     const QStringList& lines = pages[0];
-    const qsizetype row =
-        lines.indexOf(QStringLiteral("4 Aperture | Cylinder | a = x mm | diameter | 1 | 0.0001984300 | 1.5624000000"));
+    const qsizetype row = lines.indexOf(printed.first());
     QVERIFY2(row > 0, qPrintable(lines.join(QLatin1Char('\n'))));
-    QCOMPARE(lines.mid(row + 1, 3), (QStringList{QStringLiteral("b = 20 mm | length"),
-                                                 QStringLiteral("Failed: 'x' is not a valid integer value."),
-                                                 QStringLiteral("Material | Iron ( Fe )")}));
-    // The one formula left is the successful hole's.
-    QCOMPARE(lines.filter(QStringLiteral("V = 0.7853975")).size(), 1);
+    QCOMPARE(lines.mid(row, printed.size()), printed);
+    // The formulas left are the plates' and the successful hole's.
+    QCOMPARE(lines.filter(QStringLiteral("V = ")),
+             (QStringList{QStringLiteral("V = 100 × 50 × 20 mm³"), QStringLiteral("V = 0.7853975 × 10² × 20 mm³")}));
 }
 
 void TReportPdfTest::ListWithoutFileNamePrintsNoFileLine()
