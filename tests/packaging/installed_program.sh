@@ -33,7 +33,7 @@ zcat "$prefix/share/man/man1/pondrix.1.gz" | grep -qx 'pondrix \\- volume and we
   || fail "manual page lacks its NAME line"
 # The report module lies in the private library folder, and the program does not link what
 # only the module needs, so that starting the program does not load print support.
-ls "$prefix"/lib*/pondrix/libpondrix_report.so >/dev/null 2>&1 || fail "missing lib/pondrix/libpondrix_report.so"
+[ -n "$(find "$prefix/lib" -path '*/pondrix/libpondrix_report.so')" ] || fail "missing lib/.../pondrix/libpondrix_report.so"
 if readelf -d "$prefix/bin/pondrix" | grep -E 'NEEDED.*(PrintSupport|Svg)'; then
   fail "the program links print support or the SVG renderer itself"
 fi
