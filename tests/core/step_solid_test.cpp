@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace pondrix {
@@ -16,6 +17,9 @@ struct StepSolidCase {
     SolidTexts texts;
     std::optional<StepSolid> read;
 };
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const StepSolidCase& c, std::ostream* out) { *out << c.name; }
 
 class StepSolidTest : public testing::TestWithParam<StepSolidCase> {};
 
