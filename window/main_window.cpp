@@ -139,6 +139,7 @@ TForm1::TForm1(THelpViewerOwner& help, QWidget* parent) : QWidget(parent), help_
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(PONDRIX_CAPTION));
     resize(CLIENT_WIDTH, CLIENT_HEIGHT);
+    setFont(DesignedWindowFont());
 
     const CreatedControls created = CreateControls();
     TakeControls(created);
@@ -164,10 +165,7 @@ TForm1::CreatedControls TForm1::CreateControls()
         QWidget* parent = row.parent.empty() ? static_cast<QWidget*>(this) : Take<QGroupBox>(created, row.parent);
         QWidget* control = NewControl(row, parent);
         control->setObjectName(ToQString(row.name));
-        // A control inherits its parent's font; setting the same font again only sends it a
-        // font change to lay its text out anew.
-        if (const QFont font = ControlFont(row.font); font != control->font())
-            control->setFont(font);
+        control->setFont(DesignedFont(row.font));
         control->setGeometry(row.x, row.y, FittedWidth(row, control), row.height);
         control->setAccessibleName(ToQString(row.accessibleName));
         control->setAccessibleDescription(ToQString(row.accessibleDescription));

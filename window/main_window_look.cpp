@@ -140,17 +140,6 @@ QFont Fixed(QFont font)
     return font;
 }
 
-// The row of the layout that places a control; none for the parts a control is made of.
-const ControlRow* LayoutRowOf(const QWidget& control)
-{
-    const auto layout = MainWindowLayout();
-    const QByteArray name = control.objectName().toUtf8();
-    const auto row = std::find_if(layout.begin(), layout.end(), [&name](const ControlRow& r) {
-        return r.name == std::string_view(name.constData(), static_cast<std::size_t>(name.size()));
-    });
-    return row == layout.end() ? nullptr : &*row;
-}
-
 // Glyph buttons draw their glyph and caption side by side, centred together, with the
 // spacing the button names in its GLYPH_SPACING property.
 constexpr const char* GLYPH_SPACING = "glyphSpacing";
@@ -235,6 +224,10 @@ QFont ControlFont(FontStyle style)
     return font;
 }
 
+QFont DesignedFont(FontStyle style) { return Fixed(ControlFont(style)); }
+
+QFont DesignedWindowFont() { return Fixed(WindowFont()); }
+
 QPalette WindowPalette()
 {
     QPalette colours;
@@ -265,16 +258,12 @@ void ApplyWindowLook(QWidget& window)
             control->setStyle(style);
     }
     // Desktop themes set an application font and palette after the window is built, and some
-    // give kinds of control (labels, list views, scroll bars) their own. Each control of the
-    // layout gets its designed font itself; a font or palette set in every property is passed
-    // on whole to the parts a control is made of, whatever their kind. A drop-down list is a
-    // window of its own and gets the window's font and colours itself.
-    window.setFont(Fixed(WindowFont()));
+    // give kinds of control (labels, list views, scroll bars) their own. The window and each
+    // control of the layout got their designed fonts as they were made (DesignedFont); a font
+    // or palette set in every property is passed on whole to the parts a control is made of,
+    // whatever their kind. A drop-down list is a window of its own and gets the window's font
+    // and colours itself.
     window.setPalette(WindowPalette());
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (const ControlRow* row = LayoutRowOf(*control))
-            control->setFont(Fixed(ControlFont(row->font)));
-    }
     for (QComboBox* box : window.findChildren<QComboBox*>()) {
         QWidget* list = box->view()->window();
         list->setFont(Fixed(WindowFont()));

@@ -24,6 +24,12 @@ QFont WindowFont();
 // The font a row of the layout asks for: the window font, made bold or larger by its style.
 QFont ControlFont(FontStyle style);
 
+// The same, set in every property, so that no application-wide or per-kind font a desktop
+// theme sets replaces it; each control is given its own as it is made, before it has children
+// to pass it on to.
+QFont DesignedFont(FontStyle style);
+QFont DesignedWindowFont();
+
 // Every colour the window and its controls use, in all three colour groups.
 QPalette WindowPalette();
 
@@ -35,10 +41,10 @@ QStyle* NewWindowStyle();
 QStyle* NewGlyphButtonStyle();
 void SetGlyphSpacing(QPushButton* button, int pixels);
 
-// Sets on the window, on each control of the layout and on the drop-down lists of its boxes
-// their designed font, and on the window and the lists the window palette, each set in every
-// property so that no application-wide or per-kind font or palette a desktop theme sets
-// replaces them, down to the parts a control is made of; gives them all the window style, and
+// Sets on the drop-down lists of the window's boxes their designed font, and on the window and
+// the lists the window palette, each set in every property so that no application-wide or
+// per-kind font or palette a desktop theme sets replaces them, down to the parts a control is
+// made of; gives them all the window style, and
 // a focus frame in the highlight colour that follows the keyboard focus. Controls that
 // already carry a style of their own keep it.
 void ApplyWindowLook(QWidget& window);

@@ -7,7 +7,7 @@
 #include "input_error.h"
 #include "parts_list_file.h"
 #include "regular_file.h"
-// STUB #include "report_loader.h"
+#include "report_loader.h"
 
 #include <QAction>
 #include <QDir>
@@ -205,7 +205,12 @@ void TPartsListActions::OpenFile(const QString& path)
 
 void TPartsListActions::Print()
 {
-    // STUB until the report module lands
+    TReportInput input;
+    input.steps = form_.CurrentSession().Steps();
+    input.final = form_.CurrentSession().View();
+    input.fileName = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
+    input.decimalSeparator = form_.DecimalSeparator();
+    PrintPartsList(&form_, input);
 }
 
 bool TPartsListActions::eventFilter(QObject* watched, QEvent* event)

@@ -66,6 +66,12 @@ desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desk
 grep -qx 'StartupWMClass=pondrix' "$prefix/share/applications/$app_id.desktop" || fail "no StartupWMClass=pondrix"
 zcat "$prefix/share/man/man1/pondrix.1.gz" | grep -qx 'pondrix \\- volume and weight of a machined part' \
   || fail "manual page lacks its NAME line"
+# The report module lies in the private library folder, and the program does not link what
+# only the module needs, so that starting the program does not load print support.
+[ -n "$(find "$prefix/lib" -path '*/pondrix/libpondrix_report.so')" ] || fail "missing lib/.../pondrix/libpondrix_report.so"
+if readelf -d "$prefix/bin/pondrix" | grep -E 'NEEDED.*(PrintSupport|Svg)'; then
+  fail "the program links print support or the SVG renderer itself"
+fi
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null || fail "metainfo invalid"
 
 # The installed program, started from an unrelated folder, finds its help in share/pondrix.
@@ -87,7 +93,8 @@ else
   check_promises "$work/unpacked/usr" "package"
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "installed_program: Depends: $depends"
-  for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-wayland; do
+  grep -Eq '\./usr/lib[^ ]*/pondrix/libpondrix_report\.so$' <<<"$contents" || fail "package lacks the report module"
+  for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-wayland libqt6printsupport6 libqt6svg6; do
     grep -q "$package" <<<"$depends" || fail "Depends lacks $package"
   done
   for file in usr/share/man/man1/pondrix.1.gz usr/share/doc/pondrix/copyright usr/share/doc/pondrix/changelog.gz; do

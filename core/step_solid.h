@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The solid an add step names and the dimensions the calculation read from its texts.
+#pragma once
+
+#include "parts_list.h"
+#include "shapes.h"
+
+#include <optional>
+
+namespace pondrix {
+
+struct StepSolid {
+    ShapeKind kind;
+    Dimensions dims;  // the unused ones stay 0
+    bool operator==(const StepSolid&) const = default;
+};
+
+// Nothing for a step that adds no solid, a type its side does not offer, or an entry that
+// the calculation would refuse.
+std::optional<StepSolid> ReadStepSolid(const PartsStep& step);
+
+}  // namespace pondrix

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a printed report is made from: the window's parts list and what it shows at the end.
+#pragma once
+
+#include "parts_list.h"
+#include "session.h"
+
+#include <QDate>
+#include <QString>
+
+#include <string>
+
+namespace pondrix {
+
+struct TReportInput {
+    PartsList steps;                     // each step with the texts shown after it
+    SessionView final;                   // the material box, density entry and results at the end
+    QString fileName;                    // the list's file; empty if it was never opened or saved
+    std::string decimalSeparator = ".";  // the one the window's texts use
+    QDate date;                          // the date on each page; a null date means today
+};
+
+}  // namespace pondrix

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report_rows.h"
+
+#include "step_solid.h"
+
+#include <array>
+#include <string_view>
+
+namespace pondrix {
+namespace {
+
+struct StepTitle {
+    StepKind kind;
+    const char* title;
+};
+
+constexpr std::array<StepTitle, 6> STEP_TITLES{{
+    {StepKind::Material, "Material"},
+    {StepKind::Density, "Density"},
+    {StepKind::Object, "Object"},
+    {StepKind::Aperture, "Aperture"},
+    {StepKind::Undo, "Undo"},
+    {StepKind::Reset, "Reset"},
+}};
+
+const QString MM = QStringLiteral(" mm");
+const QString DENSITY_UNIT = QStringLiteral(" kg/m³");
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString StepTitleOf(StepKind kind)
+{
+    for (const StepTitle& row : STEP_TITLES) {
+        if (row.kind == kind)
+            return QString::fromLatin1(row.title);
+    }
+    return {};
+}
+
+// An empty result field prints as empty, as the window shows it.
+QString WithUnit(const std::string& text, const QString& unit) { return text.empty() ? QString() : Text(text) + unit; }
+
+void DescribeSolid(const PartsStep& step, const std::string& decimalSeparator, TReportRow& row)
+{
+    row.subject = Text(step.solid.type);
+    row.quantity = QString::number(step.solid.quantity);
+    const ShapeSide side = step.kind == StepKind::Object ? ShapeSide::Objects : ShapeSide::Apertures;
+    const auto kind = FindShape(step.solid.type, side);
+    if (!kind)
+        return;
+    const ShapeInfo& info = InfoOf(*kind);
+    row.picture = Text(info.pictureName);
+    row.dimensions.push_back({QStringLiteral("a"), Text(step.solid.a) + MM, Text(info.meaningA)});
+    if (info.usesB)
+        row.dimensions.push_back({QStringLiteral("b"), Text(step.solid.b) + MM, Text(info.meaningB)});
+    if (info.usesC)
+        row.dimensions.push_back({QStringLiteral("c"), Text(step.solid.c) + MM, Text(info.meaningC)});
+    // A failed step added nothing, so it has no volume to check.
+    if (!step.error.empty())
+        return;
+    if (const auto solid = ReadStepSolid(step))
+        row.formula = Text(VolumeFormula(solid->kind, solid->dims, decimalSeparator));
+}
+
+}  // namespace
+
+std::vector<TReportRow> ReportRows(const TReportInput& input)
+{
+    std::vector<TReportRow> rows;
+    rows.reserve(input.steps.size());
+    for (const PartsStep& step : input.steps) {
+        TReportRow row;
+        row.number = QString::number(rows.size() + 1);
+        row.step = StepTitleOf(step.kind);
+        if (step.kind == StepKind::Material)
+            row.subject = Text(step.material);
+        if (step.kind == StepKind::Density)
+            row.subject = Text(step.density) + DENSITY_UNIT;
+        if (step.kind == StepKind::Object || step.kind == StepKind::Aperture)
+            DescribeSolid(step, input.decimalSeparator, row);
+        row.error = Text(step.error);
+        row.volume = Text(step.volume);
+        row.weight = Text(step.weight);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+TReportSummary ReportSummary(const TReportInput& input)
+{
+    return {Text(input.final.material), WithUnit(input.final.density, DENSITY_UNIT),
+            WithUnit(input.final.volume, QStringLiteral(" m³")), WithUnit(input.final.weight, QStringLiteral(" kg"))};
+}
+
+}  // namespace pondrix
