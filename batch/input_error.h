@@ -13,8 +13,7 @@ public:
     // A column of 0 means the row as a whole; the name is given where the header knows it.
     InputError(long row, int column, std::string columnName, const std::string& message)
         : std::runtime_error(message), row_(row), column_(column), columnName_(std::move(columnName))
-    {
-    }
+    {}
 
     long Row() const { return row_; }
     int Column() const { return column_; }

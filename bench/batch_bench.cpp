@@ -28,7 +28,8 @@ std::string PartsList()
     std::vector<std::string> steps;
     while (std::getline(file, line))
         steps.push_back(line + "\n");
-    if (steps.empty()) throw std::runtime_error("no steps in " + std::string(BATCH_BENCH_STEPS));
+    if (steps.empty())
+        throw std::runtime_error("no steps in " + std::string(BATCH_BENCH_STEPS));
     std::string list = header + "\n";
     for (int i = 0; i < ROWS; ++i)
         list += steps[static_cast<std::size_t>(i) % steps.size()];

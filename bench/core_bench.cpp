@@ -25,7 +25,8 @@ constexpr std::array<float, 6> VALUES{0.0002f, 1.5748f, 0.00019843f, 123456.0f, 
 void ReadNumberTypical(benchmark::State& state)
 {
     for (auto _ : state) {
-        for (std::string_view text : ENTRIES) benchmark::DoNotOptimize(ReadNumber(text));
+        for (std::string_view text : ENTRIES)
+            benchmark::DoNotOptimize(ReadNumber(text));
     }
     state.SetItemsProcessed(state.iterations() * ENTRIES.size());
 }
@@ -45,7 +46,8 @@ void FromCharsFloor(benchmark::State& state)
 void FormatTotalValues(benchmark::State& state)
 {
     for (auto _ : state) {
-        for (float value : VALUES) benchmark::DoNotOptimize(FormatTotal(value));
+        for (float value : VALUES)
+            benchmark::DoNotOptimize(FormatTotal(value));
     }
     state.SetItemsProcessed(state.iterations() * VALUES.size());
 }
@@ -53,7 +55,8 @@ void FormatTotalValues(benchmark::State& state)
 void FormatDensityValues(benchmark::State& state)
 {
     for (auto _ : state) {
-        for (float value : VALUES) benchmark::DoNotOptimize(FormatDensity(value));
+        for (float value : VALUES)
+            benchmark::DoNotOptimize(FormatDensity(value));
     }
     state.SetItemsProcessed(state.iterations() * VALUES.size());
 }

@@ -39,8 +39,9 @@ double Ms(qint64 nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
 
 QString Page(const QString& body)
 {
-    return QStringLiteral("<html><head><title>Worst</title></head><body>"
-                          "<h2><a name=\"top\"></a>Top</h2>%1</body></html>")
+    return QStringLiteral(
+               "<html><head><title>Worst</title></head><body>"
+               "<h2><a name=\"top\"></a>Top</h2>%1</body></html>")
         .arg(body);
 }
 
@@ -61,8 +62,8 @@ std::vector<std::pair<const char*, QString>> WorstFiles()
     // 500 cells of 19 characters, among 1.8 MB of paragraphs.
     QString cells;
     for (int row = 0; row < 125; ++row) {
-        cells += QStringLiteral("<tr>") + QStringLiteral("<td>Cell of a table %1</td>").arg(row % 10).repeated(4)
-                 + QStringLiteral("</tr>\n");
+        cells += QStringLiteral("<tr>") + QStringLiteral("<td>Cell of a table %1</td>").arg(row % 10).repeated(4) +
+                 QStringLiteral("</tr>\n");
     }
     QString keywords;
     for (int i = 0; i < 100; ++i) {
@@ -75,8 +76,8 @@ std::vector<std::pair<const char*, QString>> WorstFiles()
         {"160 tables 3 deep, 1.8 MB", Page(tables3)},
         {"one table of 500 cells, 1.8 MB",
          Page(QStringLiteral("<table border=\"1\">") + cells + QStringLiteral("</table>") + paragraph.repeated(455))},
-        {"1000 keywords and paragraphs, 1.9 MB", Page(paragraph.repeated(468)).replace(
-                                                   QStringLiteral("<title>"), keywords + QStringLiteral("<title>"))},
+        {"1000 keywords and paragraphs, 1.9 MB",
+         Page(paragraph.repeated(468)).replace(QStringLiteral("<title>"), keywords + QStringLiteral("<title>"))},
     };
 }
 
@@ -129,10 +130,11 @@ void Report(const char* file, const std::vector<TOpening>& runs)
         stall.push_back(run.longestStall);
         shown.push_back(run.untilShown);
     }
-    std::printf("{\"file\": \"%s\", \"runs\": %zu, \"press_to_next_event_ms\": {\"median\": %.2f, \"max\": %.2f}, "
-                "\"longest_stall_ms\": {\"median\": %.2f, \"max\": %.2f}, \"until_shown_ms\": {\"median\": %.1f}}\n",
-                file, runs.size(), Median(press), *std::max_element(press.begin(), press.end()), Median(stall),
-                *std::max_element(stall.begin(), stall.end()), Median(shown));
+    std::printf(
+        "{\"file\": \"%s\", \"runs\": %zu, \"press_to_next_event_ms\": {\"median\": %.2f, \"max\": %.2f}, "
+        "\"longest_stall_ms\": {\"median\": %.2f, \"max\": %.2f}, \"until_shown_ms\": {\"median\": %.1f}}\n",
+        file, runs.size(), Median(press), *std::max_element(press.begin(), press.end()), Median(stall),
+        *std::max_element(stall.begin(), stall.end()), Median(shown));
     std::fflush(stdout);
 }
 

@@ -102,9 +102,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "latency_bench: %d clicks left a result field empty\n", unchanged);
         return 1;
     }
-    std::printf("{\"clicks\": %d, \"set_median_us\": %.2f, \"set_p95_us\": %.2f, "
-                "\"painted_median_us\": %.2f, \"painted_p95_us\": %.2f}\n",
-                clicks, Quantile(setTimes, 0.5), Quantile(setTimes, 0.95), Quantile(paintedTimes, 0.5),
-                Quantile(paintedTimes, 0.95));
+    std::printf(
+        "{\"clicks\": %d, \"set_median_us\": %.2f, \"set_p95_us\": %.2f, "
+        "\"painted_median_us\": %.2f, \"painted_p95_us\": %.2f}\n",
+        clicks, Quantile(setTimes, 0.5), Quantile(setTimes, 0.95), Quantile(paintedTimes, 0.5),
+        Quantile(paintedTimes, 0.95));
     return 0;
 }

@@ -31,8 +31,8 @@ struct CalcFields {
 // (ConversionError or GeometryError) leaves the earlier steps' values in place.
 class CalcState {
 public:
-    void AddObject(std::string_view densityText, int objectQuantity, std::string_view typeText,
-                   std::string_view aText, std::string_view bText, std::string_view cText);
+    void AddObject(std::string_view densityText, int objectQuantity, std::string_view typeText, std::string_view aText,
+                   std::string_view bText, std::string_view cText);
     void AddAperture(std::string_view densityText, std::string_view typeText, std::string_view aText,
                      int apertureQuantity, std::string_view bText, std::string_view cText);
     void UndoLast();

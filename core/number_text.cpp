@@ -149,7 +149,8 @@ std::size_t FindDecimalSeparator(std::string_view text)
 Reading Read(std::string_view text)
 {
     const std::size_t separator = FindDecimalSeparator(text);
-    if (separator != std::string_view::npos) return ReadSplitNumber(text.substr(0, separator), text.substr(separator + 1));
+    if (separator != std::string_view::npos)
+        return ReadSplitNumber(text.substr(0, separator), text.substr(separator + 1));
     const auto whole = WholeNumber(text);
     if (!whole) return {.failedPiece = text};
     return {.value = static_cast<float>(*whole), .failedPiece = std::nullopt};

@@ -98,12 +98,18 @@ const SessionView& Session::Undo()
 const SessionView& Session::Take(const PartsStep& step)
 {
     switch (step.kind) {
-    case StepKind::Material: return ChooseMaterial(step.material);
-    case StepKind::Density: return TypeDensity(step.density);
-    case StepKind::Object: return AddObject(view_.density, step.solid);
-    case StepKind::Aperture: return AddAperture(view_.density, step.solid);
-    case StepKind::Undo: return Undo();
-    case StepKind::Reset: return Reset();
+    case StepKind::Material:
+        return ChooseMaterial(step.material);
+    case StepKind::Density:
+        return TypeDensity(step.density);
+    case StepKind::Object:
+        return AddObject(view_.density, step.solid);
+    case StepKind::Aperture:
+        return AddAperture(view_.density, step.solid);
+    case StepKind::Undo:
+        return Undo();
+    case StepKind::Reset:
+        return Reset();
     }
     return view_;
 }

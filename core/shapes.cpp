@@ -17,35 +17,26 @@ using enum ShapeKind;
 constexpr std::array<ShapeInfo, 11> CATALOGUE{{
     // kind, list text, picture, uses b, uses c, aperture, meaning of a, b, c, and the volume rule
     // below as a person checks it by hand
-    {Parallelepiped, "Parallelepiped", "Parallelepiped", true, true, true,
-     "width of the front face", "height of the front face", "depth (the receding edge)",
-     "{a} × {b} × {c}"},
-    {Cylinder, "Cylinder", "Cylinder", true, false, true, "diameter", "length", "",
-     "0.7853975 × {a}² × {b}"},
+    {Parallelepiped, "Parallelepiped", "Parallelepiped", true, true, true, "width of the front face",
+     "height of the front face", "depth (the receding edge)", "{a} × {b} × {c}"},
+    {Cylinder, "Cylinder", "Cylinder", true, false, true, "diameter", "length", "", "0.7853975 × {a}² × {b}"},
     {Pipe, "Pipe", "Pipe", true, true, false, "outer diameter", "inner diameter", "length",
      "0.7853975 × ({a}² − {b}²) × {c}"},
-    {Prism1, "Prism1", "Prism1", true, true, true,
-     "horizontal leg of the right-angled triangular end face", "vertical leg of that face", "length",
-     "{a} × {b} ÷ 2 × {c}"},
-    {Prism2, "Prism2", "Prism2", true, true, true,
-     "base of the isosceles triangular end face", "slanted side of that face", "length",
-     "{a} ÷ 2 × √({b}² − {a}² ÷ 4) × {c}"},
-    {Hexahedron, "Hexahedron", "Hexahedron", true, false, true,
-     "width across flats of the regular hexagonal end face", "length", "",
-     "√3 ÷ 2 × {a}² × {b}"},
-    {Sphere, "Sphere", "Sphere", false, false, true, "diameter", "", "",
-     "0.7853975 × {a}³ × 2 ÷ 3"},
+    {Prism1, "Prism1", "Prism1", true, true, true, "horizontal leg of the right-angled triangular end face",
+     "vertical leg of that face", "length", "{a} × {b} ÷ 2 × {c}"},
+    {Prism2, "Prism2", "Prism2", true, true, true, "base of the isosceles triangular end face",
+     "slanted side of that face", "length", "{a} ÷ 2 × √({b}² − {a}² ÷ 4) × {c}"},
+    {Hexahedron, "Hexahedron", "Hexahedron", true, false, true, "width across flats of the regular hexagonal end face",
+     "length", "", "√3 ÷ 2 × {a}² × {b}"},
+    {Sphere, "Sphere", "Sphere", false, false, true, "diameter", "", "", "0.7853975 × {a}³ × 2 ÷ 3"},
     {PartOfSphere, "Part of sphere", "Part_of_sphere", true, false, true,
      "radius of the sphere (the picture marks it as R = a)", "height of the cap", "",
      "4 × 0.7853975 × {b}² × (3 × {a} − {b}) ÷ 3"},
-    {Cone, "Cone", "Cone", true, false, true, "base diameter", "height", "",
-     "0.7853975 × {a}² × {b} ÷ 3"},
-    {TruncatedCone, "Truncated cone", "Truncated_cone", true, true, true,
-     "bottom diameter", "top diameter", "height",
+    {Cone, "Cone", "Cone", true, false, true, "base diameter", "height", "", "0.7853975 × {a}² × {b} ÷ 3"},
+    {TruncatedCone, "Truncated cone", "Truncated_cone", true, true, true, "bottom diameter", "top diameter", "height",
      "0.7853975 × ({a}² + {a} × {b} + {b}²) × {c} ÷ 3"},
-    {Pyramid, "Pyramid", "Pyramid", true, true, true,
-     "length of the rectangular base", "width of the base", "height of the apex above the base",
-     "{a} × {b} × {c} ÷ 3"},
+    {Pyramid, "Pyramid", "Pyramid", true, true, true, "length of the rectangular base", "width of the base",
+     "height of the apex above the base", "{a} × {b} × {c} ÷ 3"},
 }};
 
 bool OfferedOn(const ShapeInfo& row, ShapeSide side) { return side == ShapeSide::Objects || row.aperture; }
@@ -117,17 +108,28 @@ long double ShapeVolume(ShapeKind kind, const Dimensions& dims)
     const long double c = dims.c;
     const long double piQuarter = PI_QUARTER;
     switch (kind) {
-    case Parallelepiped: return a * b * c;
-    case Cylinder: return piQuarter * a * a * b;
-    case Pipe: return piQuarter * (a * a - b * b) * c;
-    case Prism1: return a * b / 2 * c;
-    case Prism2: return Prism2Volume(a, b, c);
-    case Hexahedron: return std::sqrt(3.0L) / 2 * a * a * b;
-    case Sphere: return piQuarter * a * a * a * 2 / 3;
-    case PartOfSphere: return 4 * piQuarter * b * b * (3 * a - b) / 3;
-    case Cone: return piQuarter * a * a * b / 3;
-    case TruncatedCone: return piQuarter * (a * a + a * b + b * b) * c / 3;
-    case Pyramid: return a * b * c / 3;
+    case Parallelepiped:
+        return a * b * c;
+    case Cylinder:
+        return piQuarter * a * a * b;
+    case Pipe:
+        return piQuarter * (a * a - b * b) * c;
+    case Prism1:
+        return a * b / 2 * c;
+    case Prism2:
+        return Prism2Volume(a, b, c);
+    case Hexahedron:
+        return std::sqrt(3.0L) / 2 * a * a * b;
+    case Sphere:
+        return piQuarter * a * a * a * 2 / 3;
+    case PartOfSphere:
+        return 4 * piQuarter * b * b * (3 * a - b) / 3;
+    case Cone:
+        return piQuarter * a * a * b / 3;
+    case TruncatedCone:
+        return piQuarter * (a * a + a * b + b * b) * c / 3;
+    case Pyramid:
+        return a * b * c / 3;
     }
     return 0;
 }

@@ -26,7 +26,8 @@ using namespace pondrix::batch;
 
 void Check(bool condition)
 {
-    if (!condition) std::abort();
+    if (!condition)
+        std::abort();
 }
 
 constexpr std::array<std::string_view, 6> STEPS{"material", "density", "object", "aperture", "undo", "reset"};
@@ -34,7 +35,8 @@ constexpr std::array<std::string_view, 6> STEPS{"material", "density", "object",
 // A total as the window shows it, with its decimal separator put back to a point.
 bool IsTotal(std::string text, const std::string& separator)
 {
-    if (const auto at = text.find(separator); at != std::string::npos) text.replace(at, separator.size(), ".");
+    if (const auto at = text.find(separator); at != std::string::npos)
+        text.replace(at, separator.size(), ".");
     return HasTotalTextShape(text);
 }
 
@@ -64,7 +66,8 @@ void CheckOutput(const std::string& out, const std::string& err, int exitCode, c
         lastRow = row;
         Check(std::find(STEPS.begin(), STEPS.end(), fields[1]) != STEPS.end());
         Check(fields[2].empty() == fields[3].empty());
-        if (!fields[2].empty()) Check(IsTotal(fields[2], separator) && IsTotal(fields[3], separator));
+        if (!fields[2].empty())
+            Check(IsTotal(fields[2], separator) && IsTotal(fields[3], separator));
         anyError = anyError || !fields[4].empty();
     }
     Check(exitCode == (anyError ? EXIT_STEP_FAILED : EXIT_ALL_RAN));
@@ -74,7 +77,8 @@ void CheckOutput(const std::string& out, const std::string& err, int exitCode, c
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     TBatchOptions options;
     options.decimalSeparator = (data[0] & 1) != 0 ? "," : ".";
     options.names = (data[0] & 2) != 0 ? NameCheck::AsTyped : NameCheck::BoxItems;

@@ -22,20 +22,23 @@ using namespace pondrix;
 
 void Check(bool condition)
 {
-    if (!condition) std::abort();
+    if (!condition)
+        std::abort();
 }
 
 // Mostly numbers, sometimes anything.
 std::string Entry(FuzzedDataProvider& input)
 {
-    if (input.ConsumeBool()) return std::to_string(input.ConsumeIntegralInRange<int>(0, 5000));
+    if (input.ConsumeBool())
+        return std::to_string(input.ConsumeIntegralInRange<int>(0, 5000));
     return input.ConsumeRandomLengthString(24);
 }
 
 std::string TypeText(FuzzedDataProvider& input)
 {
     const auto catalogue = ShapeCatalogue();
-    if (input.ConsumeIntegralInRange(0, 7) == 0) return input.ConsumeRandomLengthString(16);
+    if (input.ConsumeIntegralInRange(0, 7) == 0)
+        return input.ConsumeRandomLengthString(16);
     return std::string(catalogue[input.ConsumeIntegralInRange<std::size_t>(0, catalogue.size() - 1)].listText);
 }
 

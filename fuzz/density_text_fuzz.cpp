@@ -15,14 +15,16 @@ namespace {
 
 void Check(bool condition)
 {
-    if (!condition) std::abort();
+    if (!condition)
+        std::abort();
 }
 
 // The fraction piece as the reader splits the text: after the first ".", else the first ",".
 std::size_t FractionCharacters(std::string_view text)
 {
     auto separator = text.find('.');
-    if (separator == std::string_view::npos) separator = text.find(',');
+    if (separator == std::string_view::npos)
+        separator = text.find(',');
     return separator == std::string_view::npos ? 0 : text.size() - separator - 1;
 }
 
@@ -38,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ConversionError&) {
         return 0;
     }
-    if (FractionCharacters(text) > 10) return 0;
+    if (FractionCharacters(text) > 10)
+        return 0;
     for (const char* separator : {".", ",", "\u066B"}) {
         const std::string shown = FormatDensity(stored, separator);
         Check(shown.find('E') == std::string::npos);

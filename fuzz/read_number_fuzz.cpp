@@ -20,8 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ConversionError&) {
         return 0;
     }
-    if (!std::isfinite(value)) std::abort();
-    if (!HasTotalTextShape(FormatTotal(value))) std::abort();
-    if (FormatDensity(value).empty()) std::abort();
+    if (!std::isfinite(value))
+        std::abort();
+    if (!HasTotalTextShape(FormatTotal(value)))
+        std::abort();
+    if (FormatDensity(value).empty())
+        std::abort();
     return 0;
 }

@@ -17,7 +17,6 @@ class QWidget;
 
 namespace pondrix {
 
-
 // The program file's name without directory and extension, every character after the
 // first lower-cased.
 QString ApplicationTitle(QStringView programPath);

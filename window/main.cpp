@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program: one window, no files, no settings.
 #include "app_shell.h"
-#include "app_shell_start.h"
+#include "command_line.h"
+#include "display_platform.h"
+#include "termination_signals.h"
 #include "main_window.h"
 
 #include <memory>

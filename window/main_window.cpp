@@ -33,10 +33,7 @@ namespace {
 
 const QString BLANK_PICTURE = QStringLiteral("Zero");
 
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::string Text(const QLineEdit* entry) { return entry->text().toStdString(); }
 std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }

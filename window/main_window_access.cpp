@@ -32,10 +32,7 @@ const QString TYPE_BOX = QStringLiteral("typeBox");
 const QString GROUP = QStringLiteral("group");
 const QString NOTICE = QStringLiteral("notice");
 
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Qt names an editable combo box on this platform by its text, so "Choose Type" would be
 // heard where "Object type" is meant. This one is named by its accessible name and carries
@@ -135,7 +132,10 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override { return QStringList{showMenuAction()} << QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction()} << QAccessibleWidget::actionNames();
+    }
 
     void doAction(const QString& action) override
     {

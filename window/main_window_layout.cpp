@@ -46,7 +46,8 @@ const std::array LAYOUT{
     // Object panel
     ControlRow{"Image1", K::PictureBox, "GroupBox1", 8, 16, 260, 170, "", F::Regular,
                "Drawing of the object type with its dimensions"},
-    ControlRow{"ComboBox2", K::TypeBox, "GroupBox1", 16, 192, 140, 21, "Choose Type", F::Bold, "Object type", TYPE_HELP},
+    ControlRow{"ComboBox2", K::TypeBox, "GroupBox1", 16, 192, 140, 21, "Choose Type", F::Bold, "Object type",
+               TYPE_HELP},
     ControlRow{"Label1", K::Label, "GroupBox1", 169, 196, 15, 13, "a =", F::Regular,
                "Object dimension a in millimetres"},
     ControlRow{"Edit2", K::Entry, "GroupBox1", 194, 192, 50, 21, "0", F::Bold, "Object dimension a in millimetres",
@@ -64,8 +65,19 @@ const std::array LAYOUT{
     ControlRow{"Label6", K::Label, "GroupBox1", 249, 247, 16, 13, "mm", F::Regular, "millimetres"},
     ControlRow{"Label7", K::Label, "GroupBox1", 36, 224, 39, 13, "Quantity", F::Regular, "Object quantity"},
     ControlRow{"CSpinEdit2", K::SpinBox, "GroupBox1", 100, 219, 57, 22, "", F::Bold, "Object quantity"},
-    ControlRow{"BitBtn5", K::GlyphButton, "GroupBox1", 16, 248, 140, 25, "Add object", F::Regular, "Add object", {},
-               G::AddObject, 10},
+    ControlRow{"BitBtn5",
+               K::GlyphButton,
+               "GroupBox1",
+               16,
+               248,
+               140,
+               25,
+               "Add object",
+               F::Regular,
+               "Add object",
+               {},
+               G::AddObject,
+               10},
 
     // Aperture panel
     ControlRow{"Image2", K::PictureBox, "GroupBox3", 8, 16, 260, 170, "", F::Regular,
@@ -89,8 +101,19 @@ const std::array LAYOUT{
     ControlRow{"Label13", K::Label, "GroupBox3", 248, 247, 16, 13, "mm", F::Regular, "millimetres"},
     ControlRow{"Label22", K::Label, "GroupBox3", 36, 224, 42, 13, "Quantity ", F::Regular, "Aperture quantity"},
     ControlRow{"CSpinEdit1", K::SpinBox, "GroupBox3", 100, 219, 57, 22, "", F::Bold, "Aperture quantity"},
-    ControlRow{"BitBtn7", K::GlyphButton, "GroupBox3", 16, 248, 140, 25, "Add aperture", F::Regular, "Add aperture",
-               {}, G::AddAperture, 10},
+    ControlRow{"BitBtn7",
+               K::GlyphButton,
+               "GroupBox3",
+               16,
+               248,
+               140,
+               25,
+               "Add aperture",
+               F::Regular,
+               "Add aperture",
+               {},
+               G::AddAperture,
+               10},
 
     // Results
     ControlRow{"Edit7", K::Entry, "GroupBox4", 16, 22, 145, 28, "", F::ResultBold, "Weight in kilograms"},
@@ -104,11 +127,11 @@ const std::array LAYOUT{
 // order the window visits the boxes: object panel, material strip, aperture panel, the
 // buttons, then the two results and Undo.
 constexpr std::array<std::string_view, 20> TAB_ORDER{
-    "ComboBox2", "Edit2", "Edit3", "Edit4", "BitBtn5", "CSpinEdit2",  // GroupBox1
-    "ComboBox1", "Edit1",                                             // GroupBox2
-    "ComboBox3", "Edit8", "Edit9", "CSpinEdit1", "BitBtn7", "Edit5",  // GroupBox3
-    "BitBtn1",   "BitBtn3", "BitBtn4",                                // buttons
-    "Edit7",     "Edit10",                                            // GroupBox4, GroupBox5
+    "ComboBox2", "Edit2",   "Edit3",   "Edit4",      "BitBtn5", "CSpinEdit2",  // GroupBox1
+    "ComboBox1", "Edit1",                                                      // GroupBox2
+    "ComboBox3", "Edit8",   "Edit9",   "CSpinEdit1", "BitBtn7", "Edit5",       // GroupBox3
+    "BitBtn1",   "BitBtn3", "BitBtn4",                                         // buttons
+    "Edit7",     "Edit10",                                                     // GroupBox4, GroupBox5
     "BitBtn2",
 };
 

@@ -27,7 +27,7 @@ inline constexpr int RESULT_FONT_PIXELS = 16;
 inline constexpr int UNIT_FONT_PIXELS = 13;
 
 struct ControlRow {
-    std::string_view name;    // the control's objectName
+    std::string_view name;  // the control's objectName
     ControlKind kind;
     std::string_view parent;  // enclosing group box, or empty for the window itself
     int x, y, width, height;  // relative to the parent

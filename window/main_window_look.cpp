@@ -55,7 +55,7 @@ const QStringList& ResolvedFamilies()
 
 struct PaletteRow {
     QPalette::ColorRole role;
-    QColor normal;    // active and inactive
+    QColor normal;  // active and inactive
     QColor disabled;
 };
 

@@ -87,8 +87,7 @@ TPartsListActions::TPartsListActions(TForm1& form) : QObject(&form), form_(form)
         child->installEventFilter(this);
 }
 
-QAction* TPartsListActions::AddAction(const QString& text, const QKeySequence& keys,
-                                      void (TPartsListActions::*slot)())
+QAction* TPartsListActions::AddAction(const QString& text, const QKeySequence& keys, void (TPartsListActions::*slot)())
 {
     auto* action = new QAction(text, &form_);
     action->setShortcut(keys);
@@ -114,20 +113,22 @@ void TPartsListActions::Save()
 {
     const PartsList& steps = form_.CurrentSession().Steps();
     if (steps.empty()) {
-        ShowWarning("There is nothing to save: the parts list is empty. It starts when the window opens and "
-                    "again at Reset.");
+        ShowWarning(
+            "There is nothing to save: the parts list is empty. It starts when the window opens and "
+            "again at Reset.");
         return;
     }
-    const QString suggested =
-        fileName_.isEmpty()
-            ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("parts.csv"))
-            : fileName_;
+    const QString suggested = fileName_.isEmpty()
+                                  ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                        .filePath(QStringLiteral("parts.csv"))
+                                  : fileName_;
     const QString path = ChooseFile(&form_, FileChoice::Save, suggested);
     if (path.isEmpty())
         return;
     if (SaveTo(path)) {
         fileName_ = path;
-        form_.Announce(QStringLiteral("Saved %1 to %2").arg(Steps(qsizetype(steps.size())), QFileInfo(path).fileName()));
+        form_.Announce(
+            QStringLiteral("Saved %1 to %2").arg(Steps(qsizetype(steps.size())), QFileInfo(path).fileName()));
     }
 }
 
@@ -184,7 +185,8 @@ void TPartsListActions::OpenFile(const QString& path)
     QStringList namingNothing;
     for (std::size_t i = 0; i < listed.size(); ++i) {
         if (!errors[i].empty() && failed++ == 0)
-            firstFailure = QStringLiteral(" The first is row %1: %2").arg(listed[i].row).arg(QString::fromStdString(errors[i]));
+            firstFailure =
+                QStringLiteral(" The first is row %1: %2").arg(listed[i].row).arg(QString::fromStdString(errors[i]));
         if (listed[i].namesNothing)
             namingNothing << QString::number(listed[i].row);
     }

@@ -53,9 +53,11 @@ const ListCase LISTS[] = {
     // that show nothing replaced.
     {"ErrorTextsAsTheWindowShowsThem",
      "step,type,a,b\n"
-     "object,Cylinder,0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789,1\n"
+     "object,Cylinder,"
+     "0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789,1\n"
      "object,Cylinder,1\x01,1\n"
-     "object,Cylinder,\xE2\x80\xAE" "12,1\n",
+     "object,Cylinder,\xE2\x80\xAE"
+     "12,1\n",
      ".",
      "row,step,volume,weight,error\n"
      "2,object,,,'012345678901234567890123456789\u202612345678901234567890123456789' is not a valid integer value.\n"
@@ -82,7 +84,8 @@ const ListCase LISTS[] = {
      "\r\n"
      ",,,,\n"
      "10,1000,Cylinder,object,\n"
-     "1,,W\xC3\xBC" "rfel,object,\n"
+     "1,,W\xC3\xBC"
+     "rfel,object,\n"
      "\n",
      ".",
      "row,step,volume,weight,error\n"

@@ -23,23 +23,22 @@ struct TSampleList {
 // Names a list in test reports instead of dumping its bytes.
 inline void PrintTo(const TSampleList& list, std::ostream* os) { *os << list.name; }
 
-inline const TSampleList TYPICAL_RUN{
-    "TypicalRun",
-    "step,material,type,a,b,c,quantity\n"
-    "material,Iron ( Fe ),,,,,\n"
-    "object,,Parallelepiped,100,50,20,2\n"
-    "aperture,,Cylinder,10,20,,\n"
-    "undo,,,,,,\n"
-    "reset,,,,,,\n",
-    ".",
-    "row,step,volume,weight,error\n"
-    "2,material,,,\n"
-    "3,object,0.0002000000,1.5748000000,\n"
-    "4,aperture,0.0001984300,1.5624000000,\n"
-    "5,undo,0.0002000000,1.5748000000,\n"
-    "6,reset,,,\n",
-    0,
-    batch::NameCheck::BoxItems};
+inline const TSampleList TYPICAL_RUN{"TypicalRun",
+                                     "step,material,type,a,b,c,quantity\n"
+                                     "material,Iron ( Fe ),,,,,\n"
+                                     "object,,Parallelepiped,100,50,20,2\n"
+                                     "aperture,,Cylinder,10,20,,\n"
+                                     "undo,,,,,,\n"
+                                     "reset,,,,,,\n",
+                                     ".",
+                                     "row,step,volume,weight,error\n"
+                                     "2,material,,,\n"
+                                     "3,object,0.0002000000,1.5748000000,\n"
+                                     "4,aperture,0.0001984300,1.5624000000,\n"
+                                     "5,undo,0.0002000000,1.5748000000,\n"
+                                     "6,reset,,,\n",
+                                     0,
+                                     batch::NameCheck::BoxItems};
 
 // Failing reads, a solid that cannot exist, a failed add undone, and a reset that puts the
 // density entry back to "0".
@@ -76,36 +75,35 @@ inline const TSampleList FAILING_STEPS{
 // Semicolons in, decimal commas and semicolons out; a typed density that "Other" shows again,
 // a material named twice, which the box does not signal the second time, and a material the
 // box does not list, run as typed.
-inline const TSampleList DECIMAL_COMMA{
-    "SemicolonsAndDecimalComma",
-    "step;material;density;type;a;b;c;quantity\n"
-    "density;;7,85;;;;;\n"
-    "object;;;Parallelepiped;100;50;20;2\n"
-    "material;Other;;;;;;\n"
-    "object;;;Parallelepiped;100;50;20;2\n"
-    "density;;7.8.5;;;;;\n"
-    "object;;;Parallelepiped;100;50;20;2\n"
-    "material;Iron ( Fe );;;;;;\n"
-    "density;;1000;;;;;\n"
-    "material;Iron ( Fe );;;;;;\n"
-    "object;;;Cylinder;10;1000;;\n"
-    "material;Iron;;;;;;\n"
-    "object;;;Parallelepiped;10;10;10;3\n",
-    ",",
-    "row;step;volume;weight;error\n"
-    "2;density;;;\n"
-    "3;object;0,0002000000;0,0015700000;\n"
-    "4;material;0,0002000000;0,0015700000;\n"
-    "5;object;0,0004000000;0,0031400000;\n"
-    "6;density;0,0004000000;0,0031400000;\n"
-    "7;object;0,0004000000;0,0031400000;'8.5' is not a valid integer value.\n"
-    "8;material;0,0004000000;0,0031400000;\n"
-    "9;density;0,0004000000;0,0031400000;\n"
-    "10;material;0,0004000000;0,0031400000;\n"
-    "11;object;0,0004785400;0,4785400000;\n"
-    "12;material;0,0004785400;0,4785400000;\n"
-    "13;object;0,0004815400;0,4815400000;\n",
-    1,
-    batch::NameCheck::AsTyped};
+inline const TSampleList DECIMAL_COMMA{"SemicolonsAndDecimalComma",
+                                       "step;material;density;type;a;b;c;quantity\n"
+                                       "density;;7,85;;;;;\n"
+                                       "object;;;Parallelepiped;100;50;20;2\n"
+                                       "material;Other;;;;;;\n"
+                                       "object;;;Parallelepiped;100;50;20;2\n"
+                                       "density;;7.8.5;;;;;\n"
+                                       "object;;;Parallelepiped;100;50;20;2\n"
+                                       "material;Iron ( Fe );;;;;;\n"
+                                       "density;;1000;;;;;\n"
+                                       "material;Iron ( Fe );;;;;;\n"
+                                       "object;;;Cylinder;10;1000;;\n"
+                                       "material;Iron;;;;;;\n"
+                                       "object;;;Parallelepiped;10;10;10;3\n",
+                                       ",",
+                                       "row;step;volume;weight;error\n"
+                                       "2;density;;;\n"
+                                       "3;object;0,0002000000;0,0015700000;\n"
+                                       "4;material;0,0002000000;0,0015700000;\n"
+                                       "5;object;0,0004000000;0,0031400000;\n"
+                                       "6;density;0,0004000000;0,0031400000;\n"
+                                       "7;object;0,0004000000;0,0031400000;'8.5' is not a valid integer value.\n"
+                                       "8;material;0,0004000000;0,0031400000;\n"
+                                       "9;density;0,0004000000;0,0031400000;\n"
+                                       "10;material;0,0004000000;0,0031400000;\n"
+                                       "11;object;0,0004785400;0,4785400000;\n"
+                                       "12;material;0,0004785400;0,4785400000;\n"
+                                       "13;object;0,0004815400;0,4815400000;\n",
+                                       1,
+                                       batch::NameCheck::AsTyped};
 
 }  // namespace pondrix::testing

@@ -21,10 +21,7 @@ using namespace pondrix::testing;
 
 namespace {
 
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Sets a type box's text the way a pick from its list does, or in one go for a text that is
 // no item, so that the box signals one change at most.
@@ -53,7 +50,8 @@ void Add(const TFormDriver& d, const TPanelNames& panel, const TStep& step)
     SetBoxText(d, panel.typeBox, step.type);
     const std::array<std::string_view, 3> dimensions{step.a, step.b, step.c};
     for (std::size_t i = 0; i < dimensions.size(); ++i)
-        if (d.Find(panel.entries[i])->isVisible()) d.Find<QLineEdit>(panel.entries[i])->setText(ToQString(dimensions[i]));
+        if (d.Find(panel.entries[i])->isVisible())
+            d.Find<QLineEdit>(panel.entries[i])->setText(ToQString(dimensions[i]));
     d.Type(panel.quantity, QString::number(step.quantity));
     d.Click(panel.addButton);
 }
@@ -100,7 +98,8 @@ std::string WindowOutput(const TFormDriver& d, const std::string& list, const st
         const qsizetype errorsBefore = errors.texts.size();
         Perform(d, step);
         const std::string error = errors.texts.size() > errorsBefore ? errors.texts.last().toStdString() : "";
-        if (errors.texts.size() > errorsBefore + 1) return "more than one error box at row " + std::to_string(step.row);
+        if (errors.texts.size() > errorsBefore + 1)
+            return "more than one error box at row " + std::to_string(step.row);
         writer.Write({std::to_string(step.row), step.name, d.Text("Edit10").toStdString(),
                       d.Text("Edit7").toStdString(), error});
     }
@@ -143,7 +142,8 @@ void TestBatchWindow::sameTextsAsTheWindow()
     QCOMPARE(QString::fromStdString(batch.out), expected);
 
     TFormDriver d;
-    if (separator == ",") d.form->ReadDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
+    if (separator == ",")
+        d.form->ReadDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(QString::fromStdString(WindowOutput(d, list.toStdString(), separator)), expected);
 }
 

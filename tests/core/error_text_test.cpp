@@ -18,7 +18,8 @@ struct ErrorTextCase {
 std::string Repeat(const std::string& piece, int times)
 {
     std::string repeated;
-    for (int i = 0; i < times; ++i) repeated += piece;
+    for (int i = 0; i < times; ++i)
+        repeated += piece;
     return repeated;
 }
 
@@ -37,7 +38,10 @@ const ErrorTextCase ERROR_TEXT_CASES[] = {
     {"blank", "a ", "a "},
     {"non_ascii", "größe ä", "größe ä."},
     // Characters that show nothing or rearrange the rest.
-    {"nul_inside_the_piece", std::string("'12\0" "34' is not a valid integer value", 36),
+    {"nul_inside_the_piece",
+     std::string("'12\0"
+                 "34' is not a valid integer value",
+                 36),
      "'12\uFFFD34' is not a valid integer value."},
     {"right_to_left_override", "'\u202E12' is not a valid integer value", "'\uFFFD12' is not a valid integer value."},
     {"line_break_and_tab", "'1\n2\t3' is not a valid integer value", "'1\uFFFD2\uFFFD3' is not a valid integer value."},

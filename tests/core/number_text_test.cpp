@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"ZeroXHex", "0x1f", 31}, ReadCase{"XHex", "X1F", 31},
                     ReadCase{"HexIntegerPiece", "$1F.5", 31.5f}, ReadCase{"PlusSign", "+3", 3},
                     ReadCase{"NegativeWhole", "-12", -12}, ReadCase{"NegativeFraction", "-1.5", -1.5f},
-                    ReadCase{"NegativeBelowOne", "-0.5", -0.5f}, ReadCase{"NineDigitFraction", "0.123456789", 0.123456789f},
+                    ReadCase{"NegativeBelowOne", "-0.5", -0.5f},
+                    ReadCase{"NineDigitFraction", "0.123456789", 0.123456789f},
                     ReadCase{"LargestWhole", "2147483647", 2147483647.0f},
                     // A long run of leading zeros drives the float divisor to infinity: the piece adds nothing.
                     ReadCase{"FractionBeyondTheDivisor", "3." + std::string(60, '0') + "1", 3}),
@@ -67,18 +68,17 @@ TEST_P(ReadNumberFails, NamesTheFailingPiece)
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, ReadNumberFails,
-    testing::Values(FailCase{"Empty", "", ""}, FailCase{"EmptyIntegerPiece", ".5", ""},
-                    FailCase{"TwoPoints", "1.2.3", "2.3"}, FailCase{"CommaThenPoint", "1,2.3", "1,2"},
-                    FailCase{"PointThenComma", "1.2,3", "2,3"}, FailCase{"TrailingBlank", "7 ", "7 "},
-                    FailCase{"Letters", "12abc", "12abc"}, FailCase{"LetterInFraction", "1.5x", "5x"},
-                    FailCase{"FractionBeyondRange", "0.12345678901", "12345678901"},
-                    FailCase{"BlankInFraction", "1. 5", " 5"}, FailCase{"SignInFraction", "1.-5", "-5"},
-                    FailCase{"HexInFraction", "1.$1F", "$1F"}, FailCase{"TooLarge", "2147483648", "2147483648"},
-                    FailCase{"TooSmall", "-2147483648", "-2147483648"}, FailCase{"HexTooLarge", "$80000000", "$80000000"},
-                    FailCase{"BarePrefix", "$", "$"}, FailCase{"BareZeroX", "0x", "0x"},
-                    FailCase{"SignedHex", "-$1F", "-$1F"}, FailCase{"Exponent", "1e5", "1e5"},
-                    FailCase{"OnlyBlanks", "   ", "   "}, FailCase{"NonAscii", "\xc2\xbd", "\xc2\xbd"},
-                    FailCase{"OwnCommaTotal", "2,5000000000", "5000000000"}),
+    testing::Values(
+        FailCase{"Empty", "", ""}, FailCase{"EmptyIntegerPiece", ".5", ""}, FailCase{"TwoPoints", "1.2.3", "2.3"},
+        FailCase{"CommaThenPoint", "1,2.3", "1,2"}, FailCase{"PointThenComma", "1.2,3", "2,3"},
+        FailCase{"TrailingBlank", "7 ", "7 "}, FailCase{"Letters", "12abc", "12abc"},
+        FailCase{"LetterInFraction", "1.5x", "5x"}, FailCase{"FractionBeyondRange", "0.12345678901", "12345678901"},
+        FailCase{"BlankInFraction", "1. 5", " 5"}, FailCase{"SignInFraction", "1.-5", "-5"},
+        FailCase{"HexInFraction", "1.$1F", "$1F"}, FailCase{"TooLarge", "2147483648", "2147483648"},
+        FailCase{"TooSmall", "-2147483648", "-2147483648"}, FailCase{"HexTooLarge", "$80000000", "$80000000"},
+        FailCase{"BarePrefix", "$", "$"}, FailCase{"BareZeroX", "0x", "0x"}, FailCase{"SignedHex", "-$1F", "-$1F"},
+        FailCase{"Exponent", "1e5", "1e5"}, FailCase{"OnlyBlanks", "   ", "   "},
+        FailCase{"NonAscii", "\xc2\xbd", "\xc2\xbd"}, FailCase{"OwnCommaTotal", "2,5000000000", "5000000000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadNumber, AMegabyteOfDigitsFailsQuotingItAll)
@@ -108,24 +108,24 @@ TEST_P(FormatTotalWrites, TheFieldText)
     EXPECT_EQ(FormatTotal(GetParam().value, GetParam().separator), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, FormatTotalWrites,
-    testing::Values(FormatCase{"Zero", 0, ".", "0.0000000000"}, FormatCase{"NegativeZero", -0.0f, ".", "0.0000000000"},
-                    FormatCase{"TwoAndAHalf", 2.5f, ".", "2.5000000000"},
-                    FormatCase{"CommaLocale", 2.5f, ",", "2,5000000000"},
-                    FormatCase{"Negative", -2.5f, ".", "-2.5000000000"},
-                    FormatCase{"NearestToTwoTenThousandths", 0.0002f, ".", "0.0002000000"},
-                    FormatCase{"FiveSignificantDigits", 0.000123456f, ".", "0.0001234600"},
-                    FormatCase{"FiveIntegerDigits", 12345.678f, ".", "12346.0000000000"},
-                    FormatCase{"SixIntegerDigits", 123456, ".", "1.2346E5"},
-                    FormatCase{"SevenIntegerDigits", 1234567, ".", "1.2346E6"},
-                    FormatCase{"NegativeScientific", -1234567, ",", "-1,2346E6"},
-                    FormatCase{"RoundsUpToSixDigits", 99999.5f, ".", "1E5"},
-                    FormatCase{"Huge", 1e30f, ".", "1E30"},
-                    FormatCase{"TinyNegativeLosesSign", -1e-12f, ".", "0.0000000000"},
-                    FormatCase{"TinyRoundsUpToLastDecimal", 6e-11f, ".", "0.0000000001"},
-                    FormatCase{"CarryIntoTheTenthDecimal", 0.00000000996f, ".", "0.0000000100"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, FormatTotalWrites,
+                         testing::Values(FormatCase{"Zero", 0, ".", "0.0000000000"},
+                                         FormatCase{"NegativeZero", -0.0f, ".", "0.0000000000"},
+                                         FormatCase{"TwoAndAHalf", 2.5f, ".", "2.5000000000"},
+                                         FormatCase{"CommaLocale", 2.5f, ",", "2,5000000000"},
+                                         FormatCase{"Negative", -2.5f, ".", "-2.5000000000"},
+                                         FormatCase{"NearestToTwoTenThousandths", 0.0002f, ".", "0.0002000000"},
+                                         FormatCase{"FiveSignificantDigits", 0.000123456f, ".", "0.0001234600"},
+                                         FormatCase{"FiveIntegerDigits", 12345.678f, ".", "12346.0000000000"},
+                                         FormatCase{"SixIntegerDigits", 123456, ".", "1.2346E5"},
+                                         FormatCase{"SevenIntegerDigits", 1234567, ".", "1.2346E6"},
+                                         FormatCase{"NegativeScientific", -1234567, ",", "-1,2346E6"},
+                                         FormatCase{"RoundsUpToSixDigits", 99999.5f, ".", "1E5"},
+                                         FormatCase{"Huge", 1e30f, ".", "1E30"},
+                                         FormatCase{"TinyNegativeLosesSign", -1e-12f, ".", "0.0000000000"},
+                                         FormatCase{"TinyRoundsUpToLastDecimal", 6e-11f, ".", "0.0000000001"},
+                                         FormatCase{"CarryIntoTheTenthDecimal", 0.00000000996f, ".", "0.0000000100"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class FormatDensityWrites : public testing::TestWithParam<FormatCase> {};
 
@@ -203,7 +203,8 @@ TEST(FormatDensity, EveryTypedDensityShowsATextThatReadsBack)
     const auto below = [&](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); };
     const auto digits = [&](int count) {
         std::string text;
-        for (int i = 0; i < count; ++i) text += static_cast<char>('0' + below(10));
+        for (int i = 0; i < count; ++i)
+            text += static_cast<char>('0' + below(10));
         return text;
     };
     int read = 0;
@@ -212,7 +213,8 @@ TEST(FormatDensity, EveryTypedDensityShowsATextThatReadsBack)
         typed += digits(1 + below(10));
         const int fractionLength = below(11);
         const int leadingZeros = below(fractionLength + 1);
-        if (fractionLength > 0 || below(2) == 0) typed += below(2) == 0 ? '.' : ',';
+        if (fractionLength > 0 || below(2) == 0)
+            typed += below(2) == 0 ? '.' : ',';
         typed += std::string(static_cast<std::size_t>(leadingZeros), '0') + digits(fractionLength - leadingZeros);
 
         float stored = 0;

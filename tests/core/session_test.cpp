@@ -56,7 +56,10 @@ const SessionCase SESSION_CASES[] = {
       {Step::Aperture, "7874", HOLE},
       {Step::Undo, ""}},
      {"Iron ( Fe )", "7874", "0.0002000000", "1.5748000000", ""}},
-    {"undo_before_any_add_shows_zero", ".", {{Step::Undo, ""}}, {"Choose Material", "0", "0.0000000000", "0.0000000000", ""}},
+    {"undo_before_any_add_shows_zero",
+     ".",
+     {{Step::Undo, ""}},
+     {"Choose Material", "0", "0.0000000000", "0.0000000000", ""}},
     {"undo_after_a_new_material_keeps_it",
      ".",
      {{Step::Material, "Iron ( Fe )"}, {Step::Object, "7874", PLATES}, {Step::Material, "Water"}, {Step::Undo, ""}},
@@ -93,7 +96,9 @@ const SessionCase SESSION_CASES[] = {
     // A failed step keeps the result texts and carries the error box's text.
     {"failed_add_keeps_the_results",
      ".",
-     {{Step::Material, "Iron ( Fe )"}, {Step::Object, "7874", PLATES}, {Step::Aperture, "7874", {"Cylinder", "x", "20", "", 1}}},
+     {{Step::Material, "Iron ( Fe )"},
+      {Step::Object, "7874", PLATES},
+      {Step::Aperture, "7874", {"Cylinder", "x", "20", "", 1}}},
      {"Iron ( Fe )", "7874", "0.0002000000", "1.5748000000", "'x' is not a valid integer value."}},
     {"empty_entry_after_a_type_choice",
      ".",
@@ -105,7 +110,9 @@ const SessionCase SESSION_CASES[] = {
      {"Choose Material", "0", "", "", "The slanted side b must be at least half the base a."}},
     {"long_entry_is_shortened",
      ".",
-     {{Step::Object, "7874", {"Cylinder", "0123456789012345678901234567890123456789012345678901234567890123456789", "1", "", 1}}},
+     {{Step::Object,
+       "7874",
+       {"Cylinder", "0123456789012345678901234567890123456789012345678901234567890123456789", "1", "", 1}}},
      {"Choose Material", "7874", "", "",
       "'012345678901234567890123456789\u202612345678901234567890123456789' is not a valid integer value."}},
     {"control_character_is_replaced",
@@ -121,12 +128,18 @@ const SessionCase SESSION_CASES[] = {
 const SessionView& Take(Session& session, const StepInput& input)
 {
     switch (input.step) {
-    case Step::Material: return session.ChooseMaterial(input.text);
-    case Step::Density: return session.TypeDensity(input.text);
-    case Step::Object: return session.AddObject(input.text, input.panel);
-    case Step::Aperture: return session.AddAperture(input.text, input.panel);
-    case Step::Undo: return session.Undo();
-    case Step::Reset: return session.Reset();
+    case Step::Material:
+        return session.ChooseMaterial(input.text);
+    case Step::Density:
+        return session.TypeDensity(input.text);
+    case Step::Object:
+        return session.AddObject(input.text, input.panel);
+    case Step::Aperture:
+        return session.AddAperture(input.text, input.panel);
+    case Step::Undo:
+        return session.Undo();
+    case Step::Reset:
+        return session.Reset();
     }
     return session.View();
 }
@@ -139,7 +152,8 @@ TEST_P(SessionTest, ShowsTheWindowTexts)
 {
     const SessionCase& c = GetParam();
     Session session(c.separator);
-    for (const StepInput& input : c.steps) Take(session, input);
+    for (const StepInput& input : c.steps)
+        Take(session, input);
     const SessionView& view = session.View();
     EXPECT_EQ(view.material, c.shown.material);
     EXPECT_EQ(view.density, c.shown.density);
@@ -180,8 +194,8 @@ TEST(SessionState, FailedAddKeepsTheDensityRead)
 // Found by the test framework beside the type it prints.
 void PrintTo(const PartsStep& step, std::ostream* out)
 {
-    *out << StepName(step.kind) << " '" << step.material << "' '" << step.density << "' '" << step.solid.type
-         << "' " << step.solid.a << ' ' << step.solid.b << ' ' << step.solid.c << " x" << step.solid.quantity << " -> "
+    *out << StepName(step.kind) << " '" << step.material << "' '" << step.density << "' '" << step.solid.type << "' "
+         << step.solid.a << ' ' << step.solid.b << ' ' << step.solid.c << " x" << step.solid.quantity << " -> "
          << step.volume << ' ' << step.weight << " '" << step.error << "'";
 }
 
@@ -248,7 +262,8 @@ TEST(SessionPartsList, RunAgainGivesTheSameTexts)
     first.Undo();
 
     Session again(",", Session::Keeping::PartsList);
-    for (const PartsStep& step : first.Steps()) again.Take(step);
+    for (const PartsStep& step : first.Steps())
+        again.Take(step);
     EXPECT_EQ(again.View(), first.View());
     EXPECT_EQ(again.Steps(), first.Steps());
     EXPECT_EQ(again.View().weight, "1,5624000000");
@@ -256,9 +271,12 @@ TEST(SessionPartsList, RunAgainGivesTheSameTexts)
 
 TEST(StepNames, ReadAndWrittenAlike)
 {
-    for (const auto& [kind, name] : {std::pair{StepKind::Material, "material"}, {StepKind::Density, "density"},
-                                     {StepKind::Object, "object"}, {StepKind::Aperture, "aperture"},
-                                     {StepKind::Undo, "undo"}, {StepKind::Reset, "reset"}}) {
+    for (const auto& [kind, name] : {std::pair{StepKind::Material, "material"},
+                                     {StepKind::Density, "density"},
+                                     {StepKind::Object, "object"},
+                                     {StepKind::Aperture, "aperture"},
+                                     {StepKind::Undo, "undo"},
+                                     {StepKind::Reset, "reset"}}) {
         EXPECT_EQ(StepName(kind), name);
         EXPECT_EQ(StepNamed(name), kind);
     }

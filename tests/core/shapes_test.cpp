@@ -46,8 +46,7 @@ TEST_P(Solid, HasItsCatalogueRowAndVolume)
     EXPECT_EQ(info.usesC, row.usesC);
     EXPECT_EQ(info.aperture, row.aperture);
     EXPECT_EQ(FindShape(row.listText, ShapeSide::Objects), row.kind);
-    EXPECT_EQ(FindShape(row.listText, ShapeSide::Apertures),
-              row.aperture ? std::optional(row.kind) : std::nullopt);
+    EXPECT_EQ(FindShape(row.listText, ShapeSide::Apertures), row.aperture ? std::optional(row.kind) : std::nullopt);
     if (row.tolerance == 0) {
         EXPECT_EQ(ShapeVolume(row.kind, row.dims), row.volume);
     } else {
@@ -58,22 +57,54 @@ TEST_P(Solid, HasItsCatalogueRowAndVolume)
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, Solid,
     testing::Values(
-        SolidRow{"Parallelepiped", Parallelepiped, "Parallelepiped", "Parallelepiped", true, true, true, {100, 50, 20},
-                 100000, 0},
+        SolidRow{"Parallelepiped",
+                 Parallelepiped,
+                 "Parallelepiped",
+                 "Parallelepiped",
+                 true,
+                 true,
+                 true,
+                 {100, 50, 20},
+                 100000,
+                 0},
         SolidRow{"Cylinder", Cylinder, "Cylinder", "Cylinder", true, false, true, {10, 1000, 0}, 78539.75L, 1e-9L},
         SolidRow{"Pipe", Pipe, "Pipe", "Pipe", true, true, false, {30, 10, 50}, 31415.9L, 1e-9L},
         SolidRow{"Prism1", Prism1, "Prism1", "Prism1", true, true, true, {3, 4, 10}, 60, 0},
         // A base of 6 with slanted sides of 5 stands 4 high.
         SolidRow{"Prism2", Prism2, "Prism2", "Prism2", true, true, true, {6, 5, 10}, 120, 0},
-        SolidRow{"Hexahedron", Hexahedron, "Hexahedron", "Hexahedron", true, false, true, {2, 1, 0},
-                 3.46410161513775458705L, 1e-15L},
+        SolidRow{"Hexahedron",
+                 Hexahedron,
+                 "Hexahedron",
+                 "Hexahedron",
+                 true,
+                 false,
+                 true,
+                 {2, 1, 0},
+                 3.46410161513775458705L,
+                 1e-15L},
         SolidRow{"Sphere", Sphere, "Sphere", "Sphere", false, false, true, {10, 0, 0}, 523.598333333333333L, 1e-12L},
         // A cap 2 high of a sphere of radius 5: pi h^2 (3R - h) / 3.
-        SolidRow{"PartOfSphere", PartOfSphere, "Part of sphere", "Part_of_sphere", true, false, true, {5, 2, 0},
-                 54.4542266666666667L, 1e-12L},
+        SolidRow{"PartOfSphere",
+                 PartOfSphere,
+                 "Part of sphere",
+                 "Part_of_sphere",
+                 true,
+                 false,
+                 true,
+                 {5, 2, 0},
+                 54.4542266666666667L,
+                 1e-12L},
         SolidRow{"Cone", Cone, "Cone", "Cone", true, false, true, {12, 7, 0}, 263.89356L, 1e-12L},
-        SolidRow{"TruncatedCone", TruncatedCone, "Truncated cone", "Truncated_cone", true, true, true, {12, 6, 7},
-                 461.81373L, 1e-12L},
+        SolidRow{"TruncatedCone",
+                 TruncatedCone,
+                 "Truncated cone",
+                 "Truncated_cone",
+                 true,
+                 true,
+                 true,
+                 {12, 6, 7},
+                 461.81373L,
+                 1e-12L},
         SolidRow{"Pyramid", Pyramid, "Pyramid", "Pyramid", true, true, true, {3, 4, 5}, 20, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -97,9 +128,9 @@ TEST(ShapeListTexts, ObjectsOfferElevenAndAperturesTheTenWithoutThePipe)
 {
     const auto objects = ShapeListTexts(ShapeSide::Objects);
     const auto apertures = ShapeListTexts(ShapeSide::Apertures);
-    const std::vector<std::string_view> expected{"Parallelepiped", "Cylinder", "Pipe", "Prism1",
-                                                 "Prism2", "Hexahedron", "Sphere", "Part of sphere",
-                                                 "Cone", "Truncated cone", "Pyramid"};
+    const std::vector<std::string_view> expected{"Parallelepiped", "Cylinder",       "Pipe",   "Prism1",
+                                                 "Prism2",         "Hexahedron",     "Sphere", "Part of sphere",
+                                                 "Cone",           "Truncated cone", "Pyramid"};
     EXPECT_EQ(objects, expected);
     auto withoutPipe = expected;
     std::erase(withoutPipe, "Pipe");

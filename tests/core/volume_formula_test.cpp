@@ -20,22 +20,26 @@ public:
     {
         const std::string_view head = "V = ";
         const std::string_view tail = " mm³";
-        if (!line.starts_with(head) || !line.ends_with(tail)) throw std::invalid_argument("not a formula line");
+        if (!line.starts_with(head) || !line.ends_with(tail))
+            throw std::invalid_argument("not a formula line");
         text_ = line.substr(head.size(), line.size() - head.size() - tail.size());
     }
 
     long double Value()
     {
         const long double value = Sum();
-        if (at_ != text_.size()) throw std::invalid_argument("left over: " + std::string(text_.substr(at_)));
+        if (at_ != text_.size())
+            throw std::invalid_argument("left over: " + std::string(text_.substr(at_)));
         return value;
     }
 
 private:
     bool Take(std::string_view symbol)
     {
-        while (at_ < text_.size() && text_[at_] == ' ') ++at_;
-        if (!text_.substr(at_).starts_with(symbol)) return false;
+        while (at_ < text_.size() && text_[at_] == ' ')
+            ++at_;
+        if (!text_.substr(at_).starts_with(symbol))
+            return false;
         at_ += symbol.size();
         return true;
     }
@@ -44,9 +48,12 @@ private:
     {
         long double value = Product();
         for (;;) {
-            if (Take("+")) value += Product();
-            else if (Take("−")) value -= Product();
-            else return value;
+            if (Take("+"))
+                value += Product();
+            else if (Take("−"))
+                value -= Product();
+            else
+                return value;
         }
     }
 
@@ -54,26 +61,33 @@ private:
     {
         long double value = Power();
         for (;;) {
-            if (Take("×")) value *= Power();
-            else if (Take("÷")) value /= Power();
-            else return value;
+            if (Take("×"))
+                value *= Power();
+            else if (Take("÷"))
+                value /= Power();
+            else
+                return value;
         }
     }
 
     long double Power()
     {
         const long double value = Operand();
-        if (Take("²")) return value * value;
-        if (Take("³")) return value * value * value;
+        if (Take("²"))
+            return value * value;
+        if (Take("³"))
+            return value * value * value;
         return value;
     }
 
     long double Operand()
     {
-        if (Take("√")) return std::sqrt(Operand());
+        if (Take("√"))
+            return std::sqrt(Operand());
         if (Take("(")) {
             const long double value = Take("-") ? -Number() : Sum();
-            if (!Take(")")) throw std::invalid_argument("no closing bracket");
+            if (!Take(")"))
+                throw std::invalid_argument("no closing bracket");
             return value;
         }
         return Number();
@@ -83,12 +97,13 @@ private:
     {
         Take("");
         std::string digits;
-        while (at_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[at_])) || text_[at_] == '.' ||
-                                      text_[at_] == ',')) {
+        while (at_ < text_.size() &&
+               (std::isdigit(static_cast<unsigned char>(text_[at_])) || text_[at_] == '.' || text_[at_] == ',')) {
             digits += text_[at_] == ',' ? '.' : text_[at_];
             ++at_;
         }
-        if (digits.empty()) throw std::invalid_argument("a number expected at: " + std::string(text_.substr(at_)));
+        if (digits.empty())
+            throw std::invalid_argument("a number expected at: " + std::string(text_.substr(at_)));
         return std::stold(digits);
     }
 

@@ -61,8 +61,8 @@ double Contrast(const QColor& a, const QColor& b)
     return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
-QPalette MakePalette(const char* base, const char* text, const char* link, const char* button,
-                     const char* buttonText, const char* highlight)
+QPalette MakePalette(const char* base, const char* text, const char* link, const char* button, const char* buttonText,
+                     const char* highlight)
 {
     QPalette palette;
     palette.setColor(QPalette::Base, QColor(base));
@@ -80,7 +80,7 @@ QPalette MakePalette(const char* base, const char* text, const char* link, const
 QColor TextColour(const QTextCharFormat& format, const QPalette& palette)
 {
     return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
-                                                           : palette.color(QPalette::Text);
+                                                            : palette.color(QPalette::Text);
 }
 
 }  // namespace
@@ -121,20 +121,27 @@ void THelpDesktopTest::initTestCase()
     FindPage = Folder.filePath(QStringLiteral("find.hlp"));
     QFile file(FindPage);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<html><body><h2><a name=\"one\"></a>One</h2><p>alpha beta</p>"
-               "<p>beta gamma</p><p>delta Beta</p></body></html>");
+    file.write(
+        "<html><body><h2><a name=\"one\"></a>One</h2><p>alpha beta</p>"
+        "<p>beta gamma</p><p>delta Beta</p></body></html>");
 }
 
 void THelpDesktopTest::panesNamed_data()
 {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("accessibleName");
-    QTest::newRow("text pane") << "HelpText" << "Help text";
-    QTest::newRow("contents tree") << "HelpContents" << "Contents";
-    QTest::newRow("index list") << "HelpIndex" << "Index";
-    QTest::newRow("index keyword entry") << "HelpIndexFilter" << "Index keyword";
-    QTest::newRow("tabs") << "HelpTabs" << "Contents and index";
-    QTest::newRow("find entry") << "HelpFind" << "Find in the help text";
+    QTest::newRow("text pane") << "HelpText"
+                               << "Help text";
+    QTest::newRow("contents tree") << "HelpContents"
+                                   << "Contents";
+    QTest::newRow("index list") << "HelpIndex"
+                                << "Index";
+    QTest::newRow("index keyword entry") << "HelpIndexFilter"
+                                         << "Index keyword";
+    QTest::newRow("tabs") << "HelpTabs"
+                          << "Contents and index";
+    QTest::newRow("find entry") << "HelpFind"
+                                << "Find in the help text";
 }
 
 void THelpDesktopTest::panesNamed()
@@ -189,13 +196,15 @@ void THelpDesktopTest::findWalksMatches_data()
 {
     // Blocks of the page: 0 "One", 1 "alpha beta", 2 "beta gamma", 3 "delta Beta".
     QTest::addColumn<QString>("wanted");
-    QTest::addColumn<QList<int>>("keys");  // pressed in the find entry after typing
+    QTest::addColumn<QList<int>>("keys");    // pressed in the find entry after typing
     QTest::addColumn<QList<int>>("blocks");  // the block of the match after typing and after each key
     QTest::addColumn<QString>("state");
     QTest::newRow("Enter and F3 walk on and wrap")
         << "beta" << QList<int>{Qt::Key_Return, Qt::Key_F3, Qt::Key_Enter} << QList<int>{1, 2, 3, 1} << "";
-    QTest::newRow("Shift+F3 walks back")
-        << "beta" << QList<int>{int(Qt::ShiftModifier) | Qt::Key_F3, int(Qt::ShiftModifier) | Qt::Key_F3} << QList<int>{1, 3, 2} << "";
+    QTest::newRow("Shift+F3 walks back") << "beta"
+                                         << QList<int>{int(Qt::ShiftModifier) | Qt::Key_F3,
+                                                       int(Qt::ShiftModifier) | Qt::Key_F3}
+                                         << QList<int>{1, 3, 2} << "";
     QTest::newRow("a word in one place") << "gamma" << QList<int>{Qt::Key_F3} << QList<int>{2, 2} << "";
     QTest::newRow("a word in no place") << "zeta" << QList<int>{} << QList<int>{0} << "Not found";
 }
@@ -324,7 +333,8 @@ void THelpDesktopTest::headingsAndHeadersReadable()
         const QColor under = back.style() == Qt::NoBrush ? page : back.color();
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QColor drawn = TextColour(it.fragment().charFormat(), palette);
-            QVERIFY2(Contrast(drawn, under) >= 4.5, qPrintable(block.text() + " " + drawn.name() + " on " + under.name()));
+            QVERIFY2(Contrast(drawn, under) >= 4.5,
+                     qPrintable(block.text() + " " + drawn.name() + " on " + under.name()));
         }
     }
     // The help's headings and the header cells of its three tables were all seen.

@@ -133,15 +133,21 @@ void THelpGuardTest::hostileFile_data()
          Page(QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"/dev/zero\">"), BODY), {});
     text("style sheet import from a named pipe", Page(QStringLiteral("<style>@import url(pipe);</style>"), BODY), {});
     text("page background from a named pipe", Page({}, BODY).replace("<body>", "<body background=\"pipe\">"), {});
-    text("table background from a large file", Page({}, BODY + "<table background=\"large.png\"><tr><td>x</td></tr></table>"), {});
+    text("table background from a large file",
+         Page({}, BODY + "<table background=\"large.png\"><tr><td>x</td></tr></table>"), {});
 
-    QTest::newRow("binary") << int(Make::Bytes) << QString::fromLatin1("\x7f" "ELF\x02\x01\x01\0\0\0", 10)
+    QTest::newRow("binary") << int(Make::Bytes)
+                            << QString::fromLatin1(
+                                   "\x7f"
+                                   "ELF\x02\x01\x01\0\0\0",
+                                   10)
                             << QStringLiteral("it holds binary data, not text");
     QTest::newRow("invalid UTF-8") << int(Make::Bytes) << QString::fromLatin1("<html><body><p>caf\xe9 \xff\xfe</p>")
                                    << QStringLiteral("it is not valid UTF-8 text");
     const QString notRegular = QStringLiteral("it is not a regular file");
     QTest::newRow("the help file a named pipe") << int(Make::Fifo) << QString() << notRegular;
-    QTest::newRow("the help file a folder") << int(Make::Folder) << QString() << QStringLiteral("it is a folder, not a file");
+    QTest::newRow("the help file a folder")
+        << int(Make::Folder) << QString() << QStringLiteral("it is a folder, not a file");
     QTest::newRow("the help file a link to a device") << int(Make::LinkToDevice) << QString() << notRegular;
     QTest::newRow("the help file a link to a named pipe") << int(Make::LinkToFifo) << QString() << notRegular;
     QTest::newRow("the help file without read permission")
@@ -215,7 +221,8 @@ void THelpGuardTest::hostileFile()
         // Painting asks for every picture the page names: each is one blank pixel, and no
         // style sheet arrives.
         viewer.grab();
-        for (const char* source : {"/dev/zero", "file:///dev/urandom", "pipe", "large.png", "../../../../../etc/shadow"}) {
+        for (const char* source :
+             {"/dev/zero", "file:///dev/urandom", "pipe", "large.png", "../../../../../etc/shadow"}) {
             const QUrl url(QString::fromLatin1(source));
             QCOMPARE(text->document()->resource(QTextDocument::ImageResource, url).value<QImage>().size(), QSize(1, 1));
             QVERIFY(!text->document()->resource(QTextDocument::StyleSheetResource, url).isValid());

@@ -52,16 +52,12 @@ QString ReadText(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-QString PlainText(const QString& html)
-{
-    return QTextDocumentFragment::fromHtml(html).toPlainText().trimmed();
-}
+QString PlainText(const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText().trimmed(); }
 
 // The file's h2 and h3 headings, each written as <hN><a name="anchor"></a>Title</hN>.
 QList<TSection> SectionsOfFile(const QString& html)
 {
-    static const QRegularExpression heading(
-        QStringLiteral("<h([23])><a name=\"([^\"]+)\"></a>(.*?)</h\\1>"));
+    static const QRegularExpression heading(QStringLiteral("<h([23])><a name=\"([^\"]+)\"></a>(.*?)</h\\1>"));
     QList<TSection> sections;
     for (const auto& match : heading.globalMatch(html)) {
         sections.append({match.captured(1).toInt(), match.captured(2), PlainText(match.captured(3))});
@@ -135,10 +131,7 @@ TViewerParts PartsOf(const THelpViewer& viewer)
 }
 
 // The text of the line at the top of the text pane.
-QString TopLine(QTextBrowser& text)
-{
-    return text.cursorForPosition(QPoint(8, 2)).block().text().trimmed();
-}
+QString TopLine(QTextBrowser& text) { return text.cursorForPosition(QPoint(8, 2)).block().text().trimmed(); }
 
 // A section counts as shown when its heading is the top line, or, for a section near the
 // end, when the text is scrolled as far as it goes and the heading is in view.
@@ -161,9 +154,8 @@ bool SectionShown(QTextBrowser& text, const QString& title)
 
 bool AtContentsWithNoTopic(const TViewerParts& parts)
 {
-    return parts.tabs->currentWidget() == parts.contents && parts.contents->currentItem() == nullptr
-           && parts.contents->selectedItems().isEmpty()
-           && parts.text->verticalScrollBar()->value() == 0;
+    return parts.tabs->currentWidget() == parts.contents && parts.contents->currentItem() == nullptr &&
+           parts.contents->selectedItems().isEmpty() && parts.text->verticalScrollBar()->value() == 0;
 }
 
 // Opens a file and waits until its text or the report is in place: the viewer reads and lays
@@ -256,8 +248,7 @@ void THelpViewerTest::indexKeywordLeadsToSection_data()
     QTest::addColumn<QString>("title");
     for (const TKeyword& keyword : Keywords) {
         const QString title = TitleOf(Sections, keyword.anchor);
-        QTest::addRow("%s -> %s", qPrintable(keyword.text), qPrintable(keyword.anchor))
-            << keyword.text << title;
+        QTest::addRow("%s -> %s", qPrintable(keyword.text), qPrintable(keyword.anchor)) << keyword.text << title;
     }
 }
 
@@ -275,8 +266,7 @@ void THelpViewerTest::indexKeywordLeadsToSection()
     const QList<QListWidgetItem*> found = parts.index->findItems(keyword, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
     parts.index->scrollToItem(found.first());
-    QTest::mouseClick(parts.index->viewport(), Qt::LeftButton, {},
-                      parts.index->visualItemRect(found.first()).center());
+    QTest::mouseClick(parts.index->viewport(), Qt::LeftButton, {}, parts.index->visualItemRect(found.first()).center());
 
     QVERIFY2(SectionShown(*parts.text, title), qPrintable(TopLine(*parts.text)));
 }
@@ -312,10 +302,11 @@ void THelpViewerTest::indexFilterNarrowsAndOpens_data()
         << "Adding objects and apertures";
     QTest::newRow("one keyword") << "Undo" << QStringList{"Undo"} << "Undo and Reset";
     QTest::newRow("lower case finds upper") << "densi" << QStringList{"density"} << "Materials and density";
-    QTest::newRow("inside words")
-        << "pi"
-        << QStringList{"finding a topic", "Keeping a parts list", "Parallelepiped", "pi", "PI_QUARTER", "Pipe", "spin box", "typing numbers"}
-        << "Using this help";
+    QTest::newRow("inside words") << "pi" << QStringList{"finding a topic", "Keeping a parts list",
+                                                         "Parallelepiped",  "pi",
+                                                         "PI_QUARTER",      "Pipe",
+                                                         "spin box",        "typing numbers"}
+                                  << "Using this help";
     QTest::newRow("second word") << "comma" << QStringList{"decimal comma"} << "Typing numbers";
 }
 
@@ -371,10 +362,10 @@ void THelpViewerTest::missingFileReportedInViewer()
 
     const QString shown = parts.text->toPlainText();
     QVERIFY2(shown.contains(missing), qPrintable(shown));
-    const QStringList places{QCoreApplication::applicationDirPath(),
-                             QDir::cleanPath(QCoreApplication::applicationDirPath()
-                                             + QStringLiteral("/../share/pondrix")),
-                             QDir::currentPath()};
+    const QStringList places{
+        QCoreApplication::applicationDirPath(),
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/pondrix")),
+        QDir::currentPath()};
     for (const QString& place : places) {
         QVERIFY2(shown.contains(QDir(place).filePath(missing)), qPrintable(place));
     }
@@ -390,16 +381,14 @@ void THelpViewerTest::openingTwiceReusesWindow()
     parts.tabs->setCurrentWidget(parts.index->parentWidget());
     QListWidgetItem* last = parts.index->item(parts.index->count() - 1);
     parts.index->scrollToItem(last);
-    QTest::mouseClick(parts.index->viewport(), Qt::LeftButton, {},
-                      parts.index->visualItemRect(last).center());
+    QTest::mouseClick(parts.index->viewport(), Qt::LeftButton, {}, parts.index->visualItemRect(last).center());
     QVERIFY(parts.text->verticalScrollBar()->value() > 0);
 
     QVERIFY(OpenAndWait(viewer, HELP_FILE));
     QCOMPARE(VisibleWindows(), QList<QWidget*>{&viewer});
     QVERIFY(AtContentsWithNoTopic(parts));
     QCOMPARE(parts.contents->topLevelItemCount(),
-             std::count_if(Sections.begin(), Sections.end(),
-                           [](const TSection& s) { return s.level == 2; }));
+             std::count_if(Sections.begin(), Sections.end(), [](const TSection& s) { return s.level == 2; }));
 }
 
 void THelpViewerTest::closeFileHidesWindow()
@@ -433,8 +422,7 @@ void THelpViewerTest::linksOutsideFileNotFollowed_data()
     QTest::newRow("local file") << QUrl(QStringLiteral("file:///etc/hostname")) << QString();
     QTest::newRow("mail") << QUrl(QStringLiteral("mailto:someone@example.com")) << QString();
     QTest::newRow("other file") << QUrl(QStringLiteral("other.hlp#keyboard")) << QString();
-    QTest::newRow("inside the file") << QUrl(QStringLiteral("#keyboard"))
-                                     << QStringLiteral("keyboard");
+    QTest::newRow("inside the file") << QUrl(QStringLiteral("#keyboard")) << QStringLiteral("keyboard");
 }
 
 void THelpViewerTest::linksOutsideFileNotFollowed()

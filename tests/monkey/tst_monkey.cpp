@@ -47,17 +47,54 @@ constexpr qsizetype MEGABYTE = 1 << 20;
 
 // Fields the monkey types into. The result fields are left alone: what a user types there
 // is not a total.
-constexpr std::array<const char*, 12> TYPED_FIELDS{"ComboBox1", "Edit1", "ComboBox2", "Edit2", "Edit3", "Edit4",
-                                                   "CSpinEdit2", "ComboBox3", "Edit8", "Edit9", "Edit5", "CSpinEdit1"};
+constexpr std::array<const char*, 12> TYPED_FIELDS{"ComboBox1", "Edit1", "ComboBox2",  "Edit2",
+                                                   "Edit3",     "Edit4", "CSpinEdit2", "ComboBox3",
+                                                   "Edit8",     "Edit9", "Edit5",      "CSpinEdit1"};
 constexpr std::array<const char*, 7> ENTRIES{"Edit1", "Edit2", "Edit3", "Edit4", "Edit8", "Edit9", "Edit5"};
 constexpr std::array<const char*, 3> TYPE_BOXES{"ComboBox1", "ComboBox2", "ComboBox3"};
 constexpr std::array<const char*, 4> STATE_BUTTONS{"BitBtn5", "BitBtn7", "BitBtn2", "BitBtn3"};
 
 const QStringList TEXTS{
-    "0", "1", "12.5", "0,25", "7874", "-3", "+4", "1e3", "1E-5", "$FF", "0x1A", "X10", " 42", "42 ", "", ".",
-    ",", "-", "1.2.3", "1,2", "abc", "Iron ( Fe )", "Other", "Parallelepiped", "Pipe", "Part of sphere",
-    "Truncated cone", "Prism2", "2147483647", "2147483648", "99999999999999999999", "3.4028235e38", "1e39",
-    "1e-50", "nan", "inf", QString::fromUtf8("\u0663\u0664"), QString::fromUtf8("\uff11\uff12"), "\t5", "5000",
+    "0",
+    "1",
+    "12.5",
+    "0,25",
+    "7874",
+    "-3",
+    "+4",
+    "1e3",
+    "1E-5",
+    "$FF",
+    "0x1A",
+    "X10",
+    " 42",
+    "42 ",
+    "",
+    ".",
+    ",",
+    "-",
+    "1.2.3",
+    "1,2",
+    "abc",
+    "Iron ( Fe )",
+    "Other",
+    "Parallelepiped",
+    "Pipe",
+    "Part of sphere",
+    "Truncated cone",
+    "Prism2",
+    "2147483647",
+    "2147483648",
+    "99999999999999999999",
+    "3.4028235e38",
+    "1e39",
+    "1e-50",
+    "nan",
+    "inf",
+    QString::fromUtf8("\u0663\u0664"),
+    QString::fromUtf8("\uff11\uff12"),
+    "\t5",
+    "5000",
     QString(300, QLatin1Char('9')),
 };
 
@@ -67,16 +104,39 @@ struct Key {
 };
 
 const std::vector<Key> KEYS{
-    {Qt::Key_0, {}},          {Qt::Key_1, {}},          {Qt::Key_5, {}},          {Qt::Key_9, {}},
-    {Qt::Key_Period, {}},     {Qt::Key_Comma, {}},      {Qt::Key_Minus, {}},      {Qt::Key_Plus, {}},
-    {Qt::Key_E, {}},          {Qt::Key_X, {}},          {Qt::Key_Dollar, {}},     {Qt::Key_Space, {}},
-    {Qt::Key_Backspace, {}},  {Qt::Key_Delete, {}},     {Qt::Key_Left, {}},       {Qt::Key_Right, {}},
-    {Qt::Key_Home, {}},       {Qt::Key_End, {}},        {Qt::Key_Up, {}},         {Qt::Key_Down, {}},
-    {Qt::Key_PageUp, {}},     {Qt::Key_PageDown, {}},   {Qt::Key_Tab, {}},        {Qt::Key_Backtab, {}},
-    {Qt::Key_Return, {}},     {Qt::Key_Escape, {}},     {Qt::Key_A, Qt::ControlModifier},
-    {Qt::Key_C, Qt::ControlModifier},                   {Qt::Key_X, Qt::ControlModifier},
-    {Qt::Key_V, Qt::ControlModifier},                   {Qt::Key_Z, Qt::ControlModifier},
-    {Qt::Key_Y, Qt::ControlModifier},                   {Qt::Key_End, Qt::ShiftModifier},
+    {Qt::Key_0, {}},
+    {Qt::Key_1, {}},
+    {Qt::Key_5, {}},
+    {Qt::Key_9, {}},
+    {Qt::Key_Period, {}},
+    {Qt::Key_Comma, {}},
+    {Qt::Key_Minus, {}},
+    {Qt::Key_Plus, {}},
+    {Qt::Key_E, {}},
+    {Qt::Key_X, {}},
+    {Qt::Key_Dollar, {}},
+    {Qt::Key_Space, {}},
+    {Qt::Key_Backspace, {}},
+    {Qt::Key_Delete, {}},
+    {Qt::Key_Left, {}},
+    {Qt::Key_Right, {}},
+    {Qt::Key_Home, {}},
+    {Qt::Key_End, {}},
+    {Qt::Key_Up, {}},
+    {Qt::Key_Down, {}},
+    {Qt::Key_PageUp, {}},
+    {Qt::Key_PageDown, {}},
+    {Qt::Key_Tab, {}},
+    {Qt::Key_Backtab, {}},
+    {Qt::Key_Return, {}},
+    {Qt::Key_Escape, {}},
+    {Qt::Key_A, Qt::ControlModifier},
+    {Qt::Key_C, Qt::ControlModifier},
+    {Qt::Key_X, Qt::ControlModifier},
+    {Qt::Key_V, Qt::ControlModifier},
+    {Qt::Key_Z, Qt::ControlModifier},
+    {Qt::Key_Y, Qt::ControlModifier},
+    {Qt::Key_End, Qt::ShiftModifier},
     {Qt::Key_Left, Qt::ShiftModifier},
 };
 
@@ -161,12 +221,13 @@ public:
             return problems.join(QLatin1Char('\n'));
         const CalcFields& replayed = model_.State().Fields();
         if (!SameFields(form_.State().Fields(), replayed))
-            return QStringLiteral("the window holds %1, the replay %2").arg(Describe(form_.State().Fields()),
-                                                                              Describe(replayed));
+            return QStringLiteral("the window holds %1, the replay %2")
+                .arg(Describe(form_.State().Fields()), Describe(replayed));
         const QString volumeText = QString::fromStdString(model_.View().volume);
         const QString weightText = QString::fromStdString(model_.View().weight);
         if (Find<QLineEdit>("Edit10")->text() != volumeText)
-            return QStringLiteral("volume shows '%1', expected '%2'").arg(Find<QLineEdit>("Edit10")->text(), volumeText);
+            return QStringLiteral("volume shows '%1', expected '%2'")
+                .arg(Find<QLineEdit>("Edit10")->text(), volumeText);
         if (Find<QLineEdit>("Edit7")->text() != weightText)
             return QStringLiteral("weight shows '%1', expected '%2'").arg(Find<QLineEdit>("Edit7")->text(), weightText);
         if (clicks_ != adds + undos + resets)
@@ -175,7 +236,9 @@ public:
             const QString shown = errors_.value(i, QStringLiteral("(none)"));
             const QString expected = expectedErrors_.value(i, QStringLiteral("(none)"));
             if (shown != expected)
-                return QStringLiteral("error %1 shows '%2', expected '%3'").arg(i).arg(shown.left(200), expected.left(200));
+                return QStringLiteral("error %1 shows '%2', expected '%3'")
+                    .arg(i)
+                    .arg(shown.left(200), expected.left(200));
         }
         return {};
     }
@@ -188,7 +251,10 @@ public:
 
 private:
     template <typename T = QWidget>
-    T* Find(const char* name) const { return Control<T>(form_, name); }
+    T* Find(const char* name) const
+    {
+        return Control<T>(form_, name);
+    }
 
     std::string Text(const char* name) const
     {
@@ -243,7 +309,10 @@ private slots:
 
 private:
     template <typename T = QWidget>
-    T* Find(const char* name) const { return Control<T>(*form_, name); }
+    T* Find(const char* name) const
+    {
+        return Control<T>(*form_, name);
+    }
 
     int Below(int bound) { return static_cast<int>(random_.bounded(static_cast<quint32>(bound))); }
     template <typename List>
@@ -454,7 +523,8 @@ QString TMonkeyTest::ClickExit()
 bool TMonkeyTest::Answers()
 {
     bool answered = false;
-    QMetaObject::invokeMethod(form_.get(), [&answered] { answered = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        form_.get(), [&answered] { answered = true; }, Qt::QueuedConnection);
     return QTest::qWaitFor([&answered] { return answered; }, 5000);
 }
 

@@ -10,11 +10,11 @@
 #include <QLocale>
 #include <QTest>
 
-#define PONDRIX_WINDOW_TEST_MAIN(TestClass)                  \
-    int main(int argc, char** argv)                          \
-    {                                                        \
-        pondrix::TAppShell app(argc, argv);                  \
-        QLocale::setDefault(QLocale::c());                   \
-        TestClass test;                                      \
-        return QTest::qExec(&test, argc, argv);              \
+#define PONDRIX_WINDOW_TEST_MAIN(TestClass)     \
+    int main(int argc, char** argv)             \
+    {                                           \
+        pondrix::TAppShell app(argc, argv);     \
+        QLocale::setDefault(QLocale::c());      \
+        TestClass test;                         \
+        return QTest::qExec(&test, argc, argv); \
     }

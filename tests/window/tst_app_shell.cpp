@@ -33,11 +33,16 @@ void TestAppShell::applicationTitle_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("plain") << "/usr/bin/pondrix" << "pondrix";
-    QTest::newRow("capitals") << "/opt/tools/PONDRIX.EXE" << "Pondrix";
-    QTest::newRow("mixed") << "relative/dir/WeightCalc" << "Weightcalc";
-    QTest::newRow("two dots") << "/x/Calc.V2.bin" << "Calc.v2";
-    QTest::newRow("bare name") << "pondrix" << "pondrix";
+    QTest::newRow("plain") << "/usr/bin/pondrix"
+                           << "pondrix";
+    QTest::newRow("capitals") << "/opt/tools/PONDRIX.EXE"
+                              << "Pondrix";
+    QTest::newRow("mixed") << "relative/dir/WeightCalc"
+                           << "Weightcalc";
+    QTest::newRow("two dots") << "/x/Calc.V2.bin"
+                              << "Calc.v2";
+    QTest::newRow("bare name") << "pondrix"
+                               << "pondrix";
 }
 
 void TestAppShell::applicationTitle()
@@ -77,11 +82,11 @@ void TestAppShell::errorBoxIsModalCriticalWithOk()
     });
     d.Type("Edit2", QString());
     d.Click("BitBtn5");
-    const QString expected = QStringList{ApplicationTitle(QCoreApplication::applicationFilePath()),
-                                         QStringLiteral("'' is not a valid integer value."),
-                                         QString::number(QMessageBox::Critical), QStringLiteral("1"),
-                                         QString::number(QMessageBox::Ok)}
-                                 .join(QLatin1Char('|'));
+    const QString expected =
+        QStringList{ApplicationTitle(QCoreApplication::applicationFilePath()),
+                    QStringLiteral("'' is not a valid integer value."), QString::number(QMessageBox::Critical),
+                    QStringLiteral("1"), QString::number(QMessageBox::Ok)}
+            .join(QLatin1Char('|'));
     QCOMPARE(seen, expected);
     // The window carries on.
     d.Type("Edit1", QStringLiteral("1000"));
@@ -95,7 +100,8 @@ void TestAppShell::failingStartEndsWithNonZeroCode()
 {
     TErrorRecorder errors;
     auto* shell = qobject_cast<TAppShell*>(qApp);
-    const int code = shell->Run([](THelpViewerOwner&) -> std::unique_ptr<QWidget> { throw std::runtime_error("no window"); });
+    const int code =
+        shell->Run([](THelpViewerOwner&) -> std::unique_ptr<QWidget> { throw std::runtime_error("no window"); });
     QVERIFY(code != 0);
     QCOMPARE(errors.texts, QStringList{"no window."});
 }

@@ -38,20 +38,33 @@ void TestCSpinEdit::typed_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("shownAfterLeaving");
 
-    QTest::newRow("in range") << "250" << "250" << 250 << "250";
-    QTest::newRow("top of range") << "1000" << "1000" << 1000 << "1000";
-    QTest::newRow("above range") << "5000" << "5000" << 1000 << "1000";
-    QTest::newRow("zero") << "0" << "0" << 1 << "1";
-    QTest::newRow("negative") << "-5" << "-5" << 1 << "1";
-    QTest::newRow("empty") << "" << "" << 1 << "1";
-    QTest::newRow("lone sign") << "+" << "+" << 1 << "1";
-    QTest::newRow("beyond 32 bits") << "99999999999" << "99999999999" << 1000 << "1000";
-    QTest::newRow("largest int") << "2147483647" << "2147483647" << 1000 << "1000";
-    QTest::newRow("just past the largest int") << "2147483648" << "2147483648" << 1000 << "1000";
+    QTest::newRow("in range") << "250"
+                              << "250" << 250 << "250";
+    QTest::newRow("top of range") << "1000"
+                                  << "1000" << 1000 << "1000";
+    QTest::newRow("above range") << "5000"
+                                 << "5000" << 1000 << "1000";
+    QTest::newRow("zero") << "0"
+                          << "0" << 1 << "1";
+    QTest::newRow("negative") << "-5"
+                              << "-5" << 1 << "1";
+    QTest::newRow("empty") << ""
+                           << "" << 1 << "1";
+    QTest::newRow("lone sign") << "+"
+                               << "+" << 1 << "1";
+    QTest::newRow("beyond 32 bits") << "99999999999"
+                                    << "99999999999" << 1000 << "1000";
+    QTest::newRow("largest int") << "2147483647"
+                                 << "2147483647" << 1000 << "1000";
+    QTest::newRow("just past the largest int") << "2147483648"
+                                               << "2147483648" << 1000 << "1000";
     QTest::newRow("forty nines") << QString(40, QLatin1Char('9')) << QString(40, QLatin1Char('9')) << 1000 << "1000";
-    QTest::newRow("negative beyond 32 bits") << "-99999999999" << "-99999999999" << 1 << "1";
-    QTest::newRow("leading zeros") << "0000000000000042" << "0000000000000042" << 42 << "42";
-    QTest::newRow("letters refused") << "1x2y" << "12" << 12 << "12";
+    QTest::newRow("negative beyond 32 bits") << "-99999999999"
+                                             << "-99999999999" << 1 << "1";
+    QTest::newRow("leading zeros") << "0000000000000042"
+                                   << "0000000000000042" << 42 << "42";
+    QTest::newRow("letters refused") << "1x2y"
+                                     << "12" << 12 << "12";
 }
 
 // value() follows the text as it is typed, already in range; the text is brought into

@@ -20,10 +20,11 @@ using namespace pondrix::testing;
 namespace {
 
 // The list the typical run leaves: Iron, two plates, a cylinder hole.
-const QByteArray TYPICAL_LIST = "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
-                                "material,Iron ( Fe ),,,,,,,,,\n"
-                                "object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,\n"
-                                "aperture,,,Cylinder,10,20,,1,0.0001984300,1.5624000000,\n";
+const QByteArray TYPICAL_LIST =
+    "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
+    "material,Iron ( Fe ),,,,,,,,,\n"
+    "object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,\n"
+    "aperture,,,Cylinder,10,20,,1,0.0001984300,1.5624000000,\n";
 
 void TypicalRun(const TFormDriver& d)
 {
@@ -182,12 +183,13 @@ void TestPartsList::openLeavesTheSameTextsAsTheBatch()
     TErrorRecorder errors;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("list.csv"));
-    Write(path, "step,material,density,type,a,b,c,quantity\n"
-                "material,Iron ( Fe ),,,,,,\n"
-                "object,,,Parallelepiped,100,50,20,2\n"
-                "density,,1000,,,,,\n"
-                "aperture,,,Cylinder,10,20,,\n"
-                "aperture,,,Cylinder,x,20,,\n");
+    Write(path,
+          "step,material,density,type,a,b,c,quantity\n"
+          "material,Iron ( Fe ),,,,,,\n"
+          "object,,,Parallelepiped,100,50,20,2\n"
+          "density,,1000,,,,,\n"
+          "aperture,,,Cylinder,10,20,,\n"
+          "aperture,,,Cylinder,x,20,,\n");
     TFormDriver d;
     d.form->PartsListActions().OpenFile(path);
     QCOMPARE(d.Text("Edit1"), QStringLiteral("1000"));
@@ -204,9 +206,9 @@ void TestPartsList::emptyListIsNotSaved()
     TChooser chooser(QStringLiteral("/nowhere/parts.csv"));
     d.form->PartsListActions().Save();
     QCOMPARE(chooser.asked, 0);
-    QCOMPARE(errors.texts, QStringList{QStringLiteral(
-                               "There is nothing to save: the parts list is empty. It starts when the window "
-                               "opens and again at Reset.")});
+    QCOMPARE(errors.texts,
+             QStringList{QStringLiteral("There is nothing to save: the parts list is empty. It starts when the window "
+                                        "opens and again at Reset.")});
 }
 
 void TestPartsList::failedSaveKeepsTheOldFileAndSaysWhy()
@@ -258,8 +260,7 @@ void TestPartsList::badFileChangesNothing()
     else if (bytes == "huge") {
         QFile huge(path);
         QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(100'000'000));
-    }
-    else if (bytes != "missing")
+    } else if (bytes != "missing")
         Write(path, bytes);
 
     TErrorRecorder errors;
@@ -278,11 +279,12 @@ void TestPartsList::failedStepsAreCountedInOneBox()
     TErrorRecorder errors;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("failing.csv"));
-    Write(path, "step,material,type,a,b\n"
-                "material,Iron (Fe),,,\n"
-                "object,,Cylinder,x,1\n"
-                "object,,Cylnder,10,20\n"
-                "object,,Cylinder,y,1\n");
+    Write(path,
+          "step,material,type,a,b\n"
+          "material,Iron (Fe),,,\n"
+          "object,,Cylinder,x,1\n"
+          "object,,Cylnder,10,20\n"
+          "object,,Cylinder,y,1\n");
     TFormDriver d;
     d.form->PartsListActions().OpenFile(path);
     QCOMPARE(errors.texts,
@@ -306,8 +308,9 @@ void TestPartsList::contextMenuListsTheActions()
     QStringList items;
     for (const QAction* action : menu->actions())
         items << action->text() + QLatin1Char('\t') + action->shortcut().toString();
-    QCOMPARE(items, (QStringList{QStringLiteral("&Save parts list…\tCtrl+S"), QStringLiteral("&Open parts list…\tCtrl+O"),
-                                 QStringLiteral("&Print report…\tCtrl+P")}));
+    QCOMPARE(items,
+             (QStringList{QStringLiteral("&Save parts list…\tCtrl+S"), QStringLiteral("&Open parts list…\tCtrl+O"),
+                          QStringLiteral("&Print report…\tCtrl+P")}));
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_COMPARE(errors.texts.size(), 1);

@@ -90,7 +90,8 @@ void TestWindowAccess::namesFollowTheSolid_data()
         << QStringList{"a, width of the front face", "b, height of the front face",
                        "c, depth (the receding edge) of the parallelepiped"}
         << "Object: parallelepiped";
-    QTest::newRow("Cylinder") << true << "Cylinder" << "Drawing of the cylinder: a is the diameter, b is the length"
+    QTest::newRow("Cylinder") << true << "Cylinder"
+                              << "Drawing of the cylinder: a is the diameter, b is the length"
                               << QStringList{"a, diameter of the cylinder", "b, length of the cylinder", "c ="}
                               << "Object: cylinder";
     QTest::newRow("Pipe") << true << "Pipe"
@@ -116,7 +117,8 @@ void TestWindowAccess::namesFollowTheSolid_data()
                                 << QStringList{"a, width across flats of the regular hexagonal end face",
                                                "b, length of the hexahedron", "c ="}
                                 << "Object: hexahedron";
-    QTest::newRow("Sphere") << true << "Sphere" << "Drawing of the sphere: a is the diameter"
+    QTest::newRow("Sphere") << true << "Sphere"
+                            << "Drawing of the sphere: a is the diameter"
                             << QStringList{"a, diameter of the sphere", "b =", "c ="} << "Object: sphere";
     QTest::newRow("Part of sphere")
         << true << "Part of sphere"
@@ -124,7 +126,8 @@ void TestWindowAccess::namesFollowTheSolid_data()
            "height of the cap"
         << QStringList{"a, radius of the sphere (the picture marks it as R = a)", "b, height of the cap", "c ="}
         << "Object: part of sphere";
-    QTest::newRow("Cone") << true << "Cone" << "Drawing of the cone: a is the base diameter, b is the height"
+    QTest::newRow("Cone") << true << "Cone"
+                          << "Drawing of the cone: a is the base diameter, b is the height"
                           << QStringList{"a, base diameter of the cone", "b, height of the cone", "c ="}
                           << "Object: cone";
     QTest::newRow("Truncated cone")
@@ -139,7 +142,8 @@ void TestWindowAccess::namesFollowTheSolid_data()
                              << QStringList{"a, length of the rectangular base", "b, width of the base",
                                             "c, height of the apex above the base"}
                              << "Object: pyramid";
-    QTest::newRow("aperture Cone") << false << "Cone" << "Drawing of the cone: a is the base diameter, b is the height"
+    QTest::newRow("aperture Cone") << false << "Cone"
+                                   << "Drawing of the cone: a is the base diameter, b is the height"
                                    << QStringList{"a, base diameter of the cone", "b, height of the cone", "c ="}
                                    << "Aperture: cone";
 }
@@ -234,11 +238,11 @@ void TestWindowAccess::unitsAreNotItems_data()
 
     QTest::newRow("material strip") << "GroupBox2" << QStringList{"Label9", "ComboBox1", "Label10", "Edit1"};
     QTest::newRow("object panel") << "GroupBox1"
-                                  << QStringList{"Image1", "ComboBox2", "Label1", "Edit2", "Label2", "Edit3", "Label3",
-                                                 "Edit4", "Label7", "CSpinEdit2", "BitBtn5"};
+                                  << QStringList{"Image1", "ComboBox2", "Label1", "Edit2",      "Label2", "Edit3",
+                                                 "Label3", "Edit4",     "Label7", "CSpinEdit2", "BitBtn5"};
     QTest::newRow("aperture panel") << "GroupBox3"
-                                    << QStringList{"Image2", "ComboBox3", "Label16", "Edit8", "Label17", "Edit9",
-                                                   "Label8", "Edit5", "Label22", "CSpinEdit1", "BitBtn7"};
+                                    << QStringList{"Image2", "ComboBox3", "Label16", "Edit8",      "Label17", "Edit9",
+                                                   "Label8", "Edit5",     "Label22", "CSpinEdit1", "BitBtn7"};
     QTest::newRow("weight") << "GroupBox4" << QStringList{"Edit7"};
     QTest::newRow("volume") << "GroupBox5" << QStringList{"Edit10"};
 }
@@ -256,7 +260,7 @@ void TestWindowAccess::unitsAreNotItems()
 void TestWindowAccess::labelsNameTheirFields()
 {
     TFormDriver d;
-    const QStringList pairs{"Label9>ComboBox1", "Label10>Edit1", "Label1>Edit2",  "Label2>Edit3",
+    const QStringList pairs{"Label9>ComboBox1", "Label10>Edit1",     "Label1>Edit2",  "Label2>Edit3",
                             "Label3>Edit4",     "Label7>CSpinEdit2", "Label16>Edit8", "Label17>Edit9",
                             "Label8>Edit5",     "Label22>CSpinEdit1"};
     for (const QString& pair : pairs) {
@@ -295,12 +299,18 @@ void TestWindowAccess::stepsAreAnnounced_data()
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("heard");  // the notice's last text; empty: nothing announced
 
-    QTest::newRow("Iron chosen") << "Iron" << "Density 7874 kilograms per cubic metre";
-    QTest::newRow("Other keeps the density") << "Other" << "Density 7874 kilograms per cubic metre";
-    QTest::newRow("a material half typed") << "typed Iro" << "";
-    QTest::newRow("a material typed whole") << "typed Gold ( Au )" << "Density 19320 kilograms per cubic metre";
-    QTest::newRow("Reset") << "Reset" << "Reset: everything cleared";
-    QTest::newRow("add after Reset") << "Reset add" << "Weight 1.5748 kilograms, volume 0.0002 cubic metres";
+    QTest::newRow("Iron chosen") << "Iron"
+                                 << "Density 7874 kilograms per cubic metre";
+    QTest::newRow("Other keeps the density") << "Other"
+                                             << "Density 7874 kilograms per cubic metre";
+    QTest::newRow("a material half typed") << "typed Iro"
+                                           << "";
+    QTest::newRow("a material typed whole") << "typed Gold ( Au )"
+                                            << "Density 19320 kilograms per cubic metre";
+    QTest::newRow("Reset") << "Reset"
+                           << "Reset: everything cleared";
+    QTest::newRow("add after Reset") << "Reset add"
+                                     << "Weight 1.5748 kilograms, volume 0.0002 cubic metres";
 }
 
 // Each step is told in its own words; a step that does several things is told once, as its
@@ -338,17 +348,28 @@ void TestWindowAccess::spokenNumber_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("spoken");
 
-    QTest::newRow("weight") << "1.5624000000" << "1.5624";
-    QTest::newRow("volume") << "0.0001984300" << "0.00019843";
-    QTest::newRow("zero") << "0.0000000000" << "0";
-    QTest::newRow("whole total") << "2.0000000000" << "2";
-    QTest::newRow("decimal comma") << "1,5748000000" << "1,5748";
-    QTest::newRow("no zeros to drop") << "7,85" << "7,85";
-    QTest::newRow("whole number keeps its zeros") << "100" << "100";
-    QTest::newRow("density") << "7874" << "7874";
-    QTest::newRow("negative") << "-0.5000000000" << "-0.5";
-    QTest::newRow("negative whole number") << "-50" << "-50";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("weight") << "1.5624000000"
+                            << "1.5624";
+    QTest::newRow("volume") << "0.0001984300"
+                            << "0.00019843";
+    QTest::newRow("zero") << "0.0000000000"
+                          << "0";
+    QTest::newRow("whole total") << "2.0000000000"
+                                 << "2";
+    QTest::newRow("decimal comma") << "1,5748000000"
+                                   << "1,5748";
+    QTest::newRow("no zeros to drop") << "7,85"
+                                      << "7,85";
+    QTest::newRow("whole number keeps its zeros") << "100"
+                                                  << "100";
+    QTest::newRow("density") << "7874"
+                             << "7874";
+    QTest::newRow("negative") << "-0.5000000000"
+                              << "-0.5";
+    QTest::newRow("negative whole number") << "-50"
+                                           << "-50";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestWindowAccess::spokenNumber()
@@ -425,16 +446,24 @@ void TestWindowAccess::f1OpensHelp()
 
 void TestWindowAccess::keyboardSelectsWholeText_data()
 {
-    QTest::addColumn<QString>("from");     // where the focus is first; empty: the window as it opens
+    QTest::addColumn<QString>("from");  // where the focus is first; empty: the window as it opens
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("density");  // what the density entry then reads
 
-    QTest::newRow("at start") << "" << 0 << "ComboBox2" << "Cylinder" << "0";
-    QTest::newRow("material by Tab") << "CSpinEdit2" << int(Qt::Key_Tab) << "ComboBox1" << "Gold ( Au )" << "19320";
-    QTest::newRow("aperture by Tab") << "Edit1" << int(Qt::Key_Tab) << "ComboBox3" << "Sphere" << "2700";
-    QTest::newRow("object by Shift+Tab") << "Edit2" << int(Qt::Key_Backtab) << "ComboBox2" << "Cone" << "2700";
+    QTest::newRow("at start") << "" << 0 << "ComboBox2"
+                              << "Cylinder"
+                              << "0";
+    QTest::newRow("material by Tab") << "CSpinEdit2" << int(Qt::Key_Tab) << "ComboBox1"
+                                     << "Gold ( Au )"
+                                     << "19320";
+    QTest::newRow("aperture by Tab") << "Edit1" << int(Qt::Key_Tab) << "ComboBox3"
+                                     << "Sphere"
+                                     << "2700";
+    QTest::newRow("object by Shift+Tab") << "Edit2" << int(Qt::Key_Backtab) << "ComboBox2"
+                                         << "Cone"
+                                         << "2700";
 }
 
 // When the keyboard brings the focus to a type or material box, typing replaces its text.

@@ -143,12 +143,31 @@ void TestWindowBehaviour::failingAddShowsOneError_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("object, empty a") << "7874" << "BitBtn5" << "" << "5" << "'' is not a valid integer value.";
-    QTest::newRow("object, letters in b") << "7874" << "BitBtn5" << "5" << "5x" << "'5x' is not a valid integer value.";
-    QTest::newRow("object, bad density") << "7,8.5" << "BitBtn5" << "5" << "5" << "'7,8' is not a valid integer value.";
-    QTest::newRow("aperture, fraction piece") << "7874" << "BitBtn7" << "1.5x" << "5"
+    QTest::newRow("object, empty a") << "7874"
+                                     << "BitBtn5"
+                                     << ""
+                                     << "5"
+                                     << "'' is not a valid integer value.";
+    QTest::newRow("object, letters in b") << "7874"
+                                          << "BitBtn5"
+                                          << "5"
+                                          << "5x"
+                                          << "'5x' is not a valid integer value.";
+    QTest::newRow("object, bad density") << "7,8.5"
+                                         << "BitBtn5"
+                                         << "5"
+                                         << "5"
+                                         << "'7,8' is not a valid integer value.";
+    QTest::newRow("aperture, fraction piece") << "7874"
+                                              << "BitBtn7"
+                                              << "1.5x"
+                                              << "5"
                                               << "'5x' is not a valid integer value.";
-    QTest::newRow("aperture, trailing blank") << "7874" << "BitBtn7" << "5" << "5 " << "'5 ' is not a valid integer value.";
+    QTest::newRow("aperture, trailing blank") << "7874"
+                                              << "BitBtn7"
+                                              << "5"
+                                              << "5 "
+                                              << "'5 ' is not a valid integer value.";
 }
 
 // A failure shows one error with a full stop; the result fields keep their texts and the
@@ -298,12 +317,24 @@ void TestWindowBehaviour::typingTypeNameLetterByLetter_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("picture");  // empty: no solid found, the box stays blank
 
-    QTest::newRow("object Cylinder") << "ComboBox2" << "Cylinder" << "Cylinder";
-    QTest::newRow("object Part of sphere") << "ComboBox2" << "Part of sphere" << "Part_of_sphere";
-    QTest::newRow("object lower case") << "ComboBox2" << "cylinder" << "";
-    QTest::newRow("object picture name") << "ComboBox2" << "Part_of_sphere" << "";
-    QTest::newRow("aperture Pipe") << "ComboBox3" << "Pipe" << "";
-    QTest::newRow("aperture Truncated cone") << "ComboBox3" << "Truncated cone" << "Truncated_cone";
+    QTest::newRow("object Cylinder") << "ComboBox2"
+                                     << "Cylinder"
+                                     << "Cylinder";
+    QTest::newRow("object Part of sphere") << "ComboBox2"
+                                           << "Part of sphere"
+                                           << "Part_of_sphere";
+    QTest::newRow("object lower case") << "ComboBox2"
+                                       << "cylinder"
+                                       << "";
+    QTest::newRow("object picture name") << "ComboBox2"
+                                         << "Part_of_sphere"
+                                         << "";
+    QTest::newRow("aperture Pipe") << "ComboBox3"
+                                   << "Pipe"
+                                   << "";
+    QTest::newRow("aperture Truncated cone") << "ComboBox3"
+                                             << "Truncated cone"
+                                             << "Truncated_cone";
 }
 
 // Every keystroke empties the panel's entries; the drawing appears only once the whole text
@@ -401,12 +432,30 @@ void TestWindowBehaviour::enterInTheLastShownEntryAdds_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("volume");  // empty: nothing was added
 
-    QTest::newRow("object box, in c") << "ComboBox2" << "Parallelepiped" << "Edit4" << "0.0000010000";
-    QTest::newRow("object box, in a") << "ComboBox2" << "Parallelepiped" << "Edit2" << "";
-    QTest::newRow("object box, in b") << "ComboBox2" << "Parallelepiped" << "Edit3" << "";
-    QTest::newRow("object cylinder, in b") << "ComboBox2" << "Cylinder" << "Edit3" << "0.0000007854";
-    QTest::newRow("aperture cylinder, in b") << "ComboBox3" << "Cylinder" << "Edit9" << "-0.0000007854";
-    QTest::newRow("aperture sphere, in a") << "ComboBox3" << "Sphere" << "Edit8" << "-0.0000005236";
+    QTest::newRow("object box, in c") << "ComboBox2"
+                                      << "Parallelepiped"
+                                      << "Edit4"
+                                      << "0.0000010000";
+    QTest::newRow("object box, in a") << "ComboBox2"
+                                      << "Parallelepiped"
+                                      << "Edit2"
+                                      << "";
+    QTest::newRow("object box, in b") << "ComboBox2"
+                                      << "Parallelepiped"
+                                      << "Edit3"
+                                      << "";
+    QTest::newRow("object cylinder, in b") << "ComboBox2"
+                                           << "Cylinder"
+                                           << "Edit3"
+                                           << "0.0000007854";
+    QTest::newRow("aperture cylinder, in b") << "ComboBox3"
+                                             << "Cylinder"
+                                             << "Edit9"
+                                             << "-0.0000007854";
+    QTest::newRow("aperture sphere, in a") << "ComboBox3"
+                                           << "Sphere"
+                                           << "Edit8"
+                                           << "-0.0000005236";
 }
 
 void TestWindowBehaviour::enterInTheLastShownEntryAdds()
@@ -446,8 +495,8 @@ void TestWindowBehaviour::undoAfterMaterialChange()
 {
     TFormDriver d;
     d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
-    EnterObject(d, QStringLiteral("Parallelepiped"), QStringLiteral("100"), QStringLiteral("50"),
-                QStringLiteral("20"), QStringLiteral("2"));
+    EnterObject(d, QStringLiteral("Parallelepiped"), QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("20"),
+                QStringLiteral("2"));
     d.Click("BitBtn5");
     d.Choose("ComboBox1", QStringLiteral("Gold ( Au )"));
     QCOMPARE(d.Text("Edit1"), QStringLiteral("19320"));
@@ -466,8 +515,8 @@ void TestWindowBehaviour::resetGivesStartState()
 
     TFormDriver d;
     d.Choose("ComboBox1", QStringLiteral("Brass"));
-    EnterObject(d, QStringLiteral("Parallelepiped"), QStringLiteral("100"), QStringLiteral("50"),
-                QStringLiteral("20"), QStringLiteral("3"));
+    EnterObject(d, QStringLiteral("Parallelepiped"), QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("20"),
+                QStringLiteral("3"));
     d.Click("BitBtn5");
     d.Choose("ComboBox2", QStringLiteral("Sphere"));
     d.Choose("ComboBox3", QStringLiteral("Cone"));
@@ -483,8 +532,8 @@ void TestWindowBehaviour::quantityOutOfRangeIsClampedBeforeAdd()
 {
     TFormDriver d;
     d.Type("Edit1", QStringLiteral("1000"));
-    EnterObject(d, QStringLiteral("Parallelepiped"), QStringLiteral("10"), QStringLiteral("10"),
-                QStringLiteral("10"), QStringLiteral("5000"));
+    EnterObject(d, QStringLiteral("Parallelepiped"), QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"),
+                QStringLiteral("5000"));
     d.Click("BitBtn5");
     QCOMPARE(d.Text("CSpinEdit2"), QStringLiteral("1000"));
     QCOMPARE(d.form->State().Fields().objectQuantity, 1000.0f);
@@ -495,8 +544,8 @@ void TestWindowBehaviour::commaLocale()
     TFormDriver d;
     d.form->ReadDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
     d.Type("Edit1", QStringLiteral("7,85"));
-    EnterObject(d, QStringLiteral("Parallelepiped"), QStringLiteral("100"), QStringLiteral("50"),
-                QStringLiteral("20"), QStringLiteral("2"));
+    EnterObject(d, QStringLiteral("Parallelepiped"), QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("20"),
+                QStringLiteral("2"));
     d.Click("BitBtn5");
     QCOMPARE(d.Text("Edit10"), QStringLiteral("0,0002000000"));
     d.Choose("ComboBox1", QStringLiteral("Other"));

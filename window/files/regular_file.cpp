@@ -34,10 +34,7 @@ private:
     int fd_;
 };
 
-QString SystemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error)).toLower();
-}
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)).toLower(); }
 
 // Reads at most limit + 1 bytes, so a file that grew after it was measured is still caught.
 bool ReadUpTo(int fd, qint64 limit, QByteArray& bytes)
@@ -73,8 +70,9 @@ TFileBytes ReadRegularFile(const QString& path, qint64 maxBytes)
     }
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return {{}, S_ISDIR(status.st_mode) ? QStringLiteral("it is a folder, not a file")
-                                            : QStringLiteral("it is not a regular file")};
+        return {{},
+                S_ISDIR(status.st_mode) ? QStringLiteral("it is a folder, not a file")
+                                        : QStringLiteral("it is not a regular file")};
     }
     if (status.st_size > maxBytes) {
         return {{}, LargerThan(maxBytes)};

@@ -47,12 +47,13 @@ QString HelpStyleSheet(const QPalette& palette)
     const QColor link = palette.color(QPalette::Link);
     const QColor heading = ContrastRatio(link, page) >= READABLE_CONTRAST ? link : text;
     // Table headers look like the desktop's own header buttons.
-    const bool buttonsReadable = ContrastRatio(palette.color(QPalette::ButtonText), palette.color(QPalette::Button))
-                                 >= READABLE_CONTRAST;
+    const bool buttonsReadable =
+        ContrastRatio(palette.color(QPalette::ButtonText), palette.color(QPalette::Button)) >= READABLE_CONTRAST;
     const QColor headerBack = buttonsReadable ? palette.color(QPalette::Button) : page;
     const QColor headerText = buttonsReadable ? palette.color(QPalette::ButtonText) : text;
-    return QStringLiteral("h1, h2, h3 { color: %1; }\n"
-                          "th { background-color: %2; color: %3; }\n")
+    return QStringLiteral(
+               "h1, h2, h3 { color: %1; }\n"
+               "th { background-color: %2; color: %3; }\n")
         .arg(heading.name(), headerBack.name(), headerText.name());
 }
 

@@ -14,7 +14,7 @@ namespace {
 // Elements whose start tag has no end tag.
 bool IsVoid(QStringView name)
 {
-    static const char* const names[] = {"area", "base", "br",   "col",   "embed",  "hr",    "img",
+    static const char* const names[] = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
                                         "input", "link", "meta", "param", "source", "track", "wbr"};
     for (const char* voidName : names) {
         if (name == QLatin1String(voidName)) {
@@ -27,9 +27,9 @@ bool IsVoid(QStringView name)
 // Elements that start a new paragraph of the laid-out text.
 bool StartsBlock(QStringView name)
 {
-    static const char* const names[] = {"blockquote", "body", "center", "dd", "div", "dl", "dt",
-                                        "h1", "h2", "h3", "h4", "h5", "h6", "hr", "li", "ol", "p",
-                                        "pre", "table", "td", "th", "tr", "ul"};
+    static const char* const names[] = {"blockquote", "body", "center", "dd", "div", "dl", "dt", "h1",
+                                        "h2",         "h3",   "h4",     "h5", "h6",  "hr", "li", "ol",
+                                        "p",          "pre",  "table",  "td", "th",  "tr", "ul"};
     for (const char* blockName : names) {
         if (name == QLatin1String(blockName)) {
             return true;
@@ -48,11 +48,11 @@ public:
     {
         if (!stack_.empty()) {
             const QString& top = stack_.back();
-            const bool endsTop = (name == top && (name == u"p" || name == u"li" || name == u"dt"
-                                                  || name == u"dd" || name == u"option"))
-                                 || (IsCell(name) && IsCell(top))
-                                 || ((name == u"dt" || name == u"dd") && (top == u"dt" || top == u"dd"))
-                                 || (top == u"p" && StartsBlock(name));
+            const bool endsTop =
+                (name == top &&
+                 (name == u"p" || name == u"li" || name == u"dt" || name == u"dd" || name == u"option")) ||
+                (IsCell(name) && IsCell(top)) || ((name == u"dt" || name == u"dd") && (top == u"dt" || top == u"dd")) ||
+                (top == u"p" && StartsBlock(name));
             if (endsTop) {
                 Close(top);
             }
@@ -193,8 +193,7 @@ QString MarkupFault(QStringView html)
         return QStringLiteral("it has more than %1 characters in tables").arg(THelpLimits::MAX_TABLE_CHARACTERS);
     }
     if (longestBlock > THelpLimits::MAX_BLOCK_CHARACTERS) {
-        return QStringLiteral("it has a paragraph longer than %1 characters")
-            .arg(THelpLimits::MAX_BLOCK_CHARACTERS);
+        return QStringLiteral("it has a paragraph longer than %1 characters").arg(THelpLimits::MAX_BLOCK_CHARACTERS);
     }
     return {};
 }

@@ -69,8 +69,7 @@ QList<TKeyword> RawKeywordsOf(const QString& html)
             attributes.insert(pair.captured(1).toLower(), pair.captured(2));
         }
         const QString section = attributes.value(QStringLiteral("data-section"));
-        if (attributes.value(QStringLiteral("name")).toLower() != QLatin1String("keywords")
-            || section.isEmpty()) {
+        if (attributes.value(QStringLiteral("name")).toLower() != QLatin1String("keywords") || section.isEmpty()) {
             continue;
         }
         for (const QString& piece : attributes.value(QStringLiteral("content")).split(u';', Qt::SkipEmptyParts)) {

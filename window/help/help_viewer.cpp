@@ -76,8 +76,8 @@ protected:
     {
         if (event->type() == QEvent::FocusIn) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-                                    || reason == Qt::ShortcutFocusReason;
+            const bool byKeyboard =
+                reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
             auto* view = static_cast<QAbstractItemView*>(watched);
             if (byKeyboard && !view->currentIndex().isValid()) {
                 const QModelIndex first = FirstShown(*view);
@@ -184,17 +184,19 @@ QString MissingFileText(const QString& fileName)
     for (const QString& place : HelpFilePlaces(fileName)) {
         places += QStringLiteral("<li><tt>%1</tt></li>").arg(place.toHtmlEscaped());
     }
-    return QStringLiteral("<h2>The help file could not be found</h2>"
-                          "<p>The help file <b>%1</b> was not found. These places were searched:</p>"
-                          "<ul>%2</ul>"
-                          "<p>Put the file in one of them and press Help again.</p>")
+    return QStringLiteral(
+               "<h2>The help file could not be found</h2>"
+               "<p>The help file <b>%1</b> was not found. These places were searched:</p>"
+               "<ul>%2</ul>"
+               "<p>Put the file in one of them and press Help again.</p>")
         .arg(fileName.toHtmlEscaped(), places);
 }
 
 QString DamagedFileText(const QString& path, const QString& reason)
 {
-    return QStringLiteral("<h2>The help file is damaged</h2>"
-                          "<p>The help file <tt>%1</tt> is damaged and cannot be shown: %2.</p>")
+    return QStringLiteral(
+               "<h2>The help file is damaged</h2>"
+               "<p>The help file <tt>%1</tt> is damaged and cannot be shown: %2.</p>")
         .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
 }
 
@@ -429,13 +431,12 @@ void THelpViewer::StartLoading(const QString& path)
 
     auto page = std::make_shared<THelpPage>();
     QThread* const home = thread();
-    QThread* loader = QThread::create(
-        [page, path, home, font = font(), styleSheet = HelpStyleSheet(palette())] {
-            *page = LoadHelpPage(path, font, styleSheet);
-            if (page->document) {
-                page->document->moveToThread(home);
-            }
-        });
+    QThread* loader = QThread::create([page, path, home, font = font(), styleSheet = HelpStyleSheet(palette())] {
+        *page = LoadHelpPage(path, font, styleSheet);
+        if (page->document) {
+            page->document->moveToThread(home);
+        }
+    });
     loader->setParent(this);
     connect(loader, &QThread::finished, loader, &QObject::deleteLater);
     connect(loader, &QThread::finished, this, [this, page, generation] {
@@ -524,8 +525,7 @@ void THelpViewer::FillIndex(const THelpPage& page)
     for (const TKeyword& keyword : keywords) {
         // A keyword that leads to several sections names the section on each line.
         const QString label = uses.value(keyword.text) > 1
-                                  ? QStringLiteral("%1 (%2)").arg(
-                                        keyword.text, sectionTitles.value(keyword.anchor))
+                                  ? QStringLiteral("%1 (%2)").arg(keyword.text, sectionTitles.value(keyword.anchor))
                                   : keyword.text;
         auto* item = new QListWidgetItem(label, Index);
         item->setData(ANCHOR_ROLE, keyword.anchor);
