@@ -138,7 +138,11 @@ void TestPartsList::saveOpenSaveGivesTheSameFile()
     TChooser chooser(second);
     d.form->PartsListActions().Save();
     QCOMPARE(ReadAll(second), ReadAll(first));
-    QVERIFY(ReadAll(first).contains("density,,\"8000,5\","));
+    QVERIFY(
+        ReadAll(first).endsWith("density,,\"8000,5\",,,,,,0.0001984300,1.5624000000,\n"
+                                "aperture,,,Cylinder,x,20,,1,0.0001984300,1.5624000000,'x' is not a valid integer "
+                                "value.\n"
+                                "undo,,,,,,,,0.0001984300,1.5624000000,\n"));
 }
 
 // Open is Reset followed by the list: the window ends as the last step left it, and Undo then
