@@ -63,10 +63,12 @@ done
 # scripts/run, on a virtual display: it starts the program it built in build/ (its process
 # becomes the program), which TERM then closes.
 cat >"$work/run_window.sh" <<'SCRIPT'
+# The window opens on the virtual display, whatever platform the tests around it name.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 cd "$1" || exit 1
 bash -c "$2" >"$3/run.out" 2>&1 &
 pid=$!
-timeout 300 xdotool search --sync --onlyvisible --name '^Pondrix [0-9.]*$' >/dev/null || { echo "no window"; exit 1; }
+timeout 120 xdotool search --sync --onlyvisible --name '^Pondrix [0-9.]*$' >/dev/null || { echo "no window"; exit 1; }
 readlink "/proc/$pid/exe"
 kill -TERM "$pid"
 wait "$pid"
