@@ -12,7 +12,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QLocale>
 #include <QScreen>
 #include <QScopeGuard>
@@ -433,7 +433,7 @@ void THelpDesktopTest::listEntriesWhole()
     QVERIFY(OpenAndWait(viewer, HELP_FILE));
     auto* tabs = Part<QTabWidget>(viewer, "HelpTabs");
     auto* contents = Part<QTreeWidget>(viewer, "HelpContents");
-    auto* index = Part<QListWidget>(viewer, "HelpIndex");
+    auto* index = Part<QListView>(viewer, "HelpIndex");
     QVERIFY(tabs->width() <= width / 3);
     if (wraps) {
         QCOMPARE(tabs->width(), width / 3);
@@ -458,9 +458,10 @@ void THelpDesktopTest::listEntriesWhole()
         check(contents, contents->indexFromItem(*item));
     }
     tabs->setCurrentIndex(1);
-    for (int row = 0; row < index->count(); ++row) {
-        index->scrollToItem(index->item(row));
-        check(index, index->indexFromItem(index->item(row)));
+    for (int row = 0; row < index->model()->rowCount(); ++row) {
+        const QModelIndex line = index->model()->index(row, 0);
+        index->scrollTo(line);
+        check(index, line);
     }
     if (wraps) {
         QVERIFY(wrapped > 0);

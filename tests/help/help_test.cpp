@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: finding the file, its contents and index, and what it refuses to load.
+#include "help_file_find.h"
 #include "help_viewer.h"
 
 #include <QApplication>
@@ -8,7 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -20,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
+#include <QThread>
 #include <QTreeWidget>
 #include <QUuid>
 
@@ -117,7 +119,7 @@ struct TViewerParts {
     QTabWidget* tabs;
     QTreeWidget* contents;
     QLineEdit* indexFilter;
-    QListWidget* index;
+    QListView* index;
     QTextBrowser* text;
 };
 
@@ -126,8 +128,24 @@ TViewerParts PartsOf(const THelpViewer& viewer)
     return {viewer.findChild<QTabWidget*>(QStringLiteral("HelpTabs")),
             viewer.findChild<QTreeWidget*>(QStringLiteral("HelpContents")),
             viewer.findChild<QLineEdit*>(QStringLiteral("HelpIndexFilter")),
-            viewer.findChild<QListWidget*>(QStringLiteral("HelpIndex")),
+            viewer.findChild<QListView*>(QStringLiteral("HelpIndex")),
             viewer.findChild<QTextBrowser*>(QStringLiteral("HelpText"))};
+}
+
+// The lines a list shows, in order.
+QStringList ShownLines(const QListView& list)
+{
+    QStringList lines;
+    for (int row = 0; row < list.model()->rowCount(); ++row) {
+        lines.append(list.model()->index(row, 0).data().toString());
+    }
+    return lines;
+}
+
+void ClickLine(QListView& list, const QModelIndex& line)
+{
+    list.scrollTo(line);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(line).center());
 }
 
 // The text of the line at the top of the text pane.
@@ -191,6 +209,7 @@ private slots:
     void missingFileReportedInViewer();
     void openingTwiceReusesWindow();
     void closeFileHidesWindow();
+    void closingDropsFileOnItsWay();
     void linksOutsideFileNotFollowed_data();
     void linksOutsideFileNotFollowed();
     void remoteResourcesRefused_data();
@@ -239,7 +258,7 @@ void THelpViewerTest::opensAtContentsWithSections()
         expected.append({section.level, section.title});
     }
     QCOMPARE(ContentsLines(*parts.contents), expected);
-    QCOMPARE(parts.index->count(), Keywords.size());
+    QCOMPARE(parts.index->model()->rowCount(), Keywords.size());
 }
 
 void THelpViewerTest::indexKeywordLeadsToSection_data()
@@ -263,10 +282,10 @@ void THelpViewerTest::indexKeywordLeadsToSection()
     const TViewerParts parts = PartsOf(viewer);
     parts.tabs->setCurrentWidget(parts.index->parentWidget());
 
-    const QList<QListWidgetItem*> found = parts.index->findItems(keyword, Qt::MatchExactly);
+    const QAbstractItemModel& lines = *parts.index->model();
+    const QModelIndexList found = lines.match(lines.index(0, 0), Qt::DisplayRole, keyword, -1, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
-    parts.index->scrollToItem(found.first());
-    QTest::mouseClick(parts.index->viewport(), Qt::LeftButton, {}, parts.index->visualItemRect(found.first()).center());
+    ClickLine(*parts.index, found.first());
 
     QVERIFY2(SectionShown(*parts.text, title), qPrintable(TopLine(*parts.text)));
 }
@@ -322,13 +341,7 @@ void THelpViewerTest::indexFilterNarrowsAndOpens()
     parts.tabs->setCurrentWidget(parts.index->parentWidget());
 
     QTest::keyClicks(parts.indexFilter, filter);
-    QStringList shown;
-    for (int row = 0; row < parts.index->count(); ++row) {
-        if (!parts.index->item(row)->isHidden()) {
-            shown.append(parts.index->item(row)->text());
-        }
-    }
-    QCOMPARE(shown, matches);
+    QCOMPARE(ShownLines(*parts.index), matches);
 
     QTest::keyClick(parts.indexFilter, Qt::Key_Return);
     QVERIFY2(SectionShown(*parts.text, title), qPrintable(TopLine(*parts.text)));
@@ -357,7 +370,7 @@ void THelpViewerTest::missingFileReportedInViewer()
     QCOMPARE(VisibleWindows(), QList<QWidget*>{&viewer});
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(parts.contents->topLevelItemCount(), 0);
-    QCOMPARE(parts.index->count(), 0);
+    QCOMPARE(parts.index->model()->rowCount(), 0);
     QCOMPARE(viewer.windowTitle(), QStringLiteral("Pondrix Help"));
 
     const QString shown = parts.text->toPlainText();
@@ -379,9 +392,7 @@ void THelpViewerTest::openingTwiceReusesWindow()
 
     // Wander off: a keyword chosen on the index tab scrolls the text away from the top.
     parts.tabs->setCurrentWidget(parts.index->parentWidget());
-    QListWidgetItem* last = parts.index->item(parts.index->count() - 1);
-    parts.index->scrollToItem(last);
-    QTest::mouseClick(parts.index->viewport(), Qt::LeftButton, {}, parts.index->visualItemRect(last).center());
+    ClickLine(*parts.index, parts.index->model()->index(parts.index->model()->rowCount() - 1, 0));
     QVERIFY(parts.text->verticalScrollBar()->value() > 0);
 
     QVERIFY(OpenAndWait(viewer, HELP_FILE));
@@ -409,6 +420,24 @@ void THelpViewerTest::closeFileHidesWindow()
     QVERIFY(OpenAndWait(viewer, HELP_FILE));
     QVERIFY(viewer.isVisible());
     QCOMPARE(ContentsLines(*parts.contents).size(), Sections.size());
+}
+
+void THelpViewerTest::closingDropsFileOnItsWay()
+{
+    THelpViewer viewer;
+    viewer.OpenContents(HELP_FILE);
+    QVERIFY(viewer.Loading());
+    viewer.CloseFile();
+    QVERIFY(!viewer.Loading());
+
+    // The file read meanwhile arrives after the close and must not be shown.
+    QTRY_VERIFY(viewer.findChildren<QThread*>().isEmpty());
+    QCoreApplication::processEvents();
+    const TViewerParts parts = PartsOf(viewer);
+    QCOMPARE(viewer.HeldFile(), QString());
+    QCOMPARE(parts.contents->topLevelItemCount(), 0);
+    QCOMPARE(parts.index->model()->rowCount(), 0);
+    QCOMPARE(viewer.windowTitle(), QStringLiteral("Pondrix Help"));
 }
 
 void THelpViewerTest::linksOutsideFileNotFollowed_data()
@@ -561,10 +590,7 @@ void THelpViewerTest::opensFileFromCurrentFolder()
         expected.append({section.level, section.title});
     }
     QCOMPARE(ContentsLines(*parts.contents), expected);
-    QStringList keywords;
-    for (int row = 0; row < parts.index->count(); ++row) {
-        keywords.append(parts.index->item(row)->text());
-    }
+    const QStringList keywords = ShownLines(*parts.index);
     QStringList expectedKeywords;
     for (const TKeyword& keyword : KeywordsOfFile(html)) {
         expectedKeywords.append(keyword.text);
