@@ -144,6 +144,7 @@ TForm1::TForm1(THelpViewerOwner& help, QWidget* parent) : QWidget(parent), help_
     SpeakEmptyAsSuch(weightField_);
     SpeakEmptyAsSuch(volumeField_);
     FillLists();
+    ShowAll(session_.View());
     SetTabOrder(created);
     ReadDecimalSeparator(QLocale::system());
     ConnectHandlers();
@@ -240,11 +241,9 @@ void TForm1::FillLists()
         for (std::string_view text : ShapeListTexts(panel->side))
             panel->typeBox->addItem(ToQString(text));
     }
-    // The starting texts are not list items.
-    for (QComboBox* box : {materialBox_, objectPanel_.typeBox, aperturePanel_.typeBox}) {
+    // The starting texts, which the session gives, are not list items.
+    for (QComboBox* box : {materialBox_, objectPanel_.typeBox, aperturePanel_.typeBox})
         box->setCurrentIndex(-1);
-        box->setEditText(ToQString(box == materialBox_ ? Session::MATERIAL_START : Session::TYPE_START));
-    }
 }
 
 void TForm1::SetTabOrder(const CreatedControls& created)

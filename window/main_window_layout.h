@@ -31,7 +31,7 @@ struct ControlRow {
     ControlKind kind;
     std::string_view parent;  // enclosing group box, or empty for the window itself
     int x, y, width, height;  // relative to the parent
-    std::string_view text;    // caption, title or starting text
+    std::string_view text;    // caption or title; entries and boxes take theirs from the session
     FontStyle font;
     std::string_view accessibleName;
     std::string_view accessibleDescription = {};
