@@ -3,9 +3,12 @@
 // pondrix-batch: runs a parts list from a CSV file through the calculation core, one output
 // row per step, with the texts the window would show.
 #include "batch_job.h"
+#include "calc_state.h"
+#include "csv_reader.h"
 #include "decimal_separator.h"
 #include "descriptor_buffer.h"
 #include "pondrix_config.h"
+#include "session.h"
 #include "temporary_file.h"
 #include "utf8_text.h"
 
@@ -15,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,15 +44,16 @@ row names the columns, in any order, whatever their case and surrounding blanks,
   density   the density entry's text in kg per cubic metre (density steps)
   type      a type box item, e.g. "Parallelepiped" (object and aperture steps)
   a, b, c   the dimension entries in mm; b and c only where the solid uses them
-  quantity  a whole number from 1 to 1000; 1 when empty or not named
+  quantity  a whole number from {QUANTITY_RANGE}; 1 when empty or not named
   volume, weight, error
             what the window showed after the step, as a list saved from the window
             holds them; read past, as the results are always worked out again
 Numbers are read as the window reads them: "2.5" and "2,5" both mean two and a half.
-Blank rows are skipped. A row holds at most 1048576 bytes, its line end not counted.
-A material or type that is neither an item of its box nor the box's first text ("Choose
-Material", "Choose Type") is a fault of the list, named with the closest items; with
---as-typed it runs as the window runs a typed text, which names no material or solid.
+Blank rows are skipped. A row holds at most {MAX_ROW_BYTES} bytes, its line end not counted.
+A material or type that is neither an item of its box nor the box's first text
+("{MATERIAL_START}", "{TYPE_START}") is a fault of the list, named with the closest
+items; with --as-typed it runs as the window runs a typed text, which names no material
+or solid.
 
 Output: CSV on standard output with the columns row, step, volume, weight, error: the
 input row number (the header is row 1), the step, the volume (cubic metres) and weight (kg)
@@ -70,6 +75,20 @@ Options:
   -h, --help       show this text
   --version        show the version
 )HELP";
+
+// The help with the limits and texts that the program itself uses.
+std::string HelpText()
+{
+    const std::pair<std::string_view, std::string> facts[] = {
+        {"{QUANTITY_RANGE}", std::to_string(pondrix::MIN_QUANTITY) + " to " + std::to_string(pondrix::MAX_QUANTITY)},
+        {"{MAX_ROW_BYTES}", std::to_string(MAX_ROW_BYTES)},
+        {"{MATERIAL_START}", std::string(pondrix::Session::MATERIAL_START)},
+        {"{TYPE_START}", std::string(pondrix::Session::TYPE_START)},
+    };
+    std::string text(HELP);
+    for (const auto& [mark, fact] : facts) text.replace(text.find(mark), mark.size(), fact);
+    return text;
+}
 
 int UsageError(const std::string& message)
 {
@@ -220,7 +239,7 @@ int main(int argc, char** argv)
     if (!line.help && !line.version && !line.file)
         return UsageError("no input file; give FILE, or - for standard input");
     if (!standard.output) return FileError("standard output", "is closed");
-    if (line.help) return WriteText(HELP);
+    if (line.help) return WriteText(HelpText());
     if (line.version) return WriteText(std::string(PROGRAM) + ' ' + PONDRIX_VERSION + '\n');
     if (*line.file == "-" && !standard.input) return FileError("standard input", "is closed");
     return RunList(line);
