@@ -5,6 +5,7 @@
 
 #include "session.h"
 #include "main_window_access.h"
+#include "parts_list_actions.h"
 #include "shapes.h"
 
 #include <QWidget>
@@ -24,7 +25,6 @@ class QPushButton;
 namespace pondrix {
 
 class TCSpinEdit;
-class TPartsListActions;
 class THelpViewerOwner;
 struct PanelNames;
 
@@ -50,7 +50,7 @@ struct TPanelWidgets {
 
 // Each handler collects the texts of its controls, makes one call to the session and writes
 // back what the session then shows.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public TPartsListHost {
     Q_OBJECT
 public:
     explicit TForm1(THelpViewerOwner& help, QWidget* parent = nullptr);
@@ -61,14 +61,15 @@ public:
     const std::string& DecimalSeparator() const { return session_.DecimalSeparator(); }
 
     const CalcState& State() const { return session_.State(); }
-    const Session& CurrentSession() const { return session_; }
+    QWidget& HostWindow() override { return *this; }
+    const Session& CurrentSession() const override { return session_; }
 
     // Runs a parts list from a fresh start, as Reset followed by each step, and shows where it
     // ends: the material, the density, both panels as their last adds left them, the results.
     // Returns each step's error box text, empty where the step did not fail.
-    std::vector<std::string> RunPartsList(const PartsList& steps);
+    std::vector<std::string> RunPartsList(const PartsList& steps) override;
     // Tells a screen reader, whatever has the focus.
-    void Announce(const QString& text) { announcer_.Announce(text); }
+    void Announce(const QString& text) override { announcer_.Announce(text); }
     TPartsListActions& PartsListActions() { return *partsListActions_; }
 
 protected:

@@ -3,11 +3,11 @@
 #include "parts_list_actions.h"
 
 #include "app_shell.h"
-#include "main_window.h"
 #include "input_error.h"
 #include "parts_list_file.h"
 #include "regular_file.h"
 #include "report_loader.h"
+#include "session.h"
 
 #include <QAction>
 #include <QDir>
@@ -60,39 +60,40 @@ QString DroppedFile(const QMimeData* data)
 
 void SetFileChooser(FileChooser chooser) { Chooser() = std::move(chooser); }
 
-TPartsListActions::TPartsListActions(TForm1& form) : QObject(&form), form_(form)
+TPartsListActions::TPartsListActions(TPartsListHost& host)
+    : QObject(&host.HostWindow()), host_(host), window_(host.HostWindow())
 {
     AddAction(QStringLiteral("&Save parts list…"), QKeySequence::Save, &TPartsListActions::Save);
     AddAction(QStringLiteral("&Open parts list…"), QKeySequence::Open, &TPartsListActions::Open);
     AddAction(QStringLiteral("&Print report…"), QKeySequence::Print, &TPartsListActions::Print);
     // The context menu opens by a right click on the window's surface, by the Menu key and
     // by Shift+F10, wherever the focus is.
-    form_.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&form_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { ShowMenu(form_.mapToGlobal(at)); });
+    window_.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&window_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowMenu(window_.mapToGlobal(at)); });
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        auto* opens = new QAction(&form_);
+        auto* opens = new QAction(&window_);
         opens->setShortcut(keys);
-        form_.addAction(opens);
+        window_.addAction(opens);
         connect(opens, &QAction::triggered, this, [this] {
-            const QWidget* focus = form_.focusWidget() ? form_.focusWidget() : &form_;
+            const QWidget* focus = window_.focusWidget() ? window_.focusWidget() : &window_;
             ShowMenu(focus->mapToGlobal(focus->rect().center()));
         });
     }
     // A file dropped anywhere on the window opens, the entries included, which would
     // otherwise take its name as text.
-    form_.setAcceptDrops(true);
-    form_.installEventFilter(this);
-    for (QWidget* child : form_.findChildren<QWidget*>())
+    window_.setAcceptDrops(true);
+    window_.installEventFilter(this);
+    for (QWidget* child : window_.findChildren<QWidget*>())
         child->installEventFilter(this);
 }
 
 QAction* TPartsListActions::AddAction(const QString& text, const QKeySequence& keys, void (TPartsListActions::*slot)())
 {
-    auto* action = new QAction(text, &form_);
+    auto* action = new QAction(text, &window_);
     action->setShortcut(keys);
     action->setShortcutVisibleInContextMenu(true);
-    form_.addAction(action);
+    window_.addAction(action);
     connect(action, &QAction::triggered, this, [this, slot] { RunGuarded([this, slot] { (this->*slot)(); }); });
     actions_ << action;
     return action;
@@ -101,7 +102,7 @@ QAction* TPartsListActions::AddAction(const QString& text, const QKeySequence& k
 void TPartsListActions::ShowMenu(const QPoint& at)
 {
     if (!menu_) {
-        menu_ = new QMenu(&form_);
+        menu_ = new QMenu(&window_);
         menu_->setObjectName(QStringLiteral("PartsListMenu"));
         menu_->setAccessibleName(QStringLiteral("Parts list"));
         menu_->addActions(actions_);
@@ -111,7 +112,7 @@ void TPartsListActions::ShowMenu(const QPoint& at)
 
 void TPartsListActions::Save()
 {
-    const PartsList& steps = form_.CurrentSession().Steps();
+    const PartsList& steps = host_.CurrentSession().Steps();
     if (steps.empty()) {
         ShowWarning(
             "There is nothing to save: the parts list is empty. It starts when the window opens and "
@@ -122,12 +123,12 @@ void TPartsListActions::Save()
                                   ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                         .filePath(QStringLiteral("parts.csv"))
                                   : fileName_;
-    const QString path = ChooseFile(&form_, FileChoice::Save, suggested);
+    const QString path = ChooseFile(&window_, FileChoice::Save, suggested);
     if (path.isEmpty())
         return;
     if (SaveTo(path)) {
         fileName_ = path;
-        form_.Announce(
+        host_.Announce(
             QStringLiteral("Saved %1 to %2").arg(Steps(qsizetype(steps.size())), QFileInfo(path).fileName()));
     }
 }
@@ -137,7 +138,7 @@ void TPartsListActions::Save()
 bool TPartsListActions::SaveTo(const QString& path)
 {
     std::ostringstream text;
-    batch::WritePartsList(text, form_.CurrentSession().Steps(), form_.DecimalSeparator());
+    batch::WritePartsList(text, host_.CurrentSession().Steps(), host_.CurrentSession().DecimalSeparator());
     const std::string bytes = text.str();
     QSaveFile file(path);
     const bool saved = file.open(QIODevice::WriteOnly) &&
@@ -151,7 +152,7 @@ bool TPartsListActions::SaveTo(const QString& path)
 
 void TPartsListActions::Open()
 {
-    const QString path = ChooseFile(&form_, FileChoice::Open, fileName_);
+    const QString path = ChooseFile(&window_, FileChoice::Open, fileName_);
     if (!path.isEmpty())
         OpenFile(path);
 }
@@ -176,7 +177,7 @@ void TPartsListActions::OpenFile(const QString& path)
     PartsList steps;
     for (const batch::TListedStep& row : listed)
         steps.push_back(row.step);
-    const std::vector<std::string> errors = form_.RunPartsList(steps);
+    const std::vector<std::string> errors = host_.RunPartsList(steps);
     fileName_ = path;
 
     const QString name = QFileInfo(path).fileName();
@@ -193,7 +194,7 @@ void TPartsListActions::OpenFile(const QString& path)
     QString outcome = QStringLiteral("Opened %1: %2").arg(name, Steps(qsizetype(listed.size())));
     if (failed > 0)
         outcome += QStringLiteral(", %1 failed").arg(failed);
-    form_.Announce(outcome);
+    host_.Announce(outcome);
     if (failed == 0 && namingNothing.isEmpty())
         return;
     QString box = outcome + QLatin1Char('.');
@@ -208,11 +209,11 @@ void TPartsListActions::OpenFile(const QString& path)
 void TPartsListActions::Print()
 {
     TReportInput input;
-    input.steps = form_.CurrentSession().Steps();
-    input.final = form_.CurrentSession().View();
+    input.steps = host_.CurrentSession().Steps();
+    input.final = host_.CurrentSession().View();
     input.fileName = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
-    input.decimalSeparator = form_.DecimalSeparator();
-    PrintPartsList(&form_, input);
+    input.decimalSeparator = host_.CurrentSession().DecimalSeparator();
+    PrintPartsList(&window_, input);
 }
 
 bool TPartsListActions::eventFilter(QObject* watched, QEvent* event)

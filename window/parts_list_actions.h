@@ -4,10 +4,14 @@
 // the file on the window) and printed, reached by shortcuts and by the window's context menu.
 #pragma once
 
+#include "parts_list.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QKeySequence;
@@ -17,7 +21,23 @@ class QWidget;
 
 namespace pondrix {
 
-class TForm1;
+class Session;
+
+// What the actions need of the window that holds them: the window itself, for its menu,
+// drops and dialogs, and its session.
+class TPartsListHost {
+public:
+    virtual QWidget& HostWindow() = 0;
+    virtual const Session& CurrentSession() const = 0;
+    // Runs a parts list from a fresh start and shows where it ends; returns each step's error
+    // box text, empty where the step did not fail.
+    virtual std::vector<std::string> RunPartsList(const PartsList& steps) = 0;
+    // Tells a screen reader, whatever has the focus.
+    virtual void Announce(const QString& text) = 0;
+
+protected:
+    ~TPartsListHost() = default;
+};
 
 enum class FileChoice { Save, Open };
 
@@ -32,7 +52,7 @@ public:
     // The largest list file Open reads: far more steps than anyone types, and read at once.
     static constexpr qint64 MAX_FILE_BYTES = 10'000'000;
 
-    explicit TPartsListActions(TForm1& form);
+    explicit TPartsListActions(TPartsListHost& host);
 
     void Save();
     void Open();
@@ -50,7 +70,8 @@ private:
     void ShowMenu(const QPoint& at);
     bool SaveTo(const QString& path);
 
-    TForm1& form_;
+    TPartsListHost& host_;
+    QWidget& window_;
     QList<QAction*> actions_;
     QMenu* menu_ = nullptr;  // made when first shown
     QString fileName_;
