@@ -65,7 +65,7 @@ int AnchorPosition(const QTextDocument& document, const QString& anchor)
 
 }  // namespace
 
-THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), Loader(new THelpLoader(this))
+THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), loader_(new THelpLoader(this))
 {
     setWindowTitle(VIEWER_TITLE);
     // The caption names the open file for the eye; a screen reader says only what the window is.
@@ -81,7 +81,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), Loader(
         pane->setFont(desktop);
     }
     resize(PREFERRED_SIZE);
-    connect(Loader, &THelpLoader::Loaded, this, [this](THelpPage* page) { ShowPage(*page); });
+    connect(loader_, &THelpLoader::Loaded, this, [this](THelpPage* page) { ShowPage(*page); });
 }
 
 THelpViewer::~THelpViewer() = default;
@@ -92,77 +92,77 @@ bool THelpViewer::Loading() const { return holding_.stage == THolding::Stage::Lo
 
 void THelpViewer::BuildLayout()
 {
-    Contents = new QTreeWidget;
-    Contents->setObjectName(QStringLiteral("HelpContents"));
-    Contents->setAccessibleName(QStringLiteral("Contents"));
-    Contents->setHeaderHidden(true);
-    Contents->setRootIsDecorated(true);
-    ShowKeyboardFocus(Contents);
-    WrapEntries(Contents);
+    contents_ = new QTreeWidget;
+    contents_->setObjectName(QStringLiteral("HelpContents"));
+    contents_->setAccessibleName(QStringLiteral("Contents"));
+    contents_->setHeaderHidden(true);
+    contents_->setRootIsDecorated(true);
+    ShowKeyboardFocus(contents_);
+    WrapEntries(contents_);
 
-    IndexFilter = new QLineEdit;
-    IndexFilter->setObjectName(QStringLiteral("HelpIndexFilter"));
-    IndexFilter->setAccessibleName(QStringLiteral("Index keyword"));
-    IndexFilter->setPlaceholderText(QStringLiteral("Type a keyword"));
-    IndexFilter->setClearButtonEnabled(true);
-    Index = new QListView;
-    Index->setObjectName(QStringLiteral("HelpIndex"));
-    Index->setAccessibleName(QStringLiteral("Index"));
-    IndexLines = new THelpIndex(Index);
-    Index->setModel(IndexLines);
-    Index->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ShowKeyboardFocus(Index);
-    WrapEntries(Index);
+    indexFilter_ = new QLineEdit;
+    indexFilter_->setObjectName(QStringLiteral("HelpIndexFilter"));
+    indexFilter_->setAccessibleName(QStringLiteral("Index keyword"));
+    indexFilter_->setPlaceholderText(QStringLiteral("Type a keyword"));
+    indexFilter_->setClearButtonEnabled(true);
+    index_ = new QListView;
+    index_->setObjectName(QStringLiteral("HelpIndex"));
+    index_->setAccessibleName(QStringLiteral("Index"));
+    indexLines_ = new THelpIndex(index_);
+    index_->setModel(indexLines_);
+    index_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ShowKeyboardFocus(index_);
+    WrapEntries(index_);
 
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
-    indexLayout->addWidget(IndexFilter);
-    indexLayout->addWidget(Index);
+    indexLayout->addWidget(indexFilter_);
+    indexLayout->addWidget(index_);
 
-    Tabs = new QTabWidget;
-    Tabs->setObjectName(QStringLiteral("HelpTabs"));
-    Tabs->setAccessibleName(QStringLiteral("Contents and index"));
-    Tabs->addTab(Contents, QStringLiteral("Contents"));
-    Tabs->addTab(indexPage, QStringLiteral("Index"));
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("HelpTabs"));
+    tabs_->setAccessibleName(QStringLiteral("Contents and index"));
+    tabs_->addTab(contents_, QStringLiteral("Contents"));
+    tabs_->addTab(indexPage, QStringLiteral("Index"));
 
-    Text = new THelpBrowser;
+    text_ = new THelpBrowser;
     // Before it is named: naming it already asks for its accessible interface.
-    ReadAsDocument(Text);
-    Text->setObjectName(QStringLiteral("HelpText"));
-    Text->setAccessibleName(QStringLiteral("Help text"));
-    Text->setOpenExternalLinks(false);
-    Text->setOpenLinks(false);
+    ReadAsDocument(text_);
+    text_->setObjectName(QStringLiteral("HelpText"));
+    text_->setAccessibleName(QStringLiteral("Help text"));
+    text_->setOpenExternalLinks(false);
+    text_->setOpenLinks(false);
     // A caret that the arrow keys move, so the text is read line by line from a chosen topic.
-    Text->setTextInteractionFlags(Text->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    text_->setTextInteractionFlags(text_->textInteractionFlags() | Qt::TextSelectableByKeyboard);
 
-    FindBar = new THelpFindBar(Text);
+    findBar_ = new THelpFindBar(text_);
     auto* textSide = new QWidget;
     auto* textLayout = new QVBoxLayout(textSide);
     textLayout->setContentsMargins(0, 0, 0, 0);
-    textLayout->addWidget(Text);
-    textLayout->addWidget(FindBar);
+    textLayout->addWidget(text_);
+    textLayout->addWidget(findBar_);
 
-    Splitter = new QSplitter(Qt::Horizontal);
-    Splitter->addWidget(Tabs);
-    Splitter->addWidget(textSide);
-    Splitter->setStretchFactor(1, 1);
-    Splitter->setSizes({250, 610});
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->addWidget(tabs_);
+    splitter_->addWidget(textSide);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({250, 610});
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(Splitter);
+    layout->addWidget(splitter_);
 
     // A click shows the topic and leaves the list where it is; Enter also takes the keyboard
     // to the topic's heading, to be read on from there.
-    connect(Contents, &QTreeWidget::itemClicked, this,
+    connect(contents_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { GoToSection(item->data(0, ANCHOR_ROLE).toString()); });
-    connect(Contents, &QTreeWidget::itemActivated, this,
+    connect(contents_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { ReadSection(item->data(0, ANCHOR_ROLE).toString()); });
-    connect(Index, &QListView::clicked, this,
+    connect(index_, &QListView::clicked, this,
             [this](const QModelIndex& line) { GoToSection(THelpIndex::AnchorOf(line)); });
-    connect(Index, &QListView::activated, this,
+    connect(index_, &QListView::activated, this,
             [this](const QModelIndex& line) { ReadSection(THelpIndex::AnchorOf(line)); });
-    connect(IndexFilter, &QLineEdit::textChanged, this, &THelpViewer::NarrowIndex);
-    connect(IndexFilter, &QLineEdit::returnPressed, this, &THelpViewer::OpenFirstIndexEntry);
-    connect(Text, &QTextBrowser::anchorClicked, this, &THelpViewer::FollowLink);
+    connect(indexFilter_, &QLineEdit::textChanged, this, &THelpViewer::NarrowIndex);
+    connect(indexFilter_, &QLineEdit::returnPressed, this, &THelpViewer::OpenFirstIndexEntry);
+    connect(text_, &QTextBrowser::anchorClicked, this, &THelpViewer::FollowLink);
 }
 
 void THelpViewer::BindKeys()
@@ -174,22 +174,22 @@ void THelpViewer::BindKeys()
     bind(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
     // Esc first leaves the find bar, as in other find bars; from anywhere else it closes.
     bind(QKeySequence(Qt::Key_Escape), [this] {
-        if (FindBar->isVisible() && FindBar->EntryHasFocus()) {
-            FindBar->Close();
+        if (findBar_->isVisible() && findBar_->EntryHasFocus()) {
+            findBar_->Close();
         } else {
             close();
         }
     });
-    bind(QKeySequence::Find, [this] { FindBar->Open(); });
-    bind(QKeySequence::FindNext, [this] { FindBar->FindNext(false); });
-    bind(QKeySequence::FindPrevious, [this] { FindBar->FindNext(true); });
+    bind(QKeySequence::Find, [this] { findBar_->Open(); });
+    bind(QKeySequence::FindNext, [this] { findBar_->FindNext(false); });
+    bind(QKeySequence::FindPrevious, [this] { findBar_->FindNext(true); });
 }
 
 void THelpViewer::OpenContents(const QString& fileName)
 {
     const QString path = FindHelpFile(fileName);
     if (path.isEmpty()) {
-        Loader->Drop();
+        loader_->Drop();
         holding_ = {};
         setWindowTitle(VIEWER_TITLE);
         ClearLists();
@@ -212,12 +212,12 @@ void THelpViewer::OpenContents(const QString& fileName)
 
 void THelpViewer::CloseFile()
 {
-    Loader->Drop();
+    loader_->Drop();
     holding_ = {};
     ShowReport({});
     ClearLists();
-    IndexFilter->clear();
-    FindBar->Close();
+    indexFilter_->clear();
+    findBar_->Close();
     close();
 }
 
@@ -227,7 +227,7 @@ void THelpViewer::StartLoading(const QString& path)
     setWindowTitle(VIEWER_TITLE);
     ClearLists();
     ShowReport(OpeningText(path));
-    Loader->Start(path, font(), HelpStyleSheet(palette()));
+    loader_->Start(path, font(), HelpStyleSheet(palette()));
 }
 
 void THelpViewer::ShowPage(THelpPage& page)
@@ -240,10 +240,10 @@ void THelpViewer::ShowPage(THelpPage& page)
         // The caption names the open file, as document windows do.
         setWindowTitle(QStringLiteral("%1 - %2").arg(VIEWER_TITLE, QFileInfo(page.path).fileName()));
         // The pane deletes the document it held when that one was its child.
-        page.document->setParent(Text);
-        Text->setDocument(page.document.release());
+        page.document->setParent(text_);
+        text_->setDocument(page.document.release());
         FillContents(page);
-        IndexLines->Fill(page);
+        indexLines_->Fill(page);
         FitContentsPane();
     }
     ShowAtContents();
@@ -252,50 +252,50 @@ void THelpViewer::ShowPage(THelpPage& page)
 
 void THelpViewer::ShowReport(const QString& html)
 {
-    auto* report = new THelpDocument(Text);
+    auto* report = new THelpDocument(text_);
     report->setDefaultFont(font());
     report->setDefaultStyleSheet(HelpStyleSheet(palette()));
     report->setHtml(html);
-    Text->setDocument(report);
+    text_->setDocument(report);
 }
 
 void THelpViewer::ClearLists()
 {
-    Contents->clear();
-    IndexLines->Clear();
+    contents_->clear();
+    indexLines_->Clear();
 }
 
 void THelpViewer::FillContents(const THelpPage& page)
 {
-    Contents->clear();
+    contents_->clear();
     QTreeWidgetItem* chapter = nullptr;
     for (const THeading& heading : page.headings) {
         QTreeWidgetItem* item = nullptr;
         if (heading.level == 3 && chapter != nullptr) {
             item = new QTreeWidgetItem(chapter);
         } else {
-            item = new QTreeWidgetItem(Contents);
+            item = new QTreeWidgetItem(contents_);
             chapter = item;
         }
         item->setText(0, heading.title);
         item->setData(0, ANCHOR_ROLE, heading.anchor);
     }
-    Contents->expandAll();
+    contents_->expandAll();
 }
 
 void THelpViewer::NarrowIndex(const QString& text)
 {
-    IndexLines->Narrow(text);
-    const QModelIndex first = IndexLines->index(0, 0);
-    Index->setCurrentIndex(first);
+    indexLines_->Narrow(text);
+    const QModelIndex first = indexLines_->index(0, 0);
+    index_->setCurrentIndex(first);
     if (first.isValid()) {
-        Index->scrollTo(first);
+        index_->scrollTo(first);
     }
 }
 
 void THelpViewer::OpenFirstIndexEntry()
 {
-    const QModelIndex line = Index->currentIndex();
+    const QModelIndex line = index_->currentIndex();
     if (line.isValid()) {
         ReadSection(THelpIndex::AnchorOf(line));
     }
@@ -307,19 +307,19 @@ void THelpViewer::GoToSection(const QString& anchor)
         return;
     }
     // The caret goes to the heading first, so what is read from the caret starts there.
-    const int heading = AnchorPosition(*Text->document(), anchor);
+    const int heading = AnchorPosition(*text_->document(), anchor);
     if (heading >= 0) {
-        QTextCursor cursor(Text->document());
+        QTextCursor cursor(text_->document());
         cursor.setPosition(heading);
-        Text->setTextCursor(cursor);
+        text_->setTextCursor(cursor);
     }
-    Text->scrollToAnchor(anchor);
+    text_->scrollToAnchor(anchor);
 }
 
 void THelpViewer::ReadSection(const QString& anchor)
 {
     GoToSection(anchor);
-    Text->setFocus(Qt::OtherFocusReason);
+    text_->setFocus(Qt::OtherFocusReason);
 }
 
 void THelpViewer::FollowLink(const QUrl& url)
@@ -333,14 +333,14 @@ void THelpViewer::FollowLink(const QUrl& url)
 
 void THelpViewer::ShowAtContents()
 {
-    Tabs->setCurrentIndex(Tabs->indexOf(Contents));
-    Contents->setCurrentItem(nullptr);
-    Contents->clearSelection();
-    IndexFilter->clear();
-    Index->setCurrentIndex({});
-    Index->clearSelection();
-    Text->moveCursor(QTextCursor::Start);
-    Text->verticalScrollBar()->setValue(0);
+    tabs_->setCurrentIndex(tabs_->indexOf(contents_));
+    contents_->setCurrentItem(nullptr);
+    contents_->clearSelection();
+    indexFilter_->clear();
+    index_->setCurrentIndex({});
+    index_->clearSelection();
+    text_->moveCursor(QTextCursor::Start);
+    text_->verticalScrollBar()->setValue(0);
 }
 
 void THelpViewer::PlaceOnScreen()
@@ -351,7 +351,7 @@ void THelpViewer::PlaceOnScreen()
     }
     setGeometry(HelpWindowPlace(screen->availableGeometry(), PREFERRED_SIZE));
     // On a small screen the text keeps most of the width.
-    Splitter->setSizes({width() * 3 / 10, width() * 7 / 10});
+    splitter_->setSizes({width() * 3 / 10, width() * 7 / 10});
     placed_ = true;
 }
 
@@ -359,25 +359,25 @@ void THelpViewer::FitContentsPane()
 {
     // An entry's width on one line: its text, the margins the style draws beside it, and in
     // the contents its indentation.
-    const int margins = 2 * (Contents->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Contents) + 1);
+    const int margins = 2 * (contents_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, contents_) + 1);
     int longest = 0;
-    for (QTreeWidgetItemIterator item(Contents); *item != nullptr; ++item) {
+    for (QTreeWidgetItemIterator item(contents_); *item != nullptr; ++item) {
         int depth = 1;
         for (const QTreeWidgetItem* above = (*item)->parent(); above != nullptr; above = above->parent()) {
             ++depth;
         }
-        const int text = Contents->fontMetrics().horizontalAdvance((*item)->text(0));
-        longest = std::max(longest, depth * Contents->indentation() + text + margins);
+        const int text = contents_->fontMetrics().horizontalAdvance((*item)->text(0));
+        longest = std::max(longest, depth * contents_->indentation() + text + margins);
     }
-    const QAbstractItemModel& keywords = *IndexLines->sourceModel();
+    const QAbstractItemModel& keywords = *indexLines_->sourceModel();
     for (int row = 0; row < keywords.rowCount(); ++row) {
         const QString line = keywords.index(row, 0).data().toString();
-        longest = std::max(longest, Index->fontMetrics().horizontalAdvance(line) + margins);
+        longest = std::max(longest, index_->fontMetrics().horizontalAdvance(line) + margins);
     }
     // Around the list: the tab page's frame and margins, and the scroll bar.
-    const int around = Tabs->width() - Contents->viewport()->width();
+    const int around = tabs_->width() - contents_->viewport()->width();
     const int pane = std::min(longest + around, width() / 3);
-    Splitter->setSizes({pane, Splitter->width() - Splitter->handleWidth() - pane});
+    splitter_->setSizes({pane, splitter_->width() - splitter_->handleWidth() - pane});
 }
 
 void THelpViewer::changeEvent(QEvent* event)

@@ -77,15 +77,15 @@ private:
     // window; longer entries wrap.
     void FitContentsPane();
 
-    QSplitter* Splitter = nullptr;
-    QTabWidget* Tabs = nullptr;
-    QTreeWidget* Contents = nullptr;
-    QLineEdit* IndexFilter = nullptr;
-    QListView* Index = nullptr;
-    THelpIndex* IndexLines = nullptr;
-    QTextBrowser* Text = nullptr;
-    THelpFindBar* FindBar = nullptr;
-    THelpLoader* Loader = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QTreeWidget* contents_ = nullptr;
+    QLineEdit* indexFilter_ = nullptr;
+    QListView* index_ = nullptr;
+    THelpIndex* indexLines_ = nullptr;
+    QTextBrowser* text_ = nullptr;
+    THelpFindBar* findBar_ = nullptr;
+    THelpLoader* loader_ = nullptr;
 
     THolding holding_;
     bool placed_ = false;
