@@ -25,6 +25,8 @@ if ! /usr/bin/python3 -c 'import speechd, pyatspi' 2>/dev/null; then
     exit 1
 fi
 
+. "$(dirname "$0")/private_display.sh"
+
 stage=${HEAR_STAGE:-}
 if [ -z "$stage" ]; then
     # Orca will not start while another Orca of the same user runs anywhere on the machine,
@@ -35,19 +37,7 @@ fi
 if [ "$stage" = display ]; then
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
-    : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    for _ in $(seq 1 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    if [ ! -s "$work/display" ]; then
-        echo "hear_orca: Xvfb did not start"
-        cat "$work/xvfb.log"
-        exit 1
-    fi
-    DISPLAY=:$(cat "$work/display")
-    export DISPLAY
+    private_display_start hear_orca "$work" || exit 1
     HEAR_STAGE=session HEAR_WORK=$work dbus-run-session -- "$0" "$@"
     exit $?
 fi
@@ -64,11 +54,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY NO_AT_BRIDGE SPEECHD_ADDRESS
 
-# The accessibility bus starts when first asked for its address.
-if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null; then
-    echo "hear_orca: the accessibility bus did not start"
-    exit 1
-fi
+accessibility_bus_start hear_orca || exit 1
 metacity --sm-disable 2>"$work/metacity.log" &
 
 HEAR_SPEECH="$work/speech.txt"
