@@ -88,7 +88,7 @@ TPartsListActions::TPartsListActions(TPartsListHost& host)
         child->installEventFilter(this);
 }
 
-QAction* TPartsListActions::AddAction(const QString& text, const QKeySequence& keys, void (TPartsListActions::*slot)())
+void TPartsListActions::AddAction(const QString& text, const QKeySequence& keys, void (TPartsListActions::*slot)())
 {
     auto* action = new QAction(text, &window_);
     action->setShortcut(keys);
@@ -96,7 +96,6 @@ QAction* TPartsListActions::AddAction(const QString& text, const QKeySequence& k
     window_.addAction(action);
     connect(action, &QAction::triggered, this, [this, slot] { RunGuarded([this, slot] { (this->*slot)(); }); });
     actions_ << action;
-    return action;
 }
 
 void TPartsListActions::ShowMenu(const QPoint& at)

@@ -110,7 +110,6 @@ void THelpViewer::BuildLayout()
     index_->setAccessibleName(QStringLiteral("Index"));
     indexLines_ = new THelpIndex(index_);
     index_->setModel(indexLines_);
-    index_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ShowKeyboardFocus(index_);
     WrapEntries(index_);
 
