@@ -4,7 +4,8 @@
 after each key against a literal table: words that must be heard, words that must not.
 
 The run: Iron, two plates 100 x 50 x 20, a hole of 10 x 20, Undo, a wrong entry, Reset, then
-Help by F1, the contents and a topic read by arrow keys and by "say all".
+Help by F1, the contents and a topic read by arrow keys, the index narrowed to a keyword
+and its topic read by "say all".
 
 Usage: /usr/bin/python3 hear_run.py PROGRAM   (run inside hear_orca.sh)
 """
@@ -85,9 +86,17 @@ RUN = [
      ["label"]),
     ("Down reads the next line", ["Down"], ["Object Properties (the strip across the top)"], []),
     ("Up reads the heading again", ["Up"], ["The window"], []),
+    ("Esc closes the help", ["Escape"], [], []),
+    ("F1 opens the help again", ["F1"], ["Pondrix Help"], []),
+    ("Alt+I reaches the index's keyword entry", ["alt+i"], ["Index keyword"], []),
+    # While a keyword is typed, Orca names the narrowed list and its first line.
+    ("a keyword typed", ["a", "p", "e", "r"], ["Index", "List with 8 items"], []),
+    ("the narrowed index says its first line", ["Tab"], ["Add aperture"], []),
+    ("down the index", ["Down"], ["aperture"], ["Aperture panel"]),
+    ("a keyword opened", ["Return"], ["Help text read only text", "Adding objects and apertures"], []),
     # Orca's "say all" (KP_Add) reads on from the caret to the end of the text, well past
     # the wait for one key; only its start is checked.
-    ("say all starts at the topic", [SAY_ALL], ["The window", "Object Properties (the strip across the top)"],
+    ("say all starts at the topic", [SAY_ALL], ["Adding objects and apertures", "Choosing a type"],
      ["What Pondrix does", "Pondrix works out the volume"]),
 ]
 

@@ -97,6 +97,8 @@ private slots:
     void findWalksMatches_data();
     void findWalksMatches();
     void escapeLeavesFindFirst();
+    void tabMnemonicsReachPages_data();
+    void tabMnemonicsReachPages();
     void focusVisibleInLists_data();
     void focusVisibleInLists();
     void headingsAndHeadersReadable_data();
@@ -250,6 +252,36 @@ void THelpDesktopTest::escapeLeavesFindFirst()
     // F3 still finds the last word from the text pane.
     QTest::keyClick(Part<QTextBrowser>(viewer, "HelpText"), Qt::Key_Escape);
     QVERIFY(!viewer.isVisible());
+}
+
+void THelpDesktopTest::tabMnemonicsReachPages_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("Alt+I from the text") << "HelpText" << int(Qt::Key_I) << 1 << "HelpIndexFilter";
+    QTest::newRow("Alt+C from the index entry") << "HelpIndexFilter" << int(Qt::Key_C) << 0 << "HelpContents";
+}
+
+// From the text, Tab walks its links first; the tabs' mnemonics go straight to a list.
+void THelpDesktopTest::tabMnemonicsReachPages()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(int, tab);
+    QFETCH(QString, focused);
+    THelpViewer viewer;
+    QVERIFY(OpenAndWait(viewer, HELP_FILE));
+    auto* tabs = Part<QTabWidget>(viewer, "HelpTabs");
+    tabs->setCurrentIndex(1 - tab);
+    auto* start = viewer.findChild<QWidget*>(from);
+    start->setFocus();
+    QVERIFY(start->hasFocus());
+
+    QTest::keyClick(start, Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(tabs->currentIndex(), tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
 }
 
 void THelpDesktopTest::focusVisibleInLists_data()

@@ -21,8 +21,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -121,8 +123,10 @@ void THelpViewer::BuildLayout()
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("HelpTabs"));
     tabs_->setAccessibleName(QStringLiteral("Contents and index"));
-    tabs_->addTab(contents_, QStringLiteral("Contents"));
-    tabs_->addTab(indexPage, QStringLiteral("Index"));
+    tabs_->addTab(contents_, QStringLiteral("&Contents"));
+    tabs_->addTab(indexPage, QStringLiteral("&Index"));
+    indexPage->setFocusProxy(indexFilter_);
+    tabs_->tabBar()->installEventFilter(this);
 
     text_ = new THelpBrowser;
     // Before it is named: naming it already asks for its accessible interface.
@@ -377,6 +381,23 @@ void THelpViewer::FitContentsPane()
     const int around = tabs_->width() - contents_->viewport()->width();
     const int pane = std::min(longest + around, width() / 3);
     splitter_->setSizes({pane, splitter_->width() - splitter_->handleWidth() - pane});
+}
+
+// A tab's mnemonic, Alt+C or Alt+I, takes the keyboard into its page as well: from the text
+// there is no other short way back, as Tab first walks the text's links.
+bool THelpViewer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tabs_->tabBar() && event->type() == QEvent::Shortcut) {
+        const QKeySequence keys = static_cast<QShortcutEvent*>(event)->key();
+        for (int tab = 0; tab < tabs_->count(); ++tab) {
+            if (QKeySequence::mnemonic(tabs_->tabText(tab)) == keys) {
+                tabs_->setCurrentIndex(tab);
+                tabs_->currentWidget()->setFocus(Qt::ShortcutFocusReason);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void THelpViewer::changeEvent(QEvent* event)

@@ -47,6 +47,7 @@ signals:
     void Opened();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
