@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "batch_job.h"
+#include "batch/batch_job.h"
 
-#include "batch_runner.h"
-#include "csv_reader.h"
-#include "csv_writer.h"
-#include "descriptor_buffer.h"
-#include "input_error.h"
-#include "utf8_text.h"
+#include "batch/descriptor_buffer.h"
+#include "core/session.h"
+#include "core/utf8_text.h"
+#include "format/csv_reader.h"
+#include "format/csv_writer.h"
+#include "format/input_error.h"
+#include "format/list_words.h"
+#include "format/parts_list_file.h"
 
 #include <array>
 #include <vector>
@@ -33,20 +35,17 @@ OutputFault SpoolFault(const TBatchStreams& streams, std::string_view what)
 // step failed.
 bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
 {
-    TCsvReader reader(streams.in);
-    std::vector<std::string> record;
-    if (!reader.Next(record)) throw InputError(1, 0, "", "the input is empty; its first row names the columns");
-    const TStepReader steps(record, reader.Row(), options.names);
-
-    TCsvWriter writer(streams.spool, options.decimalSeparator == "," ? ';' : ',');
+    format::TPartsListReader reader(streams.in, options.names);
+    format::TCsvWriter writer(streams.spool, format::FieldSeparatorFor(options.decimalSeparator));
     writer.Write({"row", "step", "volume", "weight", "error"});
-    TBatchRunner runner(options.decimalSeparator);
+    Session session(options.decimalSeparator);
+    format::TListedStep listed;
     bool failed = false;
-    while (reader.Next(record)) {
-        const TStep step = steps.Read(record, reader.Row());
-        const TShown shown = runner.Run(step);
+    while (reader.Next(listed)) {
+        const SessionView& shown = session.Take(listed.step);
         failed = failed || !shown.error.empty();
-        writer.Write({std::to_string(step.row), step.name, shown.volume, shown.weight, shown.error});
+        writer.Write(
+            {std::to_string(listed.row), format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error});
         if (!streams.spool) throw SpoolFault(streams, "cannot be written");
     }
     return failed;
@@ -73,8 +72,10 @@ int RunBatch(const TBatchStreams& streams, const TBatchOptions& options)
         const bool failed = RunInto(streams, options);
         CopySpoolToOutput(streams);
         return failed ? EXIT_STEP_FAILED : EXIT_ALL_RAN;
-    } catch (const InputError& fault) {
-        streams.err << VisibleText(fault.Describe(streams.inName)) << '\n';
+    } catch (const format::InputError& fault) {
+        // The list's reader cannot tell why its input failed; the descriptor under it can.
+        const std::string reason = streams.in.bad() ? FailureReason(streams.in) : "";
+        streams.err << VisibleText(fault.Describe(streams.inName) + reason) << '\n';
     } catch (const OutputFault& fault) {
         streams.err << VisibleText(fault.line) << '\n';
     }

@@ -4,7 +4,7 @@
 // output kept back until the list has been checked whole.
 #pragma once
 
-#include "step_reader.h"
+#include "format/step_reader.h"
 
 #include <iostream>
 #include <string>
@@ -15,7 +15,7 @@ enum ExitCode : int { EXIT_ALL_RAN = 0, EXIT_STEP_FAILED = 1, EXIT_BAD_INPUT = 2
 
 struct TBatchOptions {
     std::string decimalSeparator = ".";
-    NameCheck names = NameCheck::BoxItems;
+    format::NameCheck names = format::NameCheck::BoxItems;
 };
 
 struct TBatchStreams {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "decimal_separator.h"
+#include "batch/decimal_separator.h"
 
-#include "utf8_text.h"
+#include "core/utf8_text.h"
 
 #include <langinfo.h>
 #include <locale.h>

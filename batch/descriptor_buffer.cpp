@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "descriptor_buffer.h"
+#include "batch/descriptor_buffer.h"
 
 #include <cerrno>
 #include <cstring>

@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pondrix-batch: runs a parts list from a CSV file through the calculation core, one output
 // row per step, with the texts the window would show.
-#include "batch_job.h"
-#include "calc_state.h"
-#include "csv_reader.h"
-#include "decimal_separator.h"
-#include "descriptor_buffer.h"
+#include "batch/batch_job.h"
+#include "batch/decimal_separator.h"
+#include "batch/descriptor_buffer.h"
+#include "batch/temporary_file.h"
+#include "core/calc_state.h"
+#include "core/session.h"
+#include "core/utf8_text.h"
+#include "format/csv_reader.h"
 #include "pondrix_config.h"
-#include "session.h"
-#include "temporary_file.h"
-#include "utf8_text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -24,7 +24,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace pondrix;
 using namespace pondrix::batch;
+using pondrix::format::MAX_ROW_BYTES;
+using pondrix::format::NameCheck;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "temporary_file.h"
+#include "batch/temporary_file.h"
 
 #include <cerrno>
 #include <cstdlib>

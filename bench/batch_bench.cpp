@@ -3,7 +3,7 @@
 // A parts list of 100 000 rows through the batch runner: read once, each row checked and run,
 // the output kept in a spool in memory and then copied to a discarding stream, beside a floor
 // that only splits the same text into fields.
-#include "batch_job.h"
+#include "batch/batch_job.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Core operations in nanoseconds per call, each beside the standard library floor for the
 // same texts or values.
-#include "calc_state.h"
-#include "number_text.h"
-#include "shapes.h"
+#include "core/calc_state.h"
+#include "core/number_text.h"
+#include "core/shapes.h"
 
 #include <benchmark/benchmark.h>
 

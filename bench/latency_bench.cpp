@@ -3,8 +3,8 @@
 // "Add object" handler latency: from the click on the button to both result fields holding
 // their new texts, over many clicks in one running window. Prints one JSON line.
 //   latency_bench [clicks]
-#include "app_shell.h"
-#include "main_window.h"
+#include "window/app_shell.h"
+#include "window/main_window.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start: the shell and the main window, run as the program runs them.
-#include "app_shell.h"
 #include "first_paint_probe.h"
-#include "main_window.h"
+#include "window/app_shell.h"
+#include "window/main_window.h"
 
 #include <memory>
 

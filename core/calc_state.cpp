@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc_state.h"
+#include "core/calc_state.h"
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <string>
 
@@ -15,9 +15,8 @@ float ReadQuantity(int quantity) { return ReadNumber(std::to_string(quantity)); 
 
 }  // namespace
 
-void CalcState::ReadUsedDimensions(ShapeKind kind, std::string_view bText, std::string_view cText, Dimensions& dims)
+void ReadUsedDimensions(const ShapeInfo& info, std::string_view bText, std::string_view cText, Dimensions& dims)
 {
-    const ShapeInfo& info = InfoOf(kind);
     if (info.usesB) dims.b = ReadNumber(bText);
     if (info.usesC) dims.c = ReadNumber(cText);
 }
@@ -30,33 +29,34 @@ void CalcState::Reweigh()
 void CalcState::AddObject(std::string_view densityText, int objectQuantity, std::string_view typeText,
                           std::string_view aText, std::string_view bText, std::string_view cText)
 {
-    fields_.density = ReadNumber(densityText);
-    fields_.objectQuantity = ReadQuantity(objectQuantity);
-    fields_.undoWeight = fields_.weight;
-    fields_.undoVolume = fields_.volume;
-    fields_.object.a = ReadNumber(aText);
-    const auto kind = FindShape(typeText, ShapeSide::Objects);
-    if (kind) {
-        ReadUsedDimensions(*kind, bText, cText, fields_.object);
-        const long double added = ShapeVolume(*kind, fields_.object) * fields_.objectQuantity * MM3_TO_M3;
-        fields_.volume = static_cast<float>(added + fields_.volume);
-    }
-    Reweigh();
+    AddSolid(ShapeSide::Objects, densityText, objectQuantity, typeText, aText, bText, cText);
 }
 
 void CalcState::AddAperture(std::string_view densityText, std::string_view typeText, std::string_view aText,
                             int apertureQuantity, std::string_view bText, std::string_view cText)
 {
+    AddSolid(ShapeSide::Apertures, densityText, apertureQuantity, typeText, aText, bText, cText);
+}
+
+// The object's quantity is read before the undo snapshot and the aperture's after its a
+// entry; since a quantity always reads, this shows only in which fields a failing a entry
+// leaves changed. The volume chain is rounded to single once.
+void CalcState::AddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
+                         std::string_view aText, std::string_view bText, std::string_view cText)
+{
+    const bool adds = side == ShapeSide::Objects;
+    Dimensions& dims = adds ? fields_.object : fields_.aperture;
+    float& count = adds ? fields_.objectQuantity : fields_.apertureQuantity;
     fields_.density = ReadNumber(densityText);
+    if (adds) count = ReadQuantity(quantity);
     fields_.undoWeight = fields_.weight;
     fields_.undoVolume = fields_.volume;
-    fields_.aperture.a = ReadNumber(aText);
-    fields_.apertureQuantity = ReadQuantity(apertureQuantity);
-    const auto kind = FindShape(typeText, ShapeSide::Apertures);
-    if (kind) {
-        ReadUsedDimensions(*kind, bText, cText, fields_.aperture);
-        const long double removed = ShapeVolume(*kind, fields_.aperture) * fields_.apertureQuantity * MM3_TO_M3;
-        fields_.volume = static_cast<float>(fields_.volume - removed);
+    dims.a = ReadNumber(aText);
+    if (!adds) count = ReadQuantity(quantity);
+    if (const auto kind = FindShape(typeText, side)) {
+        ReadUsedDimensions(InfoOf(*kind), bText, cText, dims);
+        const long double solid = ShapeVolume(*kind, dims) * count * MM3_TO_M3;
+        fields_.volume = static_cast<float>(adds ? solid + fields_.volume : fields_.volume - solid);
     }
     Reweigh();
 }

@@ -3,7 +3,7 @@
 // The running state of one calculation: density, net volume, weight and a one-step undo.
 #pragma once
 
-#include "shapes.h"
+#include "core/shapes.h"
 
 #include <string_view>
 
@@ -35,6 +35,10 @@ public:
                    std::string_view bText, std::string_view cText);
     void AddAperture(std::string_view densityText, std::string_view typeText, std::string_view aText,
                      int apertureQuantity, std::string_view bText, std::string_view cText);
+    // Either of the two by the side the solid is on, which gives the sign, the fields and the
+    // order of the reads.
+    void AddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
+                  std::string_view aText, std::string_view bText, std::string_view cText);
     void UndoLast();
     void ResetAll();
 
@@ -46,10 +50,13 @@ public:
     const CalcFields& Fields() const { return fields_; }
 
 private:
-    void ReadUsedDimensions(ShapeKind kind, std::string_view bText, std::string_view cText, Dimensions& dims);
     void Reweigh();
 
     CalcFields fields_;
 };
+
+// Reads b, then c, into the dimensions where the solid uses them; a ConversionError leaves
+// what was read before it.
+void ReadUsedDimensions(const ShapeInfo& info, std::string_view bText, std::string_view cText, Dimensions& dims);
 
 }  // namespace pondrix

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "decimal_digits.h"
+#include "core/internal/decimal_digits.h"
 
 #include <algorithm>
 #include <charconv>

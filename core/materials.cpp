@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "materials.h"
+#include "core/materials.h"
 
-#include "calc_state.h"
-#include "number_text.h"
+#include "core/calc_state.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -38,6 +38,14 @@ constexpr std::array<Material, 20> MATERIALS{{
 }  // namespace
 
 std::span<const Material> MaterialTable() { return MATERIALS; }
+
+std::vector<std::string_view> MaterialBoxItems()
+{
+    std::vector<std::string_view> items;
+    for (const Material& material : MATERIALS) items.push_back(material.listText);
+    items.push_back(OTHER_MATERIAL);
+    return items;
+}
 
 std::optional<float> LookupDensity(std::string_view text)
 {

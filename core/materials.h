@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pondrix {
 
@@ -21,6 +22,9 @@ struct Material {
 inline constexpr std::string_view OTHER_MATERIAL = "Other";
 
 std::span<const Material> MaterialTable();
+
+// The material box's items: the twenty list texts, then "Other".
+std::vector<std::string_view> MaterialBoxItems();
 
 // Exact, case-sensitive match with the twenty list texts.
 std::optional<float> LookupDensity(std::string_view text);

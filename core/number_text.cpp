@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_text.h"
+#include "core/number_text.h"
 
-#include "decimal_digits.h"
+#include "core/internal/decimal_digits.h"
 
 #include <array>
 #include <bit>

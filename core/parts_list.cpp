@@ -1,36 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "parts_list.h"
-
-#include <algorithm>
-#include <array>
-#include <utility>
+#include "core/parts_list.h"
 
 namespace pondrix {
 
-namespace {
-
-constexpr std::array<std::pair<StepKind, std::string_view>, 6> STEP_NAMES{{
-    {StepKind::Material, "material"},
-    {StepKind::Density, "density"},
-    {StepKind::Object, "object"},
-    {StepKind::Aperture, "aperture"},
-    {StepKind::Undo, "undo"},
-    {StepKind::Reset, "reset"},
-}};
-
-}  // namespace
-
-std::string_view StepName(StepKind kind)
+std::optional<ShapeSide> SideOf(StepKind kind)
 {
-    return std::ranges::find(STEP_NAMES, kind, &std::pair<StepKind, std::string_view>::first)->second;
-}
-
-std::optional<StepKind> StepNamed(std::string_view name)
-{
-    const auto found = std::ranges::find(STEP_NAMES, name, &std::pair<StepKind, std::string_view>::second);
-    if (found == STEP_NAMES.end()) return std::nullopt;
-    return found->first;
+    if (kind == StepKind::Object) return ShapeSide::Objects;
+    if (kind == StepKind::Aperture) return ShapeSide::Apertures;
+    return std::nullopt;
 }
 
 PartsStep PlainStep(StepKind kind)

@@ -4,7 +4,8 @@
 // window showed after it, so that running the list again gives the same texts.
 #pragma once
 
-#include "solid_texts.h"
+#include "core/shapes.h"
+#include "core/solid_texts.h"
 
 #include <optional>
 #include <string>
@@ -15,9 +16,8 @@ namespace pondrix {
 
 enum class StepKind { Material, Density, Object, Aperture, Undo, Reset };
 
-// The step's name in a list file: "material", "density", "object", "aperture", "undo", "reset".
-std::string_view StepName(StepKind kind);
-std::optional<StepKind> StepNamed(std::string_view name);
+// The type box an object or aperture step takes its solid from; none for the other steps.
+std::optional<ShapeSide> SideOf(StepKind kind);
 
 struct PartsStep {
     StepKind kind = StepKind::Undo;

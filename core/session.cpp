@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session.h"
+#include "core/session.h"
 
-#include "error_text.h"
-#include "materials.h"
-#include "number_text.h"
+#include "core/error_text.h"
+#include "core/materials.h"
+#include "core/number_text.h"
 
 #include <exception>
 
@@ -63,25 +63,24 @@ const SessionView& Session::TypeDensity(std::string_view densityText)
 
 const SessionView& Session::AddObject(std::string_view densityText, const SolidTexts& object)
 {
-    if (densityText != view_.density) TypeDensity(densityText);
-    Perform([&] {
-        view_.object = object;
-        state_.AddObject(view_.density, object.quantity, object.type, object.a, object.b, object.c);
-        ShowTotals();
-    });
-    Keep(SolidStep(StepKind::Object, object));
-    return view_;
+    return AddSolid(ShapeSide::Objects, densityText, object);
 }
 
 const SessionView& Session::AddAperture(std::string_view densityText, const SolidTexts& aperture)
 {
+    return AddSolid(ShapeSide::Apertures, densityText, aperture);
+}
+
+const SessionView& Session::AddSolid(ShapeSide side, std::string_view densityText, const SolidTexts& solid)
+{
     if (densityText != view_.density) TypeDensity(densityText);
+    const bool object = side == ShapeSide::Objects;
     Perform([&] {
-        view_.aperture = aperture;
-        state_.AddAperture(view_.density, aperture.type, aperture.a, aperture.quantity, aperture.b, aperture.c);
+        (object ? view_.object : view_.aperture) = solid;
+        state_.AddSolid(side, view_.density, solid.quantity, solid.type, solid.a, solid.b, solid.c);
         ShowTotals();
     });
-    Keep(SolidStep(StepKind::Aperture, aperture));
+    Keep(SolidStep(object ? StepKind::Object : StepKind::Aperture, solid));
     return view_;
 }
 
@@ -103,9 +102,8 @@ const SessionView& Session::Take(const PartsStep& step)
     case StepKind::Density:
         return TypeDensity(step.density);
     case StepKind::Object:
-        return AddObject(view_.density, step.solid);
     case StepKind::Aperture:
-        return AddAperture(view_.density, step.solid);
+        return AddSolid(*SideOf(step.kind), view_.density, step.solid);
     case StepKind::Undo:
         return Undo();
     case StepKind::Reset:

@@ -3,9 +3,9 @@
 // What a step does: the texts a step reads and leaves, for the window and the batch program alike.
 #pragma once
 
-#include "calc_state.h"
-#include "parts_list.h"
-#include "solid_texts.h"
+#include "core/calc_state.h"
+#include "core/parts_list.h"
+#include "core/solid_texts.h"
 
 #include <string>
 #include <string_view>
@@ -54,6 +54,8 @@ public:
     // the parts list as a density step of its own before the add.
     const SessionView& AddObject(std::string_view densityText, const SolidTexts& object);
     const SessionView& AddAperture(std::string_view densityText, const SolidTexts& aperture);
+    // Either of the two, by the side of the panel the texts come from.
+    const SessionView& AddSolid(ShapeSide side, std::string_view densityText, const SolidTexts& solid);
     const SessionView& Undo();
     // Back to the texts the window opens with; the result fields become empty and a new parts
     // list starts.

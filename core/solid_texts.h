@@ -3,7 +3,7 @@
 // The texts of one type panel as an add reads them.
 #pragma once
 
-#include "calc_state.h"
+#include "core/calc_state.h"
 
 #include <string>
 

@@ -1,23 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "step_solid.h"
+#include "core/step_solid.h"
 
-#include "number_text.h"
+#include "core/calc_state.h"
+#include "core/number_text.h"
 
 namespace pondrix {
 
 std::optional<StepSolid> ReadStepSolid(const PartsStep& step)
 {
-    if (step.kind != StepKind::Object && step.kind != StepKind::Aperture) return std::nullopt;
-    const ShapeSide side = step.kind == StepKind::Object ? ShapeSide::Objects : ShapeSide::Apertures;
-    const auto kind = FindShape(step.solid.type, side);
+    const auto side = SideOf(step.kind);
+    if (!side) return std::nullopt;
+    const auto kind = FindShape(step.solid.type, *side);
     if (!kind) return std::nullopt;
-    const ShapeInfo& info = InfoOf(*kind);
     StepSolid solid{*kind, {}};
     try {
         solid.dims.a = ReadNumber(step.solid.a);
-        if (info.usesB) solid.dims.b = ReadNumber(step.solid.b);
-        if (info.usesC) solid.dims.c = ReadNumber(step.solid.c);
+        ReadUsedDimensions(InfoOf(*kind), step.solid.b, step.solid.c, solid.dims);
     } catch (const ConversionError&) {
         return std::nullopt;
     }

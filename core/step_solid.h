@@ -3,8 +3,8 @@
 // The solid an add step names and the dimensions the calculation read from its texts.
 #pragma once
 
-#include "parts_list.h"
-#include "shapes.h"
+#include "core/parts_list.h"
+#include "core/shapes.h"
 
 #include <optional>
 

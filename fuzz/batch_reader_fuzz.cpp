@@ -5,10 +5,10 @@
 // nothing on standard output and one visible line on standard error; otherwise well-formed
 // UTF-8 CSV rows with the five columns, rising row numbers, known steps, totals of the
 // documented shape, and exit status 1 exactly when some row holds an error.
-#include "batch_job.h"
-#include "csv_reader.h"
+#include "batch/batch_job.h"
+#include "core/utf8_text.h"
+#include "format/csv_reader.h"
 #include "total_text_shape.h"
-#include "utf8_text.h"
 
 #include <algorithm>
 #include <array>
@@ -23,6 +23,7 @@ namespace {
 
 using namespace pondrix;
 using namespace pondrix::batch;
+using namespace pondrix::format;
 
 void Check(bool condition)
 {

@@ -3,10 +3,10 @@
 // Drives one calculation state through random operations with random texts and checks,
 // after every step, that only the two known failures escape, that the totals stay finite
 // with texts of the documented shape, and that undo returns exactly the snapshot.
-#include "calc_state.h"
-#include "materials.h"
-#include "number_text.h"
-#include "shapes.h"
+#include "core/calc_state.h"
+#include "core/materials.h"
+#include "core/number_text.h"
+#include "core/shapes.h"
 #include "total_text_shape.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -3,7 +3,7 @@
 // Any text the reader takes, with a fraction piece of at most ten characters, is a density the
 // user can type; the density entry must then show a plain text that reads back as the very
 // same single, whichever separator the locale names.
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <bit>
 #include <cstdint>

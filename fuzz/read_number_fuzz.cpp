@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any text either reads as a finite single whose texts have their documented shape, or
 // fails with a ConversionError.
-#include "number_text.h"
+#include "core/number_text.h"
 #include "total_text_shape.h"
 
 #include <cmath>

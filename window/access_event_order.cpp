@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "access_event_order.h"
+#include "window/access_event_order.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app_shell.h"
-#include "main_window_look.h"
-#include "error_text.h"
+#include "window/app_shell.h"
+#include "core/error_text.h"
+#include "window/main_window_look.h"
 
-#include "shape_pictures.h"
+#include "window/pictures/shape_pictures.h"
 
 #include <QFileInfo>
 #include <QMessageBox>

@@ -3,7 +3,7 @@
 // The application: starts the window, shows failures from handlers, opens the help file.
 #pragma once
 
-#include "help_viewer_owner.h"
+#include "window/help/help_viewer_owner.h"
 
 #include <QApplication>
 #include <QString>

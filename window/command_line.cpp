@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "command_line.h"
+#include "window/command_line.h"
 
 #include "pondrix_config.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cspin_edit.h"
+#include "window/cspin_edit.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // An integer spin box that lets the user type any whole number and settles it on leaving.
 #pragma once
 
-#include "calc_state.h"
+#include "core/calc_state.h"
 
 #include <QSpinBox>
 

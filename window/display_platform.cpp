@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "display_platform.h"
+#include "window/display_platform.h"
 
-#include "command_line.h"
+#include "window/command_line.h"
 
 #include <QByteArray>
 #include <QList>

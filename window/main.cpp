@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program: one window, no files, no settings.
-#include "app_shell.h"
-#include "command_line.h"
-#include "display_platform.h"
-#include "termination_signals.h"
-#include "main_window.h"
+#include "window/app_shell.h"
+#include "window/command_line.h"
+#include "window/display_platform.h"
+#include "window/main_window.h"
+#include "window/termination_signals.h"
 
 #include <memory>
 #include <optional>

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window.h"
+#include "window/main_window.h"
 
-#include "app_shell.h"
-#include "main_window_look.h"
-#include "cspin_edit.h"
-#include "main_window_access.h"
-#include "main_window_layout.h"
-#include "parts_list_actions.h"
-#include "materials.h"
-#include "number_text.h"
+#include "core/materials.h"
+#include "core/number_text.h"
 #include "pondrix_config.h"
-#include "shape_pictures.h"
+#include "window/app_shell.h"
+#include "window/cspin_edit.h"
+#include "window/main_window_access.h"
+#include "window/main_window_layout.h"
+#include "window/main_window_look.h"
+#include "window/parts_list_actions.h"
+#include "window/pictures/shape_pictures.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -234,9 +234,8 @@ void TForm1::TieLabels(const CreatedControls& created)
 
 void TForm1::FillLists()
 {
-    for (const Material& material : MaterialTable())
-        materialBox_->addItem(ToQString(material.listText));
-    materialBox_->addItem(ToQString(OTHER_MATERIAL));
+    for (std::string_view item : MaterialBoxItems())
+        materialBox_->addItem(ToQString(item));
     for (const TPanelWidgets* panel : {&objectPanel_, &aperturePanel_}) {
         for (std::string_view text : ShapeListTexts(panel->side))
             panel->typeBox->addItem(ToQString(text));
@@ -319,18 +318,15 @@ void TForm1::ChooseType(const TPanelWidgets& panel)
     panel.quantity->setValue(MIN_QUANTITY);
 }
 
-void TForm1::OnAddObject()
-{
-    const SolidTexts texts = PanelTexts(objectPanel_);
-    ShowResults(session_.AddObject(Text(densityEntry_), texts));
-    AnnounceAdd(texts.type, ShapeSide::Objects);
-}
+void TForm1::OnAddObject() { AddFrom(objectPanel_); }
 
-void TForm1::OnAddAperture()
+void TForm1::OnAddAperture() { AddFrom(aperturePanel_); }
+
+void TForm1::AddFrom(const TPanelWidgets& panel)
 {
-    const SolidTexts texts = PanelTexts(aperturePanel_);
-    ShowResults(session_.AddAperture(Text(densityEntry_), texts));
-    AnnounceAdd(texts.type, ShapeSide::Apertures);
+    const SolidTexts texts = PanelTexts(panel);
+    ShowResults(session_.AddSolid(panel.side, Text(densityEntry_), texts));
+    AnnounceAdd(texts.type, panel.side);
 }
 
 void TForm1::OnUndo()

@@ -3,10 +3,10 @@
 // The one window: material strip, object and aperture panels, results and buttons.
 #pragma once
 
-#include "session.h"
-#include "main_window_access.h"
-#include "parts_list_actions.h"
-#include "shapes.h"
+#include "core/session.h"
+#include "core/shapes.h"
+#include "window/main_window_access.h"
+#include "window/parts_list_actions.h"
 
 #include <QWidget>
 
@@ -98,6 +98,7 @@ private:
     void PressAddOnEnter(const TPanelWidgets& panel);
 
     void ChooseType(const TPanelWidgets& panel);
+    void AddFrom(const TPanelWidgets& panel);
     static SolidTexts PanelTexts(const TPanelWidgets& panel);
     void AnnounceAdd(const std::string& typeText, ShapeSide side);
     void ShowResults(const SessionView& view);

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window_access.h"
+#include "window/main_window_access.h"
 
-#include "access_event_order.h"
-#include "entry_access.h"
-#include "shapes.h"
+#include "core/shapes.h"
+#include "window/access_event_order.h"
+#include "window/entry_access.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window_layout.h"
+#include "window/main_window_layout.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // The controls of the main window as data: one row per control, placed at fixed pixels.
 #pragma once
 
-#include "shape_pictures.h"
+#include "window/pictures/shape_pictures.h"
 
 #include <array>
 #include <optional>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's own look: font, palette, style and focus frame.
-#include "main_window_look.h"
+#include "window/main_window_look.h"
 
-#include "main_window_layout.h"
+#include "window/main_window_layout.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // The main window's own look: font, palette, style and focus frame.
 #pragma once
 
-#include "main_window_layout.h"
+#include "window/main_window_layout.h"
 
 #include <QFont>
 #include <QPalette>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "parts_list_actions.h"
+#include "window/parts_list_actions.h"
 
-#include "app_shell.h"
-#include "input_error.h"
-#include "parts_list_file.h"
-#include "regular_file.h"
-#include "report_loader.h"
-#include "session.h"
+#include "core/session.h"
+#include "format/input_error.h"
+#include "format/parts_list_file.h"
+#include "window/app_shell.h"
+#include "window/files/regular_file.h"
+#include "window/report_loader.h"
 
 #include <QAction>
 #include <QDir>
@@ -137,7 +137,7 @@ void TPartsListActions::Save()
 bool TPartsListActions::SaveTo(const QString& path)
 {
     std::ostringstream text;
-    batch::WritePartsList(text, host_.CurrentSession().Steps(), host_.CurrentSession().DecimalSeparator());
+    format::WritePartsList(text, host_.CurrentSession().Steps(), host_.CurrentSession().DecimalSeparator());
     const std::string bytes = text.str();
     QSaveFile file(path);
     const bool saved = file.open(QIODevice::WriteOnly) &&
@@ -166,15 +166,15 @@ void TPartsListActions::OpenFile(const QString& path)
         return;
     }
     std::istringstream in(file.bytes.toStdString());
-    std::vector<batch::TListedStep> listed;
+    std::vector<format::TListedStep> listed;
     try {
-        listed = batch::ReadPartsList(in);
-    } catch (const batch::InputError& fault) {
+        listed = format::ReadPartsList(in);
+    } catch (const format::InputError& fault) {
         ShowError(fault.Describe(Utf8(path)));
         return;
     }
     PartsList steps;
-    for (const batch::TListedStep& row : listed)
+    for (const format::TListedStep& row : listed)
         steps.push_back(row.step);
     const std::vector<std::string> errors = host_.RunPartsList(steps);
     fileName_ = path;

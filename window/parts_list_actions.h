@@ -4,7 +4,7 @@
 // the file on the window) and printed, reached by shortcuts and by the window's context menu.
 #pragma once
 
-#include "parts_list.h"
+#include "core/parts_list.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "termination_signals.h"
+#include "window/termination_signals.h"
 
 #include <QSocketNotifier>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // A list through RunBatch from memory, with its spool and standard output in memory too.
 #pragma once
 
-#include "batch_job.h"
+#include "batch/batch_job.h"
 
 #include <sstream>
 #include <string>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole lists through the batch runner: the exact output, the exit status and the one error line.
+#include "batch/batch_job.h"
 #include "batch_in_memory.h"
-#include "batch_job.h"
-#include "csv_reader.h"
+#include "format/csv_reader.h"
 #include "sample_lists.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,9 @@
 
 namespace pondrix::batch {
 namespace {
+
+using format::MAX_ROW_BYTES;
+using format::NameCheck;
 
 using ListCase = testing::TSampleList;
 using testing::RunInMemory;

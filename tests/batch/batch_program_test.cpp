@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pondrix-batch program itself: files, standard input, options, exit status and messages.
+#include "batch/decimal_separator.h"
 #include "batch_program_run.h"
-#include "decimal_separator.h"
 #include "sample_lists.h"
 
 #include <gtest/gtest.h>

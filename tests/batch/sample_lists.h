@@ -4,7 +4,7 @@
 // of the program and of the window beside it.
 #pragma once
 
-#include "step_reader.h"
+#include "format/step_reader.h"
 
 #include <ostream>
 #include <string>
@@ -17,7 +17,7 @@ struct TSampleList {
     std::string decimalSeparator;
     std::string output;
     int exitCode;
-    batch::NameCheck names;  // AsTyped for lists that run texts the boxes do not list
+    format::NameCheck names;  // AsTyped for lists that run texts the boxes do not list
 };
 
 // Names a list in test reports instead of dumping its bytes.
@@ -38,7 +38,7 @@ inline const TSampleList TYPICAL_RUN{"TypicalRun",
                                      "5,undo,0.0002000000,1.5748000000,\n"
                                      "6,reset,,,\n",
                                      0,
-                                     batch::NameCheck::BoxItems};
+                                     format::NameCheck::BoxItems};
 
 // Failing reads, a solid that cannot exist, a failed add undone, and a reset that puts the
 // density entry back to "0".
@@ -70,7 +70,7 @@ inline const TSampleList FAILING_STEPS{
     "11,reset,,,\n"
     "12,object,0.0000785400,0.0000000000,\n",
     1,
-    batch::NameCheck::BoxItems};
+    format::NameCheck::BoxItems};
 
 // Semicolons in, decimal commas and semicolons out; a typed density that "Other" shows again,
 // a material named twice, which the box does not signal the second time, and a material the
@@ -104,6 +104,6 @@ inline const TSampleList DECIMAL_COMMA{"SemicolonsAndDecimalComma",
                                        "12;material;0,0004785400;0,4785400000;\n"
                                        "13;object;0,0004815400;0,4815400000;\n",
                                        1,
-                                       batch::NameCheck::AsTyped};
+                                       format::NameCheck::AsTyped};
 
 }  // namespace pondrix::testing

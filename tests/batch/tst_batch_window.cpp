@@ -5,18 +5,18 @@
 #include "test_main.h"
 
 #include "batch_in_memory.h"
-#include "batch_job.h"
-#include "csv_reader.h"
-#include "csv_writer.h"
 #include "sample_lists.h"
-#include "step_reader.h"
+
+#include "format/csv_writer.h"
+#include "format/list_words.h"
+#include "format/parts_list_file.h"
 
 #include <sstream>
 #include <string>
 #include <vector>
 
 using namespace pondrix;
-using namespace pondrix::batch;
+using namespace pondrix::format;
 using namespace pondrix::testing;
 
 namespace {
@@ -45,19 +45,19 @@ struct TPanelNames {
 const TPanelNames OBJECT_PANEL{"ComboBox2", {"Edit2", "Edit3", "Edit4"}, "CSpinEdit2", "BitBtn5"};
 const TPanelNames APERTURE_PANEL{"ComboBox3", {"Edit8", "Edit9", "Edit5"}, "CSpinEdit1", "BitBtn7"};
 
-void Add(const TFormDriver& d, const TPanelNames& panel, const TStep& step)
+void Add(const TFormDriver& d, const TPanelNames& panel, const SolidTexts& solid)
 {
-    SetBoxText(d, panel.typeBox, step.type);
-    const std::array<std::string_view, 3> dimensions{step.a, step.b, step.c};
+    SetBoxText(d, panel.typeBox, solid.type);
+    const std::array<std::string_view, 3> dimensions{solid.a, solid.b, solid.c};
     for (std::size_t i = 0; i < dimensions.size(); ++i)
         if (d.Find(panel.entries[i])->isVisible())
             d.Find<QLineEdit>(panel.entries[i])->setText(ToQString(dimensions[i]));
-    d.Type(panel.quantity, QString::number(step.quantity));
+    d.Type(panel.quantity, QString::number(solid.quantity));
     d.Click(panel.addButton);
 }
 
 // Drives the window through the step as a user would.
-void Perform(const TFormDriver& d, const TStep& step)
+void Perform(const TFormDriver& d, const PartsStep& step)
 {
     switch (step.kind) {
     case StepKind::Material:
@@ -67,10 +67,10 @@ void Perform(const TFormDriver& d, const TStep& step)
         d.Type("Edit1", ToQString(step.density));
         return;
     case StepKind::Object:
-        Add(d, OBJECT_PANEL, step);
+        Add(d, OBJECT_PANEL, step.solid);
         return;
     case StepKind::Aperture:
-        Add(d, APERTURE_PANEL, step);
+        Add(d, APERTURE_PANEL, step.solid);
         return;
     case StepKind::Undo:
         d.Click("BitBtn2");
@@ -87,20 +87,17 @@ std::string WindowOutput(const TFormDriver& d, const std::string& list, const st
     TErrorRecorder errors;
     std::istringstream in(list);
     std::ostringstream out;
-    TCsvWriter writer(out, decimalSeparator == "," ? ';' : ',');
+    TCsvWriter writer(out, FieldSeparatorFor(decimalSeparator));
     writer.Write({"row", "step", "volume", "weight", "error"});
-    TCsvReader reader(in);
-    std::vector<std::string> record;
-    reader.Next(record);
-    const TStepReader steps(record, reader.Row(), NameCheck::AsTyped);
-    while (reader.Next(record)) {
-        const TStep step = steps.Read(record, reader.Row());
+    TPartsListReader reader(in, NameCheck::AsTyped);
+    TListedStep listed;
+    while (reader.Next(listed)) {
         const qsizetype errorsBefore = errors.texts.size();
-        Perform(d, step);
+        Perform(d, listed.step);
         const std::string error = errors.texts.size() > errorsBefore ? errors.texts.last().toStdString() : "";
         if (errors.texts.size() > errorsBefore + 1)
-            return "more than one error box at row " + std::to_string(step.row);
-        writer.Write({std::to_string(step.row), step.name, d.Text("Edit10").toStdString(),
+            return "more than one error box at row " + std::to_string(listed.row);
+        writer.Write({std::to_string(listed.row), StepName(listed.step.kind), d.Text("Edit10").toStdString(),
                       d.Text("Edit7").toStdString(), error});
     }
     return out.str();

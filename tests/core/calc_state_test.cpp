@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calc_state.h"
-#include "number_text.h"
-#include "shapes.h"
+#include "core/calc_state.h"
+#include "core/number_text.h"
+#include "core/shapes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "error_text.h"
+#include "core/error_text.h"
 
 #include <gtest/gtest.h>
 

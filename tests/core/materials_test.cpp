@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "materials.h"
+#include "core/materials.h"
 
-#include "calc_state.h"
-#include "number_text.h"
+#include "core/calc_state.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 

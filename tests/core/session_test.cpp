@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "session.h"
+#include "core/session.h"
 
 #include <gtest/gtest.h>
 
@@ -194,8 +194,8 @@ TEST(SessionState, FailedAddKeepsTheDensityRead)
 // Found by the test framework beside the type it prints.
 void PrintTo(const PartsStep& step, std::ostream* out)
 {
-    *out << StepName(step.kind) << " '" << step.material << "' '" << step.density << "' '" << step.solid.type << "' "
-         << step.solid.a << ' ' << step.solid.b << ' ' << step.solid.c << " x" << step.solid.quantity << " -> "
+    *out << static_cast<int>(step.kind) << " '" << step.material << "' '" << step.density << "' '" << step.solid.type
+         << "' " << step.solid.a << ' ' << step.solid.b << ' ' << step.solid.c << " x" << step.solid.quantity << " -> "
          << step.volume << ' ' << step.weight << " '" << step.error << "'";
 }
 
@@ -267,20 +267,6 @@ TEST(SessionPartsList, RunAgainGivesTheSameTexts)
     EXPECT_EQ(again.View(), first.View());
     EXPECT_EQ(again.Steps(), first.Steps());
     EXPECT_EQ(again.View().weight, "1,5624000000");
-}
-
-TEST(StepNames, ReadAndWrittenAlike)
-{
-    for (const auto& [kind, name] : {std::pair{StepKind::Material, "material"},
-                                     {StepKind::Density, "density"},
-                                     {StepKind::Object, "object"},
-                                     {StepKind::Aperture, "aperture"},
-                                     {StepKind::Undo, "undo"},
-                                     {StepKind::Reset, "reset"}}) {
-        EXPECT_EQ(StepName(kind), name);
-        EXPECT_EQ(StepNamed(name), kind);
-    }
-    EXPECT_EQ(StepNamed("Undo"), std::nullopt);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "step_solid.h"
+#include "core/step_solid.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help window for keyboard and screen-reader users, and on any desktop: names, keys,
 // Find, visible focus, the desktop's colours and font, and a size that fits the screen.
-#include "help_look.h"
-#include "help_viewer.h"
+#include "window/help/help_look.h"
+#include "window/help/help_viewer.h"
 
 #include <QAccessible>
 #include <QApplication>

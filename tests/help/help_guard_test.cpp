@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Help files written to harm: each is refused with one sentence, or shown without anything
 // it names from outside itself, and the window's event loop keeps answering meanwhile.
-#include "help_viewer.h"
+#include "window/help/help_viewer.h"
 
 #include <QApplication>
 #include <QDir>

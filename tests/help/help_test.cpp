@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: finding the file, its contents and index, and what it refuses to load.
-#include "help_file_find.h"
-#include "help_viewer.h"
+#include "window/help/help_file_find.h"
+#include "window/help/help_viewer.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -5,14 +5,14 @@
 // our own with the texts the window held at the press; after every step the window must
 // still answer and show the totals that state gives.
 //   tst_monkey [-seed N] [-actions N] [Qt Test options]
-#include "app_shell.h"
-#include "calc_state.h"
-#include "session.h"
-#include "cspin_edit.h"
-#include "help_viewer.h"
-#include "main_window.h"
-#include "materials.h"
-#include "number_text.h"
+#include "core/calc_state.h"
+#include "core/materials.h"
+#include "core/number_text.h"
+#include "core/session.h"
+#include "window/app_shell.h"
+#include "window/cspin_edit.h"
+#include "window/help/help_viewer.h"
+#include "window/main_window.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

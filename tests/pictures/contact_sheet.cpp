@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the twelve drawings as the picture boxes show them, the button glyphs and the
 // program icon enlarged, and the drawings at full size, into one PNG.
-#include "shape_pictures.h"
+#include "window/pictures/shape_pictures.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The named drawings, the picture box helper, the button glyphs and the program icon.
-#include "shape_pictures.h"
-#include "shapes.h"
+#include "core/shapes.h"
+#include "window/pictures/shape_pictures.h"
 
 #include <QLabel>
 #include <QLocale>

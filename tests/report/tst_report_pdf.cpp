@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printed report written as a PDF offscreen and its text read back with pdftotext.
-#include "report_sheet.h"
+#include "window/report/report_sheet.h"
 
-#include "session.h"
+#include "core/session.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -3,10 +3,10 @@
 // Drives a shown main window the way a user does: by control name, keys and clicks.
 #pragma once
 
-#include "app_shell.h"
-#include "cspin_edit.h"
-#include "main_window.h"
-#include "shape_pictures.h"
+#include "window/app_shell.h"
+#include "window/cspin_edit.h"
+#include "window/main_window.h"
+#include "window/pictures/shape_pictures.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

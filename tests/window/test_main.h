@@ -5,7 +5,7 @@
 // environment: the offscreen platform and LC_ALL=C.
 #pragma once
 
-#include "app_shell.h"
+#include "window/app_shell.h"
 
 #include <QLocale>
 #include <QTest>

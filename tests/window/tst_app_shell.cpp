@@ -4,7 +4,7 @@
 #include "form_driver.h"
 #include "test_main.h"
 
-#include "help_viewer.h"
+#include "window/help/help_viewer.h"
 
 #include <QMessageBox>
 #include <QScreen>

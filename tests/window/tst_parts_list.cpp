@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the work: the window's parts list saved, opened again, dropped on the window.
 #include "form_driver.h"
-#include "parts_list_actions.h"
 #include "test_main.h"
+#include "window/parts_list_actions.h"
 
 #include <QDropEvent>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "form_driver.h"
 #include "test_main.h"
 
-#include "help_viewer.h"
-#include "main_window_layout.h"
+#include "window/help/help_viewer.h"
+#include "window/main_window_layout.h"
 
 #include <QMap>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "regular_file.h"
+#include "window/files/regular_file.h"
 
 #include <QFile>
 #include <QStringDecoder>

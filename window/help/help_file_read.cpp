@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_file_read.h"
+#include "window/help/help_file_read.h"
 
-#include "help_limits.h"
-#include "regular_file.h"
+#include "window/files/regular_file.h"
+#include "window/help/help_limits.h"
 
 namespace pondrix {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_find_bar.h"
+#include "window/help/help_find_bar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_index.h"
+#include "window/help/help_index.h"
 
-#include "help_page.h"
+#include "window/help/help_page.h"
 
 #include <QHash>
 

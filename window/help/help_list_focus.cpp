@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_list_focus.h"
+#include "window/help/help_list_focus.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -4,7 +4,7 @@
 // up the program.
 #pragma once
 
-#include "help_page.h"
+#include "window/help/help_page.h"
 
 #include <QObject>
 

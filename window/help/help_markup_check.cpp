@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_markup_check.h"
+#include "window/help/help_markup_check.h"
 
-#include "help_limits.h"
+#include "window/help/help_limits.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_page.h"
+#include "window/help/help_page.h"
 
-#include "help_file_read.h"
-#include "help_limits.h"
-#include "help_markup_check.h"
+#include "window/help/help_file_read.h"
+#include "window/help/help_limits.h"
+#include "window/help/help_markup_check.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_reports.h"
+#include "window/help/help_reports.h"
 
-#include "help_file_find.h"
+#include "window/help/help_file_find.h"
 
 namespace pondrix {
 

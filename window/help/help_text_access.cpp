@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_text_access.h"
+#include "window/help/help_text_access.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_viewer.h"
+#include "window/help/help_viewer.h"
 
-#include "help_file_find.h"
-#include "help_find_bar.h"
-#include "help_index.h"
-#include "help_list_focus.h"
-#include "help_loader.h"
-#include "help_look.h"
-#include "help_page.h"
-#include "help_reports.h"
-#include "help_text_access.h"
-#include "help_wrapped_entries.h"
+#include "window/help/help_file_find.h"
+#include "window/help/help_find_bar.h"
+#include "window/help/help_index.h"
+#include "window/help/help_list_focus.h"
+#include "window/help/help_loader.h"
+#include "window/help/help_look.h"
+#include "window/help/help_page.h"
+#include "window/help/help_reports.h"
+#include "window/help/help_text_access.h"
+#include "window/help/help_wrapped_entries.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_viewer_owner.h"
+#include "window/help/help_viewer_owner.h"
 
-#include "help_viewer.h"
+#include "window/help/help_viewer.h"
 
 namespace pondrix {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_wrapped_entries.h"
+#include "window/help/help_wrapped_entries.h"
 
 #include <QListView>
 #include <QResizeEvent>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shape_pictures.h"
+#include "window/pictures/shape_pictures.h"
 
 #include <QDir>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "report_drawing.h"
+#include "window/report/report_drawing.h"
 
 #include <QHash>
 #include <QImage>

@@ -3,7 +3,7 @@
 // The report module's entry points, as the program looks them up once the module is loaded.
 #pragma once
 
-#include "report_input.h"
+#include "window/report/report_input.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 // What a printed report is made from: the window's parts list and what it shows at the end.
 #pragma once
 
-#include "parts_list.h"
-#include "session.h"
+#include "core/parts_list.h"
+#include "core/session.h"
 
 #include <QDate>
 #include <QString>

@@ -2,30 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report module's entry points. The module holds everything printing needs (print
 // support, the SVG renderer, the drawings' sources), so the program itself links none of it.
-#include "report_entry.h"
-#include "report_sheet.h"
+#include "window/report/report_entry.h"
+#include "window/report/report_sheet.h"
 
-#include "pondrix_config.h"
-
-#include <QMarginsF>
-#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
-
-namespace {
-
-constexpr double PAGE_MARGIN_MM = 15;
-
-}  // namespace
 
 extern "C" Q_DECL_EXPORT bool pondrix_print_report(QWidget* parent, const pondrix::TReportInput& input,
                                                    QString& failure)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageMargins(QMarginsF(PAGE_MARGIN_MM, PAGE_MARGIN_MM, PAGE_MARGIN_MM, PAGE_MARGIN_MM),
-                           QPageLayout::Millimeter);
-    printer.setCreator(QStringLiteral(PONDRIX_CAPTION));
-    printer.setDocName(QStringLiteral("Parts list"));
+    pondrix::PrepareReportPrinter(printer);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print parts list"));
     if (dialog.exec() != QDialog::Accepted)

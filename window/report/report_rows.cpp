@@ -1,51 +1,35 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "report_rows.h"
+#include "window/report/report_rows.h"
 
-#include "step_solid.h"
+#include "core/step_solid.h"
+#include "format/list_words.h"
 
-#include <array>
 #include <string_view>
 
 namespace pondrix {
 namespace {
-
-struct StepTitle {
-    StepKind kind;
-    const char* title;
-};
-
-constexpr std::array<StepTitle, 6> STEP_TITLES{{
-    {StepKind::Material, "Material"},
-    {StepKind::Density, "Density"},
-    {StepKind::Object, "Object"},
-    {StepKind::Aperture, "Aperture"},
-    {StepKind::Undo, "Undo"},
-    {StepKind::Reset, "Reset"},
-}};
 
 const QString MM = QStringLiteral(" mm");
 const QString DENSITY_UNIT = QStringLiteral(" kg/m³");
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The step's word in a list file, as a title: "Material", "Aperture".
 QString StepTitleOf(StepKind kind)
 {
-    for (const StepTitle& row : STEP_TITLES) {
-        if (row.kind == kind)
-            return QString::fromLatin1(row.title);
-    }
-    return {};
+    QString title = Text(format::StepName(kind));
+    title[0] = title[0].toUpper();
+    return title;
 }
 
 // An empty result field prints as empty, as the window shows it.
 QString WithUnit(const std::string& text, const QString& unit) { return text.empty() ? QString() : Text(text) + unit; }
 
-void DescribeSolid(const PartsStep& step, const std::string& decimalSeparator, TReportRow& row)
+void DescribeSolid(const PartsStep& step, ShapeSide side, const std::string& decimalSeparator, TReportRow& row)
 {
     row.subject = Text(step.solid.type);
     row.quantity = QString::number(step.solid.quantity);
-    const ShapeSide side = step.kind == StepKind::Object ? ShapeSide::Objects : ShapeSide::Apertures;
     const auto kind = FindShape(step.solid.type, side);
     if (!kind)
         return;
@@ -77,8 +61,8 @@ std::vector<TReportRow> ReportRows(const TReportInput& input)
             row.subject = Text(step.material);
         if (step.kind == StepKind::Density)
             row.subject = Text(step.density) + DENSITY_UNIT;
-        if (step.kind == StepKind::Object || step.kind == StepKind::Aperture)
-            DescribeSolid(step, input.decimalSeparator, row);
+        if (const auto side = SideOf(step.kind))
+            DescribeSolid(step, *side, input.decimalSeparator, row);
         row.error = Text(step.error);
         row.volume = Text(step.volume);
         row.weight = Text(step.weight);

@@ -3,7 +3,7 @@
 // The report's content as texts: one row a step and the closing summary, before any layout.
 #pragma once
 
-#include "report_input.h"
+#include "window/report/report_input.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "report_sheet.h"
+#include "window/report/report_sheet.h"
 
-#include "report_drawing.h"
-#include "report_rows.h"
+#include "window/report/report_drawing.h"
+#include "window/report/report_rows.h"
 
 #include "pondrix_config.h"
 
@@ -401,16 +401,22 @@ private:
 
 bool PaintReport(QPrinter& printer, const TReportInput& input) { return TSheetPainter(printer, input).Paint(); }
 
+void PrepareReportPrinter(QPrinter& printer)
+{
+    printer.setPageMargins(QMarginsF(PAGE_MARGIN_MM, PAGE_MARGIN_MM, PAGE_MARGIN_MM, PAGE_MARGIN_MM),
+                           QPageLayout::Millimeter);
+    printer.setCreator(QStringLiteral(PONDRIX_CAPTION));
+    printer.setDocName(QStringLiteral("Parts list"));
+}
+
 bool WriteReportPdf(const QString& path, const TReportInput& input)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(PAGE_MARGIN_MM, PAGE_MARGIN_MM, PAGE_MARGIN_MM, PAGE_MARGIN_MM),
-                                      QPageLayout::Millimeter));
-    printer.setCreator(QStringLiteral(PONDRIX_CAPTION));
-    printer.setDocName(QStringLiteral("Parts list"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    PrepareReportPrinter(printer);
     return PaintReport(printer, input);
 }
 

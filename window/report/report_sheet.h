@@ -3,7 +3,7 @@
 // The printed report: its pages laid out and painted on a printer or into a PDF file.
 #pragma once
 
-#include "report_input.h"
+#include "window/report/report_input.h"
 
 #include <QString>
 
@@ -14,6 +14,10 @@ namespace pondrix {
 // Paints every page on a printer the caller has set up; false if the printer cannot be
 // painted on (a PDF file that cannot be written, a printer that went away).
 bool PaintReport(QPrinter& printer, const TReportInput& input);
+
+// The page margins, creator and document name of every report, set before the print dialog
+// shows the printer.
+void PrepareReportPrinter(QPrinter& printer);
 
 // Writes the report as an A4 PDF file, without a dialog.
 bool WriteReportPdf(const QString& path, const TReportInput& input);

@@ -3,36 +3,22 @@
 // The columns a header names, and the step each later record describes.
 #pragma once
 
-#include "input_error.h"
-#include "parts_list.h"
+#include "core/parts_list.h"
+#include "format/input_error.h"
+#include "format/list_words.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace pondrix::batch {
+namespace pondrix::format {
 
-// The step columns, then what a list saved from the window adds: the texts shown after each
-// step, which are read past, as the results are always worked out again.
-enum class Column { Step, Material, Density, Type, A, B, C, Quantity, Volume, Weight, Error };
-inline constexpr std::size_t COLUMN_COUNT = 11;
-
-using pondrix::StepKind;
-
-// One row's step, with the texts the window's controls would hold for it. The texts view the
-// record the step was read from; a column the header does not name reads as empty.
-struct TStep {
+// One row of a list as the session runs it.
+struct TListedStep {
     long row = 0;
-    StepKind kind = StepKind::Undo;
-    std::string_view name;
-    std::string_view material;
-    std::string_view density;
-    std::string_view type;
-    std::string_view a;
-    std::string_view b;
-    std::string_view c;
-    int quantity = 1;
+    PartsStep step;             // with the texts the window's controls would hold for it
+    bool namesNothing = false;  // its material or type is no item of its box, so it runs as typed
 };
 
 // Whether a material or type text must be an item of the window's box (a misspelt name is
@@ -46,15 +32,18 @@ public:
     // twice or a header without "step".
     TStepReader(const std::vector<std::string>& header, long headerRow, NameCheck names = NameCheck::BoxItems);
 
-    // Throws InputError for a row with more fields than the header has names, an unknown step,
-    // a column the step reads that the header lacks, a quantity outside 1 to 1000, or, when
-    // names are checked, a material or type that is not an item of its box.
-    TStep Read(const std::vector<std::string>& record, long row) const;
+    // Reads the record into the listed step, whose texts keep their storage from row to row.
+    // A column the header does not name reads as empty, and the result columns are read past.
+    // Throws InputError for a row with more fields than the header has names, an unknown
+    // step, a column the step reads that the header lacks, a quantity outside 1 to 1000, or,
+    // when names are checked, a material or type that is not an item of its box.
+    void Read(const std::vector<std::string>& record, long row, TListedStep& listed) const;
 
 private:
     std::string_view Text(const std::vector<std::string>& record, Column column) const;
     void Require(Column column, long row, std::string_view readerKind, std::string_view reader) const;
     int ReadQuantity(const std::vector<std::string>& record, long row) const;
+    void CheckSolid(const TListedStep& listed, ShapeSide side) const;
     InputError ColumnFault(Column column, long row, const std::string& message) const;
 
     std::array<int, COLUMN_COUNT> index_;  // -1 where the header does not name the column
@@ -62,4 +51,4 @@ private:
     NameCheck names_;
 };
 
-}  // namespace pondrix::batch
+}  // namespace pondrix::format

@@ -4,8 +4,8 @@
 // that print support is not loaded when the program starts.
 #pragma once
 
-#include "report_entry.h"
-#include "report_input.h"
+#include "window/report/report_entry.h"
+#include "window/report/report_input.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "closest_names.h"
+#include "format/closest_names.h"
 
 #include <algorithm>
 #include <numeric>
 
-namespace pondrix::batch {
+namespace pondrix::format {
 
 namespace {
 
@@ -38,9 +38,11 @@ std::vector<std::string_view> ClosestNames(std::string_view text, std::span<cons
     for (std::string_view name : names) {
         const std::size_t longer = std::max(text.size(), name.size()), shorter = std::min(text.size(), name.size());
         // The difference in length is a floor of the distance: far longer texts need no table.
-        if (longer - shorter > longer / 2) continue;
+        if (longer - shorter > longer / 2)
+            continue;
         const std::size_t distance = EditDistance(text, name);
-        if (distance > longer / 2) continue;
+        if (distance > longer / 2)
+            continue;
         if (closest.empty() || distance < best) {
             closest.assign(1, name);
             best = distance;
@@ -51,4 +53,4 @@ std::vector<std::string_view> ClosestNames(std::string_view text, std::span<cons
     return closest;
 }
 
-}  // namespace pondrix::batch
+}  // namespace pondrix::format

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A fault in the form of a batch file, placed by row and column as a spreadsheet shows them.
+// A fault in the form of a parts-list file, placed by row and column as a spreadsheet shows them.
 #pragma once
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
-namespace pondrix::batch {
+namespace pondrix::format {
 
 class InputError : public std::runtime_error {
 public:
@@ -28,4 +29,8 @@ private:
     std::string columnName_;
 };
 
-}  // namespace pondrix::batch
+// A piece of the file as a message quotes it: in apostrophes, shortened as the error box
+// shortens a quoted piece.
+std::string Quoted(std::string_view text);
+
+}  // namespace pondrix::format

@@ -1,34 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "box_names.h"
+#include "format/box_names.h"
 
-#include "session.h"
+#include "core/session.h"
 
-#include "closest_names.h"
-#include "materials.h"
-#include "utf8_text.h"
+#include "core/materials.h"
+#include "format/closest_names.h"
+#include "format/input_error.h"
 
 #include <vector>
 
-namespace pondrix::batch {
+namespace pondrix::format {
 
 namespace {
-
-// Appended piece by piece: GCC 12 warns falsely of an overlap for "'" + a temporary (-Wrestrict).
-std::string Quoted(std::string_view text)
-{
-    std::string quoted(1, '\'');
-    quoted += ShortenedPiece(text);
-    quoted += '\'';
-    return quoted;
-}
 
 // "'A'", "'A' or 'B'", "'A', 'B' or 'C'".
 std::string Alternatives(const std::vector<std::string_view>& names)
 {
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+        if (i > 0)
+            text += i + 1 == names.size() ? " or " : ", ";
         text += Quoted(names[i]);
     }
     return text;
@@ -37,7 +29,8 @@ std::string Alternatives(const std::vector<std::string_view>& names)
 std::string List(const std::vector<std::string_view>& names)
 {
     std::string text;
-    for (std::string_view name : names) text += (text.empty() ? "" : ", ") + std::string(name);
+    for (std::string_view name : names)
+        text += (text.empty() ? "" : ", ") + std::string(name);
     return text;
 }
 
@@ -46,28 +39,36 @@ std::string NotAnItem(std::string_view text, const std::vector<std::string_view>
 {
     const std::vector<std::string_view> closest = ClosestNames(text, items);
     std::string fault = Quoted(text) + " is not in the " + std::string(box);
-    if (closest.empty()) return fault + ", which lists " + List(items);
+    if (closest.empty())
+        return fault + ", which lists " + List(items);
     return fault + "; did you mean " + Alternatives(closest) + "?";
 }
 
 }  // namespace
 
+bool IsMaterialItem(std::string_view text)
+{
+    return LookupDensity(text) || text == OTHER_MATERIAL || text == Session::MATERIAL_START;
+}
+
 std::optional<std::string> MaterialNameFault(std::string_view text)
 {
-    if (LookupDensity(text) || text == OTHER_MATERIAL || text == Session::MATERIAL_START) return std::nullopt;
-    std::vector<std::string_view> items;
-    for (const Material& material : MaterialTable()) items.push_back(material.listText);
-    items.push_back(OTHER_MATERIAL);
+    if (IsMaterialItem(text))
+        return std::nullopt;
+    std::vector<std::string_view> items = MaterialBoxItems();
     items.push_back(Session::MATERIAL_START);
     return NotAnItem(text, items, "material box");
 }
 
+bool IsTypeItem(std::string_view text, ShapeSide side) { return FindShape(text, side) || text == Session::TYPE_START; }
+
 std::optional<std::string> TypeNameFault(std::string_view text, ShapeSide side)
 {
-    if (FindShape(text, side) || text == Session::TYPE_START) return std::nullopt;
+    if (IsTypeItem(text, side))
+        return std::nullopt;
     std::vector<std::string_view> items = ShapeListTexts(side);
     items.push_back(Session::TYPE_START);
     return NotAnItem(text, items, side == ShapeSide::Objects ? "object type box" : "aperture type box");
 }
 
-}  // namespace pondrix::batch
+}  // namespace pondrix::format

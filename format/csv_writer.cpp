@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "csv_writer.h"
+#include "format/csv_writer.h"
 
-namespace pondrix::batch {
+namespace pondrix::format {
 
-void TCsvWriter::Write(std::initializer_list<std::string_view> fields)
+char FieldSeparatorFor(std::string_view decimalSeparator) { return decimalSeparator == "," ? ';' : ','; }
+
+void TCsvWriter::Write(std::span<const std::string_view> fields)
 {
     bool first = true;
     for (std::string_view field : fields) {
-        if (!first) out_.put(separator_);
+        if (!first)
+            out_.put(separator_);
         first = false;
         WriteField(field);
     }
@@ -24,10 +27,11 @@ void TCsvWriter::WriteField(std::string_view field)
     }
     out_.put('"');
     for (char c : field) {
-        if (c == '"') out_.put('"');
+        if (c == '"')
+            out_.put('"');
         out_.put(c);
     }
     out_.put('"');
 }
 
-}  // namespace pondrix::batch
+}  // namespace pondrix::format

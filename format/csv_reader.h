@@ -6,12 +6,17 @@
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace pondrix::batch {
+namespace pondrix::format {
 
 // No row, quoted newlines included, may be longer than this.
 inline constexpr std::size_t MAX_ROW_BYTES = std::size_t{1} << 20;
+
+// The message of the InputError thrown when the stream fails; whoever owns the stream's
+// source can tell why.
+inline constexpr std::string_view UNREADABLE_INPUT = "the input cannot be read";
 
 // Quoting as spreadsheets write it: a field in double quotes may hold separators, line breaks
 // and doubled quotes. Lines end in LF, CRLF or CR. A byte-order mark at the start is skipped.
@@ -50,4 +55,4 @@ private:
     std::string field_;
 };
 
-}  // namespace pondrix::batch
+}  // namespace pondrix::format

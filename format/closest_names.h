@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pondrix::batch {
+namespace pondrix::format {
 
 // The fewest single-byte insertions, deletions and substitutions that turn one text into the
 // other, ignoring the case of ASCII letters.
@@ -18,4 +18,4 @@ std::size_t EditDistance(std::string_view from, std::string_view to);
 // such a name is no likely meaning.
 std::vector<std::string_view> ClosestNames(std::string_view text, std::span<const std::string_view> names);
 
-}  // namespace pondrix::batch
+}  // namespace pondrix::format

@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Messages as one visible line, and the closest names for a misspelt one.
-#include "closest_names.h"
-#include "utf8_text.h"
+// Foreign text as one visible line of a message, shortened pieces, and the UTF-8 check.
+#include "core/utf8_text.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-namespace pondrix::batch {
+namespace pondrix {
 namespace {
 
 struct VisibleCase {
@@ -48,6 +47,15 @@ const VisibleCase VISIBLE[] = {
      "a\xEF\xBF\xBD\xEF\xBF\xBD"
      "b"},
     {"Surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    // The same characters as the error box replaces, format characters included.
+    {"ZeroWidthSpace",
+     "a\xE2\x80\x8B"
+     "b",
+     "a\\u200Bb"},
+    {"SoftHyphen",
+     "a\xC2\xAD"
+     "b",
+     "a\\u00ADb"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, Visible, ::testing::ValuesIn(VISIBLE),
@@ -83,23 +91,5 @@ TEST(Utf8, AcceptsWellFormedTextOnly)
     EXPECT_FALSE(IsUtf8("\xD9"));              // cut short
 }
 
-TEST(ClosestNames, EditDistanceIgnoresTheCaseOfLetters)
-{
-    EXPECT_EQ(EditDistance("Cylnder", "Cylinder"), 1u);
-    EXPECT_EQ(EditDistance("cylinder", "Cylinder"), 0u);
-    EXPECT_EQ(EditDistance("Iron (Fe)", "Iron ( Fe )"), 2u);
-    EXPECT_EQ(EditDistance("", "Cone"), 4u);
-    EXPECT_EQ(EditDistance("kitten", "sitting"), 3u);
-}
-
-TEST(ClosestNames, NearestFirstTiesInOrderAndNoneWhenFar)
-{
-    const std::array<std::string_view, 5> names{"Cylinder", "Prism1", "Prism2", "Cone", "Sphere"};
-    EXPECT_EQ(ClosestNames("Cylnder", names), std::vector<std::string_view>{"Cylinder"});
-    EXPECT_EQ(ClosestNames("Prism", names), (std::vector<std::string_view>{"Prism1", "Prism2"}));
-    EXPECT_EQ(ClosestNames("Pipe", names), std::vector<std::string_view>{});
-    EXPECT_EQ(ClosestNames("", names), std::vector<std::string_view>{});
-}
-
 }  // namespace
-}  // namespace pondrix::batch
+}  // namespace pondrix

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "report_loader.h"
+#include "window/report_loader.h"
 
-#include "app_shell.h"
+#include "window/app_shell.h"
 
 #include <QCoreApplication>
 #include <QDir>

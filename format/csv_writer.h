@@ -5,9 +5,14 @@
 
 #include <initializer_list>
 #include <ostream>
+#include <span>
 #include <string_view>
 
-namespace pondrix::batch {
+namespace pondrix::format {
+
+// The field separator of a list written with that decimal separator: ";" where it is ",", so
+// that a spreadsheet of that locale reads the numbers; "," otherwise.
+char FieldSeparatorFor(std::string_view decimalSeparator);
 
 // A field holding the separator, a double quote or a line break goes in double quotes, with
 // its quotes doubled. Rows end in a line feed.
@@ -15,7 +20,8 @@ class TCsvWriter {
 public:
     TCsvWriter(std::ostream& out, char separator) : out_(out), separator_(separator) {}
 
-    void Write(std::initializer_list<std::string_view> fields);
+    void Write(std::span<const std::string_view> fields);
+    void Write(std::initializer_list<std::string_view> fields) { Write(std::span(fields.begin(), fields.size())); }
 
 private:
     void WriteField(std::string_view field);
@@ -24,4 +30,4 @@ private:
     char separator_;
 };
 
-}  // namespace pondrix::batch
+}  // namespace pondrix::format

@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/utf8_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+
+namespace pondrix {
+
+namespace {
+
+constexpr char32_t ELLIPSIS = U'\u2026';
+
+struct CodeRange {
+    char32_t first;
+    char32_t last;
+};
+
+// The format characters (general category Cf) and the line and paragraph separators of
+// Unicode 15, in ascending order.
+constexpr std::array UNREADABLE_RANGES{
+    CodeRange{0x00AD, 0x00AD},   CodeRange{0x0600, 0x0605},   CodeRange{0x061C, 0x061C},   CodeRange{0x06DD, 0x06DD},
+    CodeRange{0x070F, 0x070F},   CodeRange{0x0890, 0x0891},   CodeRange{0x08E2, 0x08E2},   CodeRange{0x180E, 0x180E},
+    CodeRange{0x200B, 0x200F},   CodeRange{0x2028, 0x202E},   CodeRange{0x2060, 0x2064},   CodeRange{0x2066, 0x206F},
+    CodeRange{0xFEFF, 0xFEFF},   CodeRange{0xFFF9, 0xFFFB},   CodeRange{0x110BD, 0x110BD}, CodeRange{0x110CD, 0x110CD},
+    CodeRange{0x13430, 0x1343F}, CodeRange{0x1BCA0, 0x1BCA3}, CodeRange{0x1D173, 0x1D17A}, CodeRange{0xE0001, 0xE0001},
+    CodeRange{0xE0020, 0xE007F},
+};
+
+struct Decoded {
+    char32_t codePoint;
+    std::size_t length;
+};
+
+// The well-formed character at the start of a text that is not empty, if there is one.
+std::optional<Decoded> DecodeFirst(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return Decoded{lead, 1};
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+    char32_t codePoint = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        codePoint = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;   // overlong
+        if (lead == 0xED) high = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        codePoint = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;   // overlong
+        if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() < length) return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return std::nullopt;
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    return Decoded{codePoint, length};
+}
+
+// Calls visit(code point, its bytes) for each character; a byte that starts no well-formed
+// sequence is visited alone as U+FFFD.
+template <typename Visit>
+void ForEachCharacter(std::string_view text, Visit visit)
+{
+    while (!text.empty()) {
+        const auto decoded = DecodeFirst(text);
+        const std::size_t length = decoded ? decoded->length : 1;
+        visit(decoded ? decoded->codePoint : REPLACEMENT_CHARACTER, text.substr(0, length), decoded.has_value());
+        text.remove_prefix(length);
+    }
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view text)
+{
+    while (!text.empty()) {
+        const auto decoded = DecodeFirst(text);
+        if (!decoded) return false;
+        text.remove_prefix(decoded->length);
+    }
+    return true;
+}
+
+std::u32string DecodeUtf8(std::string_view text)
+{
+    std::u32string decoded;
+    decoded.reserve(text.size());
+    ForEachCharacter(text, [&](char32_t c, std::string_view, bool) { decoded += c; });
+    return decoded;
+}
+
+std::string EncodeUtf8(std::u32string_view text)
+{
+    std::string encoded;
+    encoded.reserve(text.size());
+    for (const char32_t c : text) {
+        if (c < 0x80) {
+            encoded += static_cast<char>(c);
+        } else if (c < 0x800) {
+            encoded += static_cast<char>(0xC0 | (c >> 6));
+            encoded += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            encoded += static_cast<char>(0xE0 | (c >> 12));
+            encoded += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            encoded += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            encoded += static_cast<char>(0xF0 | (c >> 18));
+            encoded += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            encoded += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            encoded += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return encoded;
+}
+
+bool IsUnreadable(char32_t c)
+{
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;  // controls; NUL would end the text
+    if (c >= 0xD800 && c <= 0xDFFF) return true;            // lone surrogates
+    const auto range = std::ranges::upper_bound(UNREADABLE_RANGES, c, {}, &CodeRange::first);
+    return range != UNREADABLE_RANGES.begin() && c <= std::prev(range)->last;
+}
+
+std::u32string ShortenedPiece(std::u32string_view piece)
+{
+    if (piece.size() <= PIECE_SHOWN) return std::u32string(piece);
+    const std::size_t head = PIECE_SHOWN / 2;
+    const std::size_t tail = PIECE_SHOWN - head - 1;
+    return std::u32string(piece.substr(0, head)) + ELLIPSIS + std::u32string(piece.substr(piece.size() - tail));
+}
+
+std::string ShortenedPiece(std::string_view piece) { return EncodeUtf8(ShortenedPiece(DecodeUtf8(piece))); }
+
+std::string VisibleText(std::string_view text)
+{
+    std::string visible;
+    visible.reserve(text.size());
+    ForEachCharacter(text, [&](char32_t c, std::string_view bytes, bool wellFormed) {
+        if (!wellFormed) {
+            visible += EncodeUtf8(std::u32string_view(&REPLACEMENT_CHARACTER, 1));
+        } else if (IsUnreadable(c)) {
+            char escape[12];
+            std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
+            visible += escape;
+        } else {
+            visible += bytes;
+        }
+    });
+    return visible;
+}
+
+}  // namespace pondrix

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whether a step's material or type text is an item of the window's box, for lists checked
+// before they run.
+#pragma once
+
+#include "core/shapes.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pondrix::format {
+
+// Whether the text is one of the material box's items (the twenty materials, "Other") or
+// "Choose Material".
+bool IsMaterialItem(std::string_view text);
+// Nothing for such a text; otherwise why not, with the closest items.
+std::optional<std::string> MaterialNameFault(std::string_view text);
+
+// Whether the text is a solid of that side's type box or "Choose Type".
+bool IsTypeItem(std::string_view text, ShapeSide side);
+// Nothing for such a text; otherwise why not, with the closest items.
+std::optional<std::string> TypeNameFault(std::string_view text, ShapeSide side);
+
+}  // namespace pondrix::format

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "format/list_words.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pondrix::format {
+
+namespace {
+
+template <typename Kind>
+struct Word {
+    Kind kind;
+    std::string_view name;
+};
+
+constexpr std::array<Word<Column>, COLUMN_COUNT> COLUMNS{{
+    {Column::Step, "step"},
+    {Column::Material, "material"},
+    {Column::Density, "density"},
+    {Column::Type, "type"},
+    {Column::A, "a"},
+    {Column::B, "b"},
+    {Column::C, "c"},
+    {Column::Quantity, "quantity"},
+    {Column::Volume, "volume"},
+    {Column::Weight, "weight"},
+    {Column::Error, "error"},
+}};
+
+constexpr std::array<Word<StepKind>, 6> STEPS{{
+    {StepKind::Material, "material"},
+    {StepKind::Density, "density"},
+    {StepKind::Object, "object"},
+    {StepKind::Aperture, "aperture"},
+    {StepKind::Undo, "undo"},
+    {StepKind::Reset, "reset"},
+}};
+
+template <typename Kind, std::size_t N>
+std::string_view NameOf(const std::array<Word<Kind>, N>& words, Kind kind)
+{
+    return std::ranges::find(words, kind, &Word<Kind>::kind)->name;
+}
+
+template <typename Kind, std::size_t N>
+std::optional<Kind> KindNamed(const std::array<Word<Kind>, N>& words, std::string_view name)
+{
+    const auto found = std::ranges::find(words, name, &Word<Kind>::name);
+    if (found == words.end())
+        return std::nullopt;
+    return found->kind;
+}
+
+template <typename Kind, std::size_t N>
+std::string NameList(const std::array<Word<Kind>, N>& words)
+{
+    std::string list;
+    for (const Word<Kind>& word : words)
+        list += (list.empty() ? "" : ", ") + std::string(word.name);
+    return list;
+}
+
+}  // namespace
+
+std::string_view ColumnName(Column column) { return NameOf(COLUMNS, column); }
+std::optional<Column> ColumnNamed(std::string_view name) { return KindNamed(COLUMNS, name); }
+std::string ColumnNameList() { return NameList(COLUMNS); }
+
+std::string_view StepName(StepKind kind) { return NameOf(STEPS, kind); }
+std::optional<StepKind> StepNamed(std::string_view name) { return KindNamed(STEPS, name); }
+std::string StepNameList() { return NameList(STEPS); }
+
+}  // namespace pondrix::format

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A parts list as a file: the CSV list that pondrix-batch runs, with what the window showed
+// after each step in three more columns.
+#pragma once
+
+#include "core/parts_list.h"
+#include "format/csv_reader.h"
+#include "format/step_reader.h"
+
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pondrix::format {
+
+// The header names every column, in the order of Column, then one row a step. Fields are
+// separated as FieldSeparatorFor the decimal separator says.
+void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator);
+
+// Reads a list row by row, in memory bounded by the longest row: the header first, then one
+// step at each Next. Faults of the list's form throw InputError.
+class TPartsListReader {
+public:
+    // Reads the header; an input without one is a fault.
+    TPartsListReader(std::istream& in, NameCheck names);
+
+    // The next row's step, into the listed step given; false at the end of the list.
+    bool Next(TListedStep& listed);
+
+private:
+    TCsvReader csv_;
+    std::vector<std::string> record_;
+    std::optional<TStepReader> steps_;
+};
+
+// Reads and checks a whole list, as pondrix-batch --as-typed does. The result columns a saved
+// list holds are read past: results are always worked out again.
+std::vector<TListedStep> ReadPartsList(std::istream& in);
+
+}  // namespace pondrix::format

@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "format/step_reader.h"
+
+#include "core/shapes.h"
+#include "format/box_names.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace pondrix::format {
+
+namespace {
+
+// The one column every step of a kind reads, if any; in the order of StepKind.
+constexpr std::array<std::optional<Column>, 6> STEP_READS{{
+    Column::Material,  // material
+    Column::Density,   // density
+    Column::Type,      // object
+    Column::Type,      // aperture
+    std::nullopt,      // undo
+    std::nullopt,      // reset
+}};
+
+// A spreadsheet's column name read as ours: case and surrounding blanks do not count.
+std::optional<Column> ColumnWritten(std::string_view written)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!written.empty() && blank(written.front()))
+        written.remove_prefix(1);
+    while (!written.empty() && blank(written.back()))
+        written.remove_suffix(1);
+    std::string folded(written);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return ColumnNamed(folded);
+}
+
+std::string Counted(std::size_t count, std::string_view noun)
+{
+    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+TStepReader::TStepReader(const std::vector<std::string>& header, long headerRow, NameCheck names)
+    : columnCount_(header.size()), names_(names)
+{
+    index_.fill(-1);
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const int position = static_cast<int>(i) + 1;
+        const auto known = ColumnWritten(header[i]);
+        if (!known)
+            throw InputError(headerRow, position, "",
+                             "unknown column " + Quoted(header[i]) + "; the columns are " + ColumnNameList());
+        int& index = index_[static_cast<std::size_t>(*known)];
+        if (index >= 0)
+            throw InputError(headerRow, position, header[i], "named twice in the header");
+        index = static_cast<int>(i);
+    }
+    if (index_[static_cast<std::size_t>(Column::Step)] < 0)
+        throw InputError(headerRow, 0, "", "the header names no 'step' column");
+}
+
+std::string_view TStepReader::Text(const std::vector<std::string>& record, Column column) const
+{
+    const int index = index_[static_cast<std::size_t>(column)];
+    if (index < 0 || static_cast<std::size_t>(index) >= record.size())
+        return {};
+    return record[static_cast<std::size_t>(index)];
+}
+
+void TStepReader::Require(Column column, long row, std::string_view readerKind, std::string_view reader) const
+{
+    if (index_[static_cast<std::size_t>(column)] < 0)
+        throw InputError(row, 0, std::string(ColumnName(column)),
+                         "missing from the header; " + std::string(readerKind) + " " + Quoted(reader) + " reads it");
+}
+
+InputError TStepReader::ColumnFault(Column column, long row, const std::string& message) const
+{
+    return InputError(row, index_[static_cast<std::size_t>(column)] + 1, std::string(ColumnName(column)), message);
+}
+
+int TStepReader::ReadQuantity(const std::vector<std::string>& record, long row) const
+{
+    const std::string_view text = Text(record, Column::Quantity);
+    if (text.empty())
+        return MIN_QUANTITY;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool digitsOnly = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digitsOnly || error != std::errc() || end != text.data() + text.size() || value < MIN_QUANTITY ||
+        value > MAX_QUANTITY)
+        throw ColumnFault(Column::Quantity, row,
+                          Quoted(text) + " is not a quantity; a quantity is a whole number from " +
+                              std::to_string(MIN_QUANTITY) + " to " + std::to_string(MAX_QUANTITY));
+    return value;
+}
+
+void TStepReader::Read(const std::vector<std::string>& record, long row, TListedStep& listed) const
+{
+    if (record.size() > columnCount_)
+        throw InputError(row, static_cast<int>(columnCount_) + 1, "",
+                         "the row has " + Counted(record.size(), "field") + ", but the header names " +
+                             Counted(columnCount_, "column"));
+
+    const std::string_view name = Text(record, Column::Step);
+    const auto kind = StepNamed(name);
+    if (!kind)
+        throw ColumnFault(Column::Step, row, "unknown step " + Quoted(name) + "; the steps are " + StepNameList());
+    if (const auto reads = STEP_READS[static_cast<std::size_t>(*kind)])
+        Require(*reads, row, "step", name);
+
+    listed.row = row;
+    PartsStep& step = listed.step;
+    step.kind = *kind;
+    step.material = Text(record, Column::Material);
+    step.density = Text(record, Column::Density);
+    step.solid.type = Text(record, Column::Type);
+    if (step.kind == StepKind::Material && names_ == NameCheck::BoxItems)
+        if (const auto fault = MaterialNameFault(step.material))
+            throw ColumnFault(Column::Material, row, *fault);
+    const auto side = SideOf(step.kind);
+    if (!side) {
+        step.solid.a.clear();
+        step.solid.b.clear();
+        step.solid.c.clear();
+        step.solid.quantity = MIN_QUANTITY;
+        listed.namesNothing = step.kind == StepKind::Material && !IsMaterialItem(step.material);
+        return;
+    }
+    Require(Column::A, row, "step", name);
+    step.solid.a = Text(record, Column::A);
+    step.solid.b = Text(record, Column::B);
+    step.solid.c = Text(record, Column::C);
+    step.solid.quantity = ReadQuantity(record, row);
+    CheckSolid(listed, *side);
+    listed.namesNothing = !IsTypeItem(step.solid.type, *side);
+}
+
+// The type names an item when names are checked, and the header has the columns its solid reads.
+void TStepReader::CheckSolid(const TListedStep& listed, ShapeSide side) const
+{
+    const std::string& type = listed.step.solid.type;
+    if (names_ == NameCheck::BoxItems)
+        if (const auto fault = TypeNameFault(type, side))
+            throw ColumnFault(Column::Type, listed.row, *fault);
+    if (const auto kind = FindShape(type, side)) {
+        const ShapeInfo& info = InfoOf(*kind);
+        if (info.usesB)
+            Require(Column::B, listed.row, "type", info.listText);
+        if (info.usesC)
+            Require(Column::C, listed.row, "type", info.listText);
+    }
+}
+
+}  // namespace pondrix::format
