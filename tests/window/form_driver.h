@@ -6,6 +6,7 @@
 #include "window/app_shell.h"
 #include "window/cspin_edit.h"
 #include "window/main_window.h"
+#include "window/main_window_layout.h"
 #include "window/pictures/shape_pictures.h"
 
 #include <QAbstractItemView>
@@ -52,23 +53,19 @@ public:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    template <typename T = QWidget>
-    T* Find(const char* name) const
-    {
-        T* control = form->findChild<T*>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
-    }
-
+    // Controls are named by the layout's handles (FORM.volumeField, OBJECT_PANEL.typeBox), so
+    // that a renamed control is one edit.
     template <typename T = QWidget>
     T* Find(std::string_view name) const
     {
-        return Find<T>(std::string(name).c_str());
+        T* control = form->findChild<T*>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        if (!control)
+            qFatal("no control %.*s", int(name.size()), name.data());
+        return control;
     }
 
     // Picks an item of a type box, as a click in its list does.
-    void Choose(const char* box, const QString& item) const
+    void Choose(std::string_view box, const QString& item) const
     {
         auto* combo = Find<QComboBox>(box);
         const int index = combo->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -77,7 +74,7 @@ public:
     }
 
     // Picks an item with the mouse: opens the box's list and clicks the item.
-    void ChooseFromList(const char* box, const QString& item) const
+    void ChooseFromList(std::string_view box, const QString& item) const
     {
         auto* combo = Find<QComboBox>(box);
         const int index = combo->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -92,7 +89,7 @@ public:
     }
 
     // Replaces the text of an entry, type box or spin box by typing.
-    void Type(const char* name, const QString& text) const
+    void Type(std::string_view name, const QString& text) const
     {
         QWidget* control = Find(name);
         control->setFocus();
@@ -103,9 +100,9 @@ public:
             QTest::keyClicks(control, text);
     }
 
-    void Click(const char* button) const { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+    void Click(std::string_view button) const { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
 
-    QString Text(const char* name) const
+    QString Text(std::string_view name) const
     {
         QWidget* control = Find(name);
         if (auto* entry = qobject_cast<QLineEdit*>(control))
@@ -114,11 +111,11 @@ public:
             return combo->currentText();
         if (auto* spin = qobject_cast<TCSpinEdit*>(control))
             return spin->text();
-        qFatal("%s has no text", name);
+        qFatal("%.*s has no text", int(name.size()), name.data());
     }
 
     // True when the picture box shows the named stored picture, which must exist.
-    bool Shows(const char* box, const QString& picture) const
+    bool Shows(std::string_view box, const QString& picture) const
     {
         const QImage stored = LoadPicture(picture);
         return !stored.isNull() && Rgb(Find<QLabel>(box)->pixmap().toImage()) == Rgb(stored);
