@@ -17,6 +17,12 @@ void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view 
     for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
         header.push_back(ColumnName(static_cast<Column>(column)));
     csv.Write(header);
+    WritePartsListRows(out, steps, decimalSeparator);
+}
+
+void WritePartsListRows(std::ostream& out, std::span<const PartsStep> steps, std::string_view decimalSeparator)
+{
+    TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
     for (const PartsStep& step : steps) {
         const std::string quantity = SideOf(step.kind) ? std::to_string(step.solid.quantity) : std::string();
         csv.Write({StepName(step.kind), step.material, step.density, step.solid.type, step.solid.a, step.solid.b,

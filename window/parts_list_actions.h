@@ -22,6 +22,7 @@ class QWidget;
 namespace pondrix {
 
 class Session;
+class TWorkKeeper;
 
 // What the actions need of the window that holds them: the window itself, for its menu,
 // drops and dialogs, and its session.
@@ -34,6 +35,8 @@ public:
     virtual std::vector<std::string> RunPartsList(const PartsList& steps) = 0;
     // Tells a screen reader, whatever has the focus.
     virtual void Announce(const QString& text) = 0;
+    // What keeps the window's lists and knows the recent ones.
+    virtual TWorkKeeper& KeptWork() = 0;
 
 protected:
     ~TPartsListHost() = default;
@@ -68,6 +71,7 @@ protected:
 private:
     void AddAction(const QString& text, const QKeySequence& keys, void (TPartsListActions::*slot)());
     void ShowMenu(const QPoint& at);
+    void ShowMenuByKeyboard();
     bool SaveTo(const QString& path);
 
     TPartsListHost& host_;
