@@ -99,6 +99,9 @@ bool TKeptListFile::Append(std::string_view rows, qint64 steps, QString& fault)
         }
         return false;
     }
+    // The disk is asked to take the rows now rather than when the system next writes back, so
+    // that a power cut loses seconds at most; nothing waits for it.
+    ::sync_file_range(fd_, info_.length, off64_t(rows.size()), SYNC_FILE_RANGE_WRITE);
     info_.length += qint64(rows.size());
     info_.steps += steps;
     return WriteInfo(fault);
