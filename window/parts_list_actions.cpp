@@ -111,13 +111,14 @@ void TPartsListActions::ShowMenu(const QPoint& at)
     menu_->popup(at);
 }
 
-// By keyboard the first action is current at once, so that a screen reader names it with the
-// menu.
+// By keyboard the first action is current at once, so that a screen reader names it; the menu
+// itself is told by name, since the toolkit shows a screen reader no parent of a popup menu.
 void TPartsListActions::ShowMenuByKeyboard()
 {
     const QWidget* focus = window_.focusWidget() ? window_.focusWidget() : &window_;
     ShowMenu(focus->mapToGlobal(focus->rect().center()));
     menu_->setActiveAction(menu_->actions().constFirst());
+    host_.Announce(QStringLiteral("Parts list menu"));
 }
 
 void TPartsListActions::Save()

@@ -319,6 +319,8 @@ void TestPartsList::contextMenuListsTheActions()
              (QStringList{QStringLiteral("&Save parts list…\tCtrl+S"), QStringLiteral("&Open parts list…\tCtrl+O"),
                           QStringLiteral("&Print report…\tCtrl+P"), QStringLiteral("Recent &work\t")}));
     QCOMPARE(menu->activeAction(), menu->actions().constFirst());
+    // A screen reader is told the menu by name; the toolkit shows it no parent to name.
+    QTRY_COMPARE(Notice(d), QStringLiteral("Parts list menu"));
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_COMPARE(errors.texts.size(), 1);
     QVERIFY(errors.texts.first().startsWith(QStringLiteral("There is nothing to save")));

@@ -99,12 +99,15 @@ bool TKeptListFile::Append(std::string_view rows, qint64 steps, QString& fault)
         }
         return false;
     }
-    // The disk is asked to take the rows now rather than when the system next writes back, so
-    // that a power cut loses seconds at most; nothing waits for it.
-    ::sync_file_range(fd_, info_.length, off64_t(rows.size()), SYNC_FILE_RANGE_WRITE);
     info_.length += qint64(rows.size());
     info_.steps += steps;
     return WriteInfo(fault);
+}
+
+void TKeptListFile::StartWriteBack() const
+{
+    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::sync_file_range(infoFd_, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 bool TKeptListFile::NameListFile(const QString& listFile, QString& fault)

@@ -9,7 +9,7 @@ namespace pondrix {
 
 namespace {
 
-const QByteArray FIRST_LINE = "pondrix kept list 1";
+constexpr QByteArrayView FIRST_LINE("pondrix kept list 1");
 
 QByteArray FixedNumber(qint64 value) { return QByteArray::number(value).rightJustified(19, '0'); }
 
@@ -39,8 +39,8 @@ std::optional<qint64> Count(const std::optional<QByteArray>& text)
 QByteArray InfoText(const TKeptListInfo& info)
 {
     // The path is percent-encoded, so that any name, line breaks included, stays on its line.
-    return FIRST_LINE + "\nlength " + FixedNumber(info.length) + "\nsteps " + FixedNumber(info.steps) + "\nfile " +
-           QUrl::toPercentEncoding(info.listFile, "/") + '\n';
+    return FIRST_LINE.toByteArray() + "\nlength " + FixedNumber(info.length) + "\nsteps " + FixedNumber(info.steps) +
+           "\nfile " + QUrl::toPercentEncoding(info.listFile, "/") + '\n';
 }
 
 std::optional<TKeptListInfo> ReadInfo(const QByteArray& text)

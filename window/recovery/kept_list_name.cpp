@@ -10,7 +10,7 @@ namespace pondrix {
 
 namespace {
 
-const QString STAMP_FORMAT = QStringLiteral("yyyy-MM-ddTHH-mm-ss.zzz");
+constexpr QLatin1String STAMP_FORMAT("yyyy-MM-ddTHH-mm-ss.zzz");
 
 const QRegularExpression& NamePattern()
 {

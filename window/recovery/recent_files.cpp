@@ -13,8 +13,8 @@ namespace pondrix {
 namespace {
 
 // One file URL a line, so that any name, line breaks included, fits on its line.
-const QString RECORD = QStringLiteral(".recent-files");
-const QString LOCK = QStringLiteral(".recent-files.lock");
+constexpr QLatin1String RECORD(".recent-files");
+constexpr QLatin1String LOCK(".recent-files.lock");
 // A record is a few kilobytes at most; anything longer is not one.
 constexpr qint64 LARGEST_RECORD = 64 * 1024;
 constexpr int LOCK_WAIT_MS = 2000;

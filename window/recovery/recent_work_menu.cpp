@@ -15,7 +15,7 @@ namespace pondrix {
 
 namespace {
 
-const QString TIME_FORMAT = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+constexpr QLatin1String TIME_FORMAT("yyyy-MM-dd HH:mm:ss");
 
 // A menu takes "&" as the mark of its shortcut letter; a name's own "&" is doubled.
 QString MenuText(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }

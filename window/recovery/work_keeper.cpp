@@ -22,6 +22,8 @@ namespace pondrix {
 
 namespace {
 
+constexpr int WRITE_BACK_MS = 1000;
+
 QDateTime ToDateTime(std::chrono::system_clock::time_point at)
 {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
@@ -38,7 +40,8 @@ bool InFolder(const QString& path, const QString& folder)
 
 TWorkKeeper::TWorkKeeper(FaultReport report) : report_(std::move(report)), started_(std::chrono::system_clock::now()) {}
 
-TWorkKeeper::~TWorkKeeper() = default;
+// The end of the program ends the list as Reset does.
+TWorkKeeper::~TWorkKeeper() { EndList(); }
 
 void TWorkKeeper::Keep(const PartsList& steps, std::string_view decimalSeparator)
 {
@@ -59,10 +62,29 @@ void TWorkKeeper::Keep(const PartsList& steps, std::string_view decimalSeparator
         return;
     }
     written_ = steps.size();
+    WriteBackSoon();
+}
+
+// Once a second at most, and between steps: asking the disk costs tens of microseconds.
+void TWorkKeeper::WriteBackSoon()
+{
+    if (!writeBack_) {
+        writeBack_ = std::make_unique<QTimer>();
+        writeBack_->setSingleShot(true);
+        writeBack_->setInterval(WRITE_BACK_MS);
+        QObject::connect(writeBack_.get(), &QTimer::timeout, [this] {
+            if (file_)
+                file_->StartWriteBack();
+        });
+    }
+    if (!writeBack_->isActive())
+        writeBack_->start();
 }
 
 void TWorkKeeper::EndList()
 {
+    if (file_)
+        file_->StartWriteBack();
     file_.reset();
     written_ = 0;
     listFile_.clear();

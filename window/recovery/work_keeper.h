@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps a window's work without asking anything: after every step the parts list is in a
-// recovery file of the state folder, written as Save writes it, so that a crash, a kill or a
-// power cut loses at most the step being taken. A list ends at Reset, at Open and when the
+// recovery file of the state folder, written as Save writes it, so that a crash or a kill
+// loses at most the step being taken, and a power cut the last few seconds. A list ends at Reset, at Open and when the
 // window closes; the folder keeps the last ten, which "Recent work" lists with the files last
 // saved or opened. Nothing is touched on disk before the first step or the first look.
 #pragma once
@@ -11,6 +11,7 @@
 #include "window/recovery/kept_lists.h"
 
 #include <QDateTime>
+#include <QTimer>
 #include <QString>
 #include <QStringList>
 
@@ -61,6 +62,7 @@ private:
     bool StartFile(std::string_view decimalSeparator);
     void Fault(const QString& reason);
     void NameList(const QString& listFile);
+    void WriteBackSoon();
 
     FaultReport report_;
     QString folder_;  // found at the first use
@@ -68,6 +70,7 @@ private:
     bool told_ = false;
     std::chrono::system_clock::time_point started_;
     std::unique_ptr<TKeptListFile> file_;
+    std::unique_ptr<QTimer> writeBack_;  // made at the first step
     std::size_t written_ = 0;
     std::string separator_;
     QString listFile_;
