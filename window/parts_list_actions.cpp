@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/parts_list_actions.h"
 
+#include "core/error_text.h"
 #include "core/session.h"
+#include "core/utf8_text.h"
+#include "format/box_names.h"
 #include "format/input_error.h"
 #include "format/parts_list_file.h"
 #include "window/app_shell.h"
@@ -111,8 +114,9 @@ void TPartsListActions::ShowMenu(const QPoint& at)
 
 void TPartsListActions::Save()
 {
-    const PartsList& steps = host_.CurrentSession().Steps();
-    if (steps.empty()) {
+    const Session& session = host_.CurrentSession();
+    const qsizetype steps = qsizetype(session.Steps().size()) + (PendingDensity() ? 1 : 0);
+    if (steps == 0) {
         ShowWarning(
             "There is nothing to save: the parts list is empty. It starts when the window opens and "
             "again at Reset.");
@@ -127,8 +131,7 @@ void TPartsListActions::Save()
         return;
     if (SaveTo(path)) {
         fileName_ = path;
-        host_.Announce(
-            QStringLiteral("Saved %1 to %2").arg(Steps(qsizetype(steps.size())), QFileInfo(path).fileName()));
+        host_.Announce(QStringLiteral("Saved %1 to %2").arg(Steps(steps), QFileInfo(path).fileName()));
     }
 }
 
@@ -137,7 +140,8 @@ void TPartsListActions::Save()
 bool TPartsListActions::SaveTo(const QString& path)
 {
     std::ostringstream text;
-    format::WritePartsList(text, host_.CurrentSession().Steps(), host_.CurrentSession().DecimalSeparator());
+    format::WritePartsList(text, host_.CurrentSession().Steps(), host_.CurrentSession().DecimalSeparator(),
+                           PendingDensity());
     const std::string bytes = text.str();
     QSaveFile file(path);
     const bool saved = file.open(QIODevice::WriteOnly) &&
@@ -147,6 +151,13 @@ bool TPartsListActions::SaveTo(const QString& path)
         file.cancelWriting();
     }
     return saved;
+}
+
+// A density typed after the last step is kept as a last step of its own, as the next add
+// would keep it.
+std::optional<PartsStep> TPartsListActions::PendingDensity() const
+{
+    return host_.CurrentSession().PendingDensityStep(host_.DensityEntryText());
 }
 
 void TPartsListActions::Open()
@@ -166,13 +177,14 @@ void TPartsListActions::OpenFile(const QString& path)
         return;
     }
     std::istringstream in(file.bytes.toStdString());
-    std::vector<format::TListedStep> listed;
+    format::TReadPartsList list;
     try {
-        listed = format::ReadPartsList(in);
+        list = format::ReadPartsList(in);
     } catch (const format::InputError& fault) {
         ShowError(fault.Describe(Utf8(path)));
         return;
     }
+    const std::vector<format::TListedStep>& listed = list.steps;
     PartsList steps;
     for (const format::TListedStep& row : listed)
         steps.push_back(row.step);
@@ -188,21 +200,26 @@ void TPartsListActions::OpenFile(const QString& path)
             firstFailure =
                 QStringLiteral(" The first is row %1: %2").arg(listed[i].row).arg(QString::fromStdString(errors[i]));
         if (listed[i].namesNothing)
-            namingNothing << QString::number(listed[i].row);
+            namingNothing << QStringLiteral("Row %1: %2")
+                                 .arg(listed[i].row)
+                                 .arg(QString::fromStdString(ReadableText(*format::StepNameHint(listed[i].step))));
     }
     QString outcome = QStringLiteral("Opened %1: %2").arg(name, Steps(qsizetype(listed.size())));
     if (failed > 0)
         outcome += QStringLiteral(", %1 failed").arg(failed);
     host_.Announce(outcome);
-    if (failed == 0 && namingNothing.isEmpty())
+    if (failed == 0 && namingNothing.isEmpty() && !list.lastRowUnended)
         return;
-    QString box = outcome + QLatin1Char('.');
+    // One line for each kind of news; each line's quoted pieces are shortened on their own.
+    QString box = QString::fromStdString(ErrorBoxText(Utf8(outcome)));
     if (failed > 0)
         box += firstFailure;
+    if (list.lastRowUnended)
+        box += QStringLiteral("\nThe last row has no line end: the file may be unfinished.");
     if (!namingNothing.isEmpty())
-        box += QStringLiteral(" Rows that name no material or solid of the lists ran as typed: %1.")
-                   .arg(namingNothing.join(QStringLiteral(", ")));
-    ShowWarning(Utf8(box));
+        box += QStringLiteral("\nRows that name no material or solid of the lists ran as typed:\n") +
+               namingNothing.join(QLatin1Char('\n'));
+    ShowWarningBox(Utf8(box));
 }
 
 void TPartsListActions::Print()
