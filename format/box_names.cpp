@@ -45,7 +45,7 @@ std::string NotAnItem(std::string_view text, const std::vector<std::string_view>
     if (!closest.empty())
         return fault + "; did you mean " + Alternatives(closest) + "?";
     if (listing == Listing::ClosestOnly)
-        return fault;
+        return fault + ".";
     return fault + ", which lists " + List(items);
 }
 

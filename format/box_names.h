@@ -25,8 +25,9 @@ bool IsTypeItem(std::string_view text, ShapeSide side);
 std::optional<std::string> TypeNameFault(std::string_view text, ShapeSide side);
 
 // Why a material, object or aperture step's text is no item of its box, with the closest
-// items as the faults above give them; where none is close, without the list of the box's
-// items, which a window shows in the box itself. Nothing for an item, or for another step.
+// items as the faults above give them; where none is close, a sentence without the list of
+// the box's items, which a window shows in the box itself. Nothing for an item, or for
+// another step.
 std::optional<std::string> StepNameHint(const PartsStep& step);
 
 }  // namespace pondrix::format

@@ -421,7 +421,7 @@ void TestPartsList::formulaTextsAreGuardedAndComeBack()
     QCOMPARE(errors.texts, QStringList{QStringLiteral("Opened formula.csv: 1 step.\n"
                                                       "Rows that name no material or solid of the lists ran as typed:\n"
                                                       "Row 2: '") +
-                                       formula + QStringLiteral("' is not in the object type box")});
+                                       formula + QStringLiteral("' is not in the object type box.")});
     TChooser chooser(second);
     d.form->PartsListActions().Save();
     QCOMPARE(ReadAll(second), ReadAll(first));
