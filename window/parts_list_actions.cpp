@@ -59,6 +59,14 @@ QString DroppedFile(const QMimeData* data)
     return data->urls().first().toLocalFile();
 }
 
+// "Row 2: 'Iron' is not in the material box; did you mean 'Iron ( Fe )'?", worked out only
+// for the rows a box shows.
+QString NameHintLine(const format::TListedStep& row)
+{
+    const std::string hint = ReadableText(format::StepNameHint(row.step).value_or(""));
+    return QStringLiteral("Row %1: %2").arg(row.row).arg(QString::fromStdString(hint));
+}
+
 }  // namespace
 
 void SetFileChooser(FileChooser chooser) { Chooser() = std::move(chooser); }
@@ -194,21 +202,19 @@ void TPartsListActions::OpenFile(const QString& path)
     const QString name = QFileInfo(path).fileName();
     qsizetype failed = 0;
     QString firstFailure;
-    QStringList namingNothing;
+    std::vector<const format::TListedStep*> namingNothing;
     for (std::size_t i = 0; i < listed.size(); ++i) {
         if (!errors[i].empty() && failed++ == 0)
             firstFailure =
                 QStringLiteral(" The first is row %1: %2").arg(listed[i].row).arg(QString::fromStdString(errors[i]));
         if (listed[i].namesNothing)
-            namingNothing << QStringLiteral("Row %1: %2")
-                                 .arg(listed[i].row)
-                                 .arg(QString::fromStdString(ReadableText(*format::StepNameHint(listed[i].step))));
+            namingNothing.push_back(&listed[i]);
     }
     QString outcome = QStringLiteral("Opened %1: %2").arg(name, Steps(qsizetype(listed.size())));
     if (failed > 0)
         outcome += QStringLiteral(", %1 failed").arg(failed);
     host_.Announce(outcome);
-    if (failed == 0 && namingNothing.isEmpty() && !list.lastRowUnended)
+    if (failed == 0 && namingNothing.empty() && !list.lastRowUnended)
         return;
     // One line for each kind of news; each line's quoted pieces are shortened on their own.
     QString box = QString::fromStdString(ErrorBoxText(Utf8(outcome)));
@@ -216,9 +222,10 @@ void TPartsListActions::OpenFile(const QString& path)
         box += firstFailure;
     if (list.lastRowUnended)
         box += QStringLiteral("\nThe last row has no line end: the file may be unfinished.");
-    if (!namingNothing.isEmpty())
-        box += QStringLiteral("\nRows that name no material or solid of the lists ran as typed:\n") +
-               namingNothing.join(QLatin1Char('\n'));
+    if (!namingNothing.empty())
+        box += QStringLiteral("\nRows that name no material or solid of the lists ran as typed:");
+    for (const format::TListedStep* row : namingNothing)
+        box += QLatin1Char('\n') + NameHintLine(*row);
     ShowWarningBox(Utf8(box));
 }
 
