@@ -41,6 +41,9 @@ public:
     QStringList captions;
 };
 
+// A control's object name, from the layout's handle for it.
+inline QString Name(std::string_view handle) { return QString::fromLatin1(handle.data(), qsizetype(handle.size())); }
+
 // Both images as plain RGB, so a picture box's pixmap compares with a stored picture.
 inline QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
