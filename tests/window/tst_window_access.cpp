@@ -291,13 +291,7 @@ void TestWindowAccess::totalsAreAnnounced()
     auto* notice = d.Find("Notice");
     QVERIFY(!notice->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
-    d.Choose(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
-    d.Choose(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
-    d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
-    d.Type(OBJECT_PANEL.rows[1].entry, QStringLiteral("50"));
-    d.Type(OBJECT_PANEL.rows[2].entry, QStringLiteral("20"));
-    d.Type(OBJECT_PANEL.quantity, QStringLiteral("2"));
-    d.Click(OBJECT_PANEL.addButton);
+    AddTwoPlates(d);
     QTRY_COMPARE(notice->accessibleName(), QStringLiteral("Weight 1.5748 kilograms, volume 0.0002 cubic metres"));
     QVERIFY(notice->isVisible());
     // The fields keep their texts.
