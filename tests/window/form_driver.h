@@ -103,6 +103,15 @@ public:
             QTest::keyClicks(control, text);
     }
 
+    // Replaces an entry's text as a paste does: for texts that keys cannot type.
+    void Paste(std::string_view entry, const QString& text) const
+    {
+        auto* line = Find<QLineEdit>(entry);
+        line->setFocus();
+        line->selectAll();
+        line->insert(text);
+    }
+
     void Click(std::string_view button) const { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
 
     QString Text(std::string_view name) const

@@ -160,6 +160,12 @@ void TestWindowBehaviour::failingAddShowsOneError_data()
     QTest::newRow("aperture, trailing blank") << "7874" << Name(APERTURE_PANEL.addButton) << "5"
                                               << "5 "
                                               << "'5 ' is not a valid integer value.";
+    // The box's one text rule: what cannot be shown is replaced, a long piece shortened.
+    QTest::newRow("aperture, long b led by a direction override")
+        << "7874" << Name(APERTURE_PANEL.addButton) << "5" << QString(QChar(0x202E)) + QString("0123456789").repeated(7)
+        << QString::fromUtf8(
+               "'\uFFFD01234567890123456789012345678\u202612345678901234567890123456789' is not a valid "
+               "integer value.");
 }
 
 // A failure shows one error with a full stop; the result fields keep their texts and the
@@ -189,7 +195,7 @@ void TestWindowBehaviour::failingAddShowsOneError()
 
     d.Type(FORM.densityEntry, density);
     d.Type(aEntry, a);
-    d.Type(bEntry, b);
+    d.Paste(bEntry, b);
     d.Click(button.toLatin1().constData());
     QCOMPARE(errors.texts, QStringList{message});
     QCOMPARE(errors.captions, QStringList{ApplicationTitle(QCoreApplication::applicationFilePath())});
