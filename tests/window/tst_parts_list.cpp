@@ -28,17 +28,17 @@ const QByteArray TYPICAL_LIST =
 
 void TypicalRun(const TFormDriver& d)
 {
-    d.ChooseFromList("ComboBox1", QStringLiteral("Iron ( Fe )"));
-    d.ChooseFromList("ComboBox2", QStringLiteral("Parallelepiped"));
-    d.Type("Edit2", QStringLiteral("100"));
-    d.Type("Edit3", QStringLiteral("50"));
-    d.Type("Edit4", QStringLiteral("20"));
-    d.Type("CSpinEdit2", QStringLiteral("2"));
-    d.Click("BitBtn5");
-    d.ChooseFromList("ComboBox3", QStringLiteral("Cylinder"));
-    d.Type("Edit8", QStringLiteral("10"));
-    d.Type("Edit9", QStringLiteral("20"));
-    d.Click("BitBtn7");
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
+    d.ChooseFromList(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
+    d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
+    d.Type(OBJECT_PANEL.rows[1].entry, QStringLiteral("50"));
+    d.Type(OBJECT_PANEL.rows[2].entry, QStringLiteral("20"));
+    d.Type(OBJECT_PANEL.quantity, QStringLiteral("2"));
+    d.Click(OBJECT_PANEL.addButton);
+    d.ChooseFromList(APERTURE_PANEL.typeBox, QStringLiteral("Cylinder"));
+    d.Type(APERTURE_PANEL.rows[0].entry, QStringLiteral("10"));
+    d.Type(APERTURE_PANEL.rows[1].entry, QStringLiteral("20"));
+    d.Click(APERTURE_PANEL.addButton);
 }
 
 QByteArray ReadAll(const QString& path)
@@ -130,10 +130,10 @@ void TestPartsList::saveOpenSaveGivesTheSameFile()
     {
         TFormDriver d;
         TypicalRun(d);
-        d.Type("Edit1", QStringLiteral("8000,5"));
-        d.Type("Edit8", QStringLiteral("x"));
-        d.Click("BitBtn7");
-        d.Click("BitBtn2");
+        d.Type(FORM.densityEntry, QStringLiteral("8000,5"));
+        d.Type(APERTURE_PANEL.rows[0].entry, QStringLiteral("x"));
+        d.Click(APERTURE_PANEL.addButton);
+        d.Click(FORM.undoButton);
         TChooser chooser(first);
         d.form->PartsListActions().Save();
     }
@@ -158,29 +158,29 @@ void TestPartsList::openedListShowsWhereItEnds()
     const QString path = folder.filePath(QStringLiteral("typical.csv"));
     Write(path, TYPICAL_LIST);
     TFormDriver d;
-    d.ChooseFromList("ComboBox1", QStringLiteral("Water"));
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Water"));
     d.form->PartsListActions().OpenFile(path);
     QCOMPARE(errors.texts, QStringList());
-    QCOMPARE(d.Text("ComboBox1"), QStringLiteral("Iron ( Fe )"));
-    QCOMPARE(d.Text("Edit1"), QStringLiteral("7874"));
-    QCOMPARE(d.Text("ComboBox2"), QStringLiteral("Parallelepiped"));
-    QVERIFY(d.Shows("Image1", QStringLiteral("Parallelepiped")));
-    QCOMPARE(d.Text("Edit2"), QStringLiteral("100"));
-    QCOMPARE(d.Text("Edit3"), QStringLiteral("50"));
-    QCOMPARE(d.Text("Edit4"), QStringLiteral("20"));
-    QCOMPARE(d.Text("CSpinEdit2"), QStringLiteral("2"));
-    QCOMPARE(d.Text("ComboBox3"), QStringLiteral("Cylinder"));
-    QVERIFY(d.Shows("Image2", QStringLiteral("Cylinder")));
-    QVERIFY(d.Find("Edit5")->isHidden());
-    QCOMPARE(d.Text("Edit8"), QStringLiteral("10"));
-    QCOMPARE(d.Text("Edit9"), QStringLiteral("20"));
-    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0001984300"));
-    QCOMPARE(d.Text("Edit7"), QStringLiteral("1.5624000000"));
+    QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Iron ( Fe )"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("7874"));
+    QCOMPARE(d.Text(OBJECT_PANEL.typeBox), QStringLiteral("Parallelepiped"));
+    QVERIFY(d.Shows(OBJECT_PANEL.picture, QStringLiteral("Parallelepiped")));
+    QCOMPARE(d.Text(OBJECT_PANEL.rows[0].entry), QStringLiteral("100"));
+    QCOMPARE(d.Text(OBJECT_PANEL.rows[1].entry), QStringLiteral("50"));
+    QCOMPARE(d.Text(OBJECT_PANEL.rows[2].entry), QStringLiteral("20"));
+    QCOMPARE(d.Text(OBJECT_PANEL.quantity), QStringLiteral("2"));
+    QCOMPARE(d.Text(APERTURE_PANEL.typeBox), QStringLiteral("Cylinder"));
+    QVERIFY(d.Shows(APERTURE_PANEL.picture, QStringLiteral("Cylinder")));
+    QVERIFY(d.Find(APERTURE_PANEL.rows[2].entry)->isHidden());
+    QCOMPARE(d.Text(APERTURE_PANEL.rows[0].entry), QStringLiteral("10"));
+    QCOMPARE(d.Text(APERTURE_PANEL.rows[1].entry), QStringLiteral("20"));
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0001984300"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5624000000"));
     QTRY_COMPARE(Notice(d), QStringLiteral("Opened typical.csv: 3 steps"));
 
-    d.Click("BitBtn2");
-    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0002000000"));
-    QCOMPARE(d.Text("Edit7"), QStringLiteral("1.5748000000"));
+    d.Click(FORM.undoButton);
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0002000000"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5748000000"));
     QCOMPARE(d.form->PartsListActions().FileName(), path);
 }
 
@@ -200,9 +200,9 @@ void TestPartsList::openLeavesTheSameTextsAsTheBatch()
           "aperture,,,Cylinder,x,20,,\n");
     TFormDriver d;
     d.form->PartsListActions().OpenFile(path);
-    QCOMPARE(d.Text("Edit1"), QStringLiteral("1000"));
-    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0001984300"));
-    QCOMPARE(d.Text("Edit7"), QStringLiteral("0.1984300000"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1000"));
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0001984300"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.1984300000"));
 }
 
 void TestPartsList::emptyListIsNotSaved()
@@ -210,7 +210,7 @@ void TestPartsList::emptyListIsNotSaved()
     TErrorRecorder errors;
     TFormDriver d;
     TypicalRun(d);
-    d.Click("BitBtn3");
+    d.Click(FORM.resetButton);
     TChooser chooser(QStringLiteral("/nowhere/parts.csv"));
     d.form->PartsListActions().Save();
     QCOMPARE(chooser.asked, 0);
@@ -282,11 +282,11 @@ void TestPartsList::badFileChangesNothing()
 
     TErrorRecorder errors;
     TFormDriver d;
-    d.ChooseFromList("ComboBox1", QStringLiteral("Water"));
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Water"));
     d.form->PartsListActions().OpenFile(path);
     QCOMPARE(errors.texts, QStringList{shown.arg(path)});
-    QCOMPARE(d.Text("ComboBox1"), QStringLiteral("Water"));
-    QCOMPARE(d.Text("Edit1"), QStringLiteral("1000"));
+    QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Water"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1000"));
     QVERIFY(d.form->PartsListActions().FileName().isEmpty());
 }
 
@@ -311,7 +311,7 @@ void TestPartsList::failedStepsAreCountedInOneBox()
                                         "Row 2: 'Iron (Fe)' is not in the material box; did you mean 'Iron ( Fe )'?\n"
                                         "Row 4: 'Cylnder' is not in the object type box; did you mean 'Cylinder'?")});
     QTRY_COMPARE(Notice(d), QStringLiteral("Opened failing.csv: 4 steps, 2 failed"));
-    QCOMPARE(d.Text("ComboBox1"), QStringLiteral("Iron (Fe)"));
+    QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Iron (Fe)"));
 }
 
 // A hand-written material without its symbol runs as typed, as in the window, and the box says
@@ -433,7 +433,7 @@ void TestPartsList::contextMenuListsTheActions()
 {
     TErrorRecorder errors;
     TFormDriver d;
-    QTest::keyClick(d.Find("Edit2"), Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(d.Find(OBJECT_PANEL.rows[0].entry), Qt::Key_F10, Qt::ShiftModifier);
     auto* menu = d.form->findChild<QMenu*>(QStringLiteral("PartsListMenu"));
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
@@ -448,7 +448,7 @@ void TestPartsList::contextMenuListsTheActions()
     QTRY_COMPARE(errors.texts.size(), 1);
     QVERIFY(errors.texts.first().startsWith(QStringLiteral("There is nothing to save")));
 
-    QTest::keyClick(d.Find("BitBtn2"), Qt::Key_Menu);
+    QTest::keyClick(d.Find(FORM.undoButton), Qt::Key_Menu);
     QTRY_VERIFY(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
@@ -462,7 +462,7 @@ void TestPartsList::droppedFileOpens()
     const QString path = folder.filePath(QStringLiteral("water.csv"));
     Write(path, "step,material\nmaterial,Water\n");
     TFormDriver d;
-    QWidget* entry = d.Find("Edit2");
+    QWidget* entry = d.Find(OBJECT_PANEL.rows[0].entry);
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     data.setText(path);
@@ -471,8 +471,8 @@ void TestPartsList::droppedFileOpens()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(entry, &drop);
-    QCOMPARE(d.Text("Edit1"), QStringLiteral("1000"));
-    QCOMPARE(d.Text("Edit2"), QStringLiteral("0"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1000"));
+    QCOMPARE(d.Text(OBJECT_PANEL.rows[0].entry), QStringLiteral("0"));
     QTRY_COMPARE(Notice(d), QStringLiteral("Opened water.csv: 1 step"));
 }
 
