@@ -93,6 +93,10 @@ private slots:
     void badFileChangesNothing_data();
     void badFileChangesNothing();
     void failedStepsAreCountedInOneBox();
+    void rowNamingNoItemGetsTheClosest();
+    void unfinishedLastRowOpensWithAWarning();
+    void typedDensityIsSavedAsALastStep();
+    void formulaTextsAreGuardedAndComeBack();
     void contextMenuListsTheActions();
     void droppedFileOpens();
 };
@@ -251,6 +255,13 @@ void TestPartsList::badFileChangesNothing_data()
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                             << "%1: row 1, column 1: not UTF-8 text.";
     QTest::newRow("empty") << QByteArray("") << "%1: row 1: the input is empty; its first row names the columns.";
+    QTest::newRow("short row") << QByteArray("step,material,type,a,b,c,quantity\nobject,,Cylinder,10,20\n")
+                               << "%1: row 2, column 6 'c': the row has 5 fields, but the header names 7 columns.";
+    QTest::newRow("cut before the last field")
+        << QByteArray(
+               "step,material,density,type,a,b,c,quantity\nmaterial,Iron ( Fe ),,,,,,\n"
+               "object,,,Parallelepiped,100,50,2")
+        << "%1: row 3, column 8 'quantity': the row has 7 fields, but the header names 8 columns.";
 }
 
 void TestPartsList::badFileChangesNothing()
@@ -295,10 +306,125 @@ void TestPartsList::failedStepsAreCountedInOneBox()
     d.form->PartsListActions().OpenFile(path);
     QCOMPARE(errors.texts,
              QStringList{QStringLiteral("Opened failing.csv: 4 steps, 2 failed. The first is row 3: 'x' is not a valid "
-                                        "integer value. Rows that name no material or solid of the lists ran as "
-                                        "typed: 2, 4.")});
+                                        "integer value.\n"
+                                        "Rows that name no material or solid of the lists ran as typed:\n"
+                                        "Row 2: 'Iron (Fe)' is not in the material box; did you mean 'Iron ( Fe )'?\n"
+                                        "Row 4: 'Cylnder' is not in the object type box; did you mean 'Cylinder'?")});
     QTRY_COMPARE(Notice(d), QStringLiteral("Opened failing.csv: 4 steps, 2 failed"));
     QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Iron (Fe)"));
+}
+
+// A hand-written material without its symbol runs as typed, as in the window, and the box says
+// what it most likely means, as pondrix-batch does.
+void TestPartsList::rowNamingNoItemGetsTheClosest()
+{
+    TErrorRecorder errors;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("iron.csv"));
+    Write(path,
+          "step,material,type,a,b,c\n"
+          "material,Iron,,,,\n"
+          "object,,Parallelepiped,100,50,20\n");
+    TFormDriver d;
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(errors.texts, QStringList{QStringLiteral("Opened iron.csv: 2 steps.\n"
+                                                      "Rows that name no material or solid of the lists ran as typed:\n"
+                                                      "Row 2: 'Iron' is not in the material box; did you mean 'Iron "
+                                                      "( Fe )'?")});
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("0"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.0000000000"));
+}
+
+// A list whose last row has no line end may still be being written: it opens, with a warning.
+void TestPartsList::unfinishedLastRowOpensWithAWarning()
+{
+    TErrorRecorder errors;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("cut.csv"));
+    Write(path, TYPICAL_LIST.chopped(1));
+    TFormDriver d;
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(errors.texts, QStringList{QStringLiteral("Opened cut.csv: 3 steps.\n"
+                                                      "The last row has no line end: the file may be unfinished.")});
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0001984300"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5624000000"));
+
+    errors.texts.clear();
+    Write(path, TYPICAL_LIST);
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(errors.texts, QStringList());
+}
+
+// A density typed after the last add is saved as a last step, so that Reset and Open bring it
+// back; saving the opened list again gives the same file.
+void TestPartsList::typedDensityIsSavedAsALastStep()
+{
+    TErrorRecorder errors;
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("first.csv"));
+    const QString second = folder.filePath(QStringLiteral("second.csv"));
+    TFormDriver d;
+    TypicalRun(d);
+    d.Type(FORM.densityEntry, QStringLiteral("7850"));
+    {
+        TChooser chooser(first);
+        d.form->PartsListActions().Save();
+    }
+    QCOMPARE(ReadAll(first), TYPICAL_LIST + "density,,7850,,,,,,0.0001984300,1.5624000000,\n");
+    QTRY_COMPARE(Notice(d), QStringLiteral("Saved 4 steps to first.csv"));
+
+    d.Click(FORM.resetButton);
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("0"));
+    d.form->PartsListActions().OpenFile(first);
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("7850"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5624000000"));
+    {
+        TChooser chooser(second);
+        d.form->PartsListActions().Save();
+    }
+    QCOMPARE(ReadAll(second), ReadAll(first));
+
+    // A density typed with no step before it is a list of its own.
+    TFormDriver fresh;
+    fresh.Type(FORM.densityEntry, QStringLiteral("7850"));
+    TChooser chooser(second);
+    fresh.form->PartsListActions().Save();
+    QCOMPARE(ReadAll(second), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
+                                         "density,,7850,,,,,,,,\n"));
+    QCOMPARE(errors.texts, QStringList());
+}
+
+// A type a spreadsheet would run as a formula is saved behind an apostrophe, a negative
+// dimension stays a number, and Open brings both back as typed.
+void TestPartsList::formulaTextsAreGuardedAndComeBack()
+{
+    TErrorRecorder errors;
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("formula.csv"));
+    const QString second = folder.filePath(QStringLiteral("again.csv"));
+    const QString formula = QStringLiteral("=HYPERLINK(\"http://x\",\"y\")");
+    {
+        TFormDriver d;
+        d.Type(OBJECT_PANEL.typeBox, formula);
+        d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("-5"));
+        d.Click(OBJECT_PANEL.addButton);
+        TChooser chooser(first);
+        d.form->PartsListActions().Save();
+    }
+    QCOMPARE(ReadAll(first), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
+                                        "object,,,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",-5,,,1,0.0000000000,"
+                                        "0.0000000000,\n"));
+    TFormDriver d;
+    d.form->PartsListActions().OpenFile(first);
+    QCOMPARE(d.Text(OBJECT_PANEL.typeBox), formula);
+    QCOMPARE(d.Text(OBJECT_PANEL.rows[0].entry), QStringLiteral("-5"));
+    QCOMPARE(errors.texts, QStringList{QStringLiteral("Opened formula.csv: 1 step.\n"
+                                                      "Rows that name no material or solid of the lists ran as typed:\n"
+                                                      "Row 2: '") +
+                                       formula + QStringLiteral("' is not in the object type box.")});
+    TChooser chooser(second);
+    d.form->PartsListActions().Save();
+    QCOMPARE(ReadAll(second), ReadAll(first));
 }
 
 // Shift+F10 opens the menu by keyboard alone; it lists the actions with their shortcuts, and
