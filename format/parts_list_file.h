@@ -19,8 +19,11 @@
 namespace pondrix::format {
 
 // The header names every column, in the order of Column, then one row a step. Fields are
-// separated as FieldSeparatorFor the decimal separator says.
-void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator);
+// separated as FieldSeparatorFor the decimal separator says, and each is written as
+// GuardedField gives it, so that a spreadsheet runs none of them as a formula. A trailing
+// step, where given, is written after the list's.
+void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
+                    const std::optional<PartsStep>& trailing = std::nullopt);
 // The rows of the steps alone, as WritePartsList writes them after its header: a list written
 // a few rows at a time after WritePartsList's header is the same file.
 void WritePartsListRows(std::ostream& out, std::span<const PartsStep> steps, std::string_view decimalSeparator);
@@ -34,6 +37,9 @@ public:
 
     // The next row's step, into the listed step given; false at the end of the list.
     bool Next(TListedStep& listed);
+    // At the end of the list: whether its last row has no line end, so that the file may be
+    // unfinished. It is read all the same, as far as it goes: fields it lacks read as empty.
+    bool LastRowUnended() const { return csv_.LastRecordUnended(); }
 
 private:
     TCsvReader csv_;
@@ -41,8 +47,14 @@ private:
     std::optional<TStepReader> steps_;
 };
 
+// A whole list as read.
+struct TReadPartsList {
+    std::vector<TListedStep> steps;
+    bool lastRowUnended = false;  // see TPartsListReader::LastRowUnended
+};
+
 // Reads and checks a whole list, as pondrix-batch --as-typed does. The result columns a saved
 // list holds are read past: results are always worked out again.
-std::vector<TListedStep> ReadPartsList(std::istream& in);
+TReadPartsList ReadPartsList(std::istream& in);
 
 }  // namespace pondrix::format

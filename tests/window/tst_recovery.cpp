@@ -362,7 +362,9 @@ void TestRecovery::killsAtAnyMomentLeaveWholeLists()
         QVERIFY(bytes.startsWith(TYPICAL_LIST));
         QVERIFY(bytes.endsWith('\n'));
         std::istringstream in(bytes.toStdString());
-        const std::size_t steps = format::ReadPartsList(in).size();
+        const format::TReadPartsList read = format::ReadPartsList(in);
+        QVERIFY(!read.lastRowUnended);
+        const std::size_t steps = read.steps.size();
         QCOMPARE(KEPT_ENTRY.match(entries[i]).captured(1), QStringLiteral("%1 steps").arg(steps));
     }
 }
