@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/utf8_text.h"
 
+#include "core/internal/code_ranges.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -13,10 +15,7 @@ namespace {
 
 constexpr char32_t ELLIPSIS = U'\u2026';
 
-struct CodeRange {
-    char32_t first;
-    char32_t last;
-};
+using internal::CodeRange;
 
 // The format characters (general category Cf) and the line and paragraph separators of
 // Unicode 15, in ascending order.
@@ -128,8 +127,26 @@ bool IsUnreadable(char32_t c)
 {
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;  // controls; NUL would end the text
     if (c >= 0xD800 && c <= 0xDFFF) return true;            // lone surrogates
-    const auto range = std::ranges::upper_bound(UNREADABLE_RANGES, c, {}, &CodeRange::first);
-    return range != UNREADABLE_RANGES.begin() && c <= std::prev(range)->last;
+    return internal::InRanges(UNREADABLE_RANGES, c);
+}
+
+std::u32string CappedMarks(std::u32string_view text)
+{
+    std::u32string capped;
+    capped.reserve(text.size());
+    std::size_t run = 0;
+    for (const char32_t c : text) {
+        run = IsCombiningMark(c) ? run + 1 : 0;
+        if (run <= MARKS_SHOWN) capped += c;
+    }
+    return capped;
+}
+
+std::u32string ShowableText(std::u32string_view text)
+{
+    std::u32string showable(text);
+    std::ranges::replace_if(showable, IsUnreadable, REPLACEMENT_CHARACTER);
+    return CappedMarks(showable);
 }
 
 std::u32string ShortenedPiece(std::u32string_view piece)
@@ -142,11 +159,16 @@ std::u32string ShortenedPiece(std::u32string_view piece)
 
 std::string ShortenedPiece(std::string_view piece) { return EncodeUtf8(ShortenedPiece(DecodeUtf8(piece))); }
 
+std::string ShownPiece(std::string_view piece) { return EncodeUtf8(ShortenedPiece(ShowableText(DecodeUtf8(piece)))); }
+
 std::string VisibleText(std::string_view text)
 {
     std::string visible;
     visible.reserve(text.size());
+    std::size_t marks = 0;
     ForEachCharacter(text, [&](char32_t c, std::string_view bytes, bool wellFormed) {
+        marks = wellFormed && IsCombiningMark(c) ? marks + 1 : 0;
+        if (marks > MARKS_SHOWN) return;
         if (!wellFormed) {
             visible += EncodeUtf8(std::u32string_view(&REPLACEMENT_CHARACTER, 1));
         } else if (IsUnreadable(c)) {

@@ -210,7 +210,7 @@ void TPartsListActions::Print()
     TReportInput input;
     input.steps = host_.CurrentSession().Steps();
     input.final = host_.CurrentSession().View();
-    input.fileName = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
+    input.filePath = fileName_;
     input.decimalSeparator = host_.CurrentSession().DecimalSeparator();
     PrintPartsList(&window_, input);
 }
