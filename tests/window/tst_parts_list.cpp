@@ -88,6 +88,7 @@ private slots:
     void saveOpenSaveGivesTheSameFile();
     void openedListShowsWhereItEnds();
     void openLeavesTheSameTextsAsTheBatch();
+    void resetForgetsTheFile();
     void emptyListIsNotSaved();
     void failedSaveKeepsTheOldFileAndSaysWhy();
     void badFileChangesNothing_data();
@@ -178,6 +179,25 @@ void TestPartsList::openedListShowsWhereItEnds()
     QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0002000000"));
     QCOMPARE(d.Text("Edit7"), QStringLiteral("1.5748000000"));
     QCOMPARE(d.form->PartsListActions().FileName(), path);
+}
+
+// Reset starts a list no file holds: the report names no file, and Save suggests a new one.
+void TestPartsList::resetForgetsTheFile()
+{
+    TErrorRecorder errors;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("plates.csv"));
+    Write(path, TYPICAL_LIST);
+    TFormDriver d;
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(d.form->PartsListActions().FileName(), path);
+    d.Click(FORM.resetButton);
+    QCOMPARE(d.form->PartsListActions().FileName(), QString());
+    TypicalRun(d);
+    TChooser chooser(QString{});
+    QTest::keyClick(d.form.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY2(chooser.lastSuggested.endsWith(QStringLiteral("/parts.csv")), qPrintable(chooser.lastSuggested));
+    QCOMPARE(errors.texts, QStringList());
 }
 
 // The batch tests' typical list, with a density typed and a failed add: the window shows what
