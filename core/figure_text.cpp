@@ -3,7 +3,6 @@
 #include "core/figure_text.h"
 
 #include "core/internal/decimal_digits.h"
-#include "core/number_text.h"
 
 namespace pondrix {
 
@@ -12,12 +11,6 @@ namespace {
 constexpr int FIGURE_DIGITS = 10;
 constexpr int LARGEST_PLAIN_EXPONENT = 15;   // fifteen integer digits
 constexpr int SMALLEST_PLAIN_EXPONENT = -4;  // 0.00001
-
-std::string WithMinusSign(std::string text)
-{
-    if (text.starts_with('-')) text.replace(0, 1, MINUS_SIGN);
-    return text;
-}
 
 // Groups the integer digits that start a plain figure (after its sign) in threes.
 std::string GroupedIntegerDigits(const std::string& plain, std::string_view decimalSeparator)
@@ -41,13 +34,8 @@ std::string FormatFigure(long double value, std::string_view decimalSeparator)
     digits.RoundToSignificant(FIGURE_DIGITS);
     const int exponent = digits.Exponent();
     const bool plain = value == 0 || (exponent <= LARGEST_PLAIN_EXPONENT && exponent >= SMALLEST_PLAIN_EXPONENT);
-    if (!plain) return WithMinusSign(digits.Scientific(decimalSeparator));
-    return WithMinusSign(GroupedIntegerDigits(digits.Plain(decimalSeparator), decimalSeparator));
-}
-
-std::string FormatSignedTotal(float value, std::string_view decimalSeparator)
-{
-    return WithMinusSign(FormatTotal(value, decimalSeparator));
+    if (!plain) return digits.Scientific(decimalSeparator);
+    return GroupedIntegerDigits(digits.Plain(decimalSeparator), decimalSeparator);
 }
 
 }  // namespace pondrix

@@ -3,6 +3,7 @@
 #include "core/step_volume.h"
 
 #include "core/figure_text.h"
+#include "core/number_text.h"
 #include "core/step_solid.h"
 
 #include <string>
@@ -18,7 +19,7 @@ std::optional<StepVolume> StepVolumeOf(const PartsStep& step, std::string_view d
     try {
         const long double cubicMetres = SolidsCubicMetres(solid->kind, solid->dims, quantity);
         const long double share = *SideOf(step.kind) == ShapeSide::Apertures ? -cubicMetres : cubicMetres;
-        const std::string shareText = FormatSignedTotal(static_cast<float>(share), decimalSeparator);
+        const std::string shareText = FormatTotal(static_cast<float>(share), decimalSeparator);
         const std::string result = FormatFigure(ShapeVolume(solid->kind, solid->dims), decimalSeparator);
         return StepVolume{VolumeFormula(solid->kind, solid->dims, decimalSeparator) + " = " + result + " mm³; × " +
                               std::to_string(step.solid.quantity) + " = " + shareText + " m³",

@@ -14,9 +14,9 @@ namespace pondrix {
 
 struct StepVolume {
     // The volume rule with the numbers put in, its result, and the step's share of the net
-    // volume: "V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = −0.0000015708 m³".
+    // volume: "V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³".
     std::string formula;
-    // That share alone, in cubic metres, cut-out solids below zero: "−0.0000015708".
+    // That share alone, in cubic metres, cut-out solids below zero: "-0.0000015708".
     std::string share;
     bool operator==(const StepVolume&) const = default;
 };

@@ -184,7 +184,7 @@ void TReportLoaderTest::PrintToFileWritesTheReport()
     const QString written = scratch_.filePath(QStringLiteral("written.pdf"));
     QVERIFY(LoadReportModule({BUILT_MODULE}).pdf(written, TypicalReport()));
     const QString text = PdfText(printed);
-    QVERIFY2(text.contains(QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = −0.0000015708 m³")),
+    QVERIFY2(text.contains(QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³")),
              qPrintable(text));
     QCOMPARE(text, PdfText(written));
 }

@@ -166,9 +166,9 @@ void TReportPdfTest::TypicalRunPrintsEveryStepAndTheTotals()
         QStringLiteral("receding edge)"),
         QStringLiteral("V = 100 × 50 × 20 mm³ = 100 000 mm³; × 2 = 0.0002000000 m³"),
         QStringLiteral(
-            "3 Aperture | Cylinder | a = 10 mm | diameter | 1 | −0.0000015708 | 0.0001984300 | 1.5624000000"),
+            "3 Aperture | Cylinder | a = 10 mm | diameter | 1 | -0.0000015708 | 0.0001984300 | 1.5624000000"),
         QStringLiteral("b = 20 mm | length"),
-        QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = −0.0000015708 m³"),
+        QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³"),
         QStringLiteral("Material | Iron ( Fe )"),
         QStringLiteral("Density | 7874 kg/m³"),
         QStringLiteral("Volume | 0.0001984300 m³"),
@@ -182,8 +182,8 @@ void TReportPdfTest::DecimalCommaAsTheWindowShowsIt_data()
 {
     QTest::addColumn<QString>("line");
     QTest::newRow("row") << QStringLiteral(
-        "3 Aperture | Cylinder | a = 10 mm | diameter | 1 | −0,0000015708 | 0,0001984300 | 1,5624000000");
-    QTest::newRow("formula") << QStringLiteral("V = 0,7853975 × 10² × 20 mm³ = 1 570,795 mm³; × 1 = −0,0000015708 m³");
+        "3 Aperture | Cylinder | a = 10 mm | diameter | 1 | -0,0000015708 | 0,0001984300 | 1,5624000000");
+    QTest::newRow("formula") << QStringLiteral("V = 0,7853975 × 10² × 20 mm³ = 1 570,795 mm³; × 1 = -0,0000015708 m³");
     QTest::newRow("volume") << QStringLiteral("Volume | 0,0001984300 m³");
     QTest::newRow("weight") << QStringLiteral("Weight | 1,5624000000 kg");
 }
@@ -241,15 +241,15 @@ void TReportPdfTest::FailedStepPrintsItsErrorAndNoFormula()
     // The formulas left are the plates' and the successful hole's.
     QCOMPARE(pages[0].filter(QStringLiteral("V = ")),
              (QStringList{QStringLiteral("V = 100 × 50 × 20 mm³ = 100 000 mm³; × 2 = 0.0002000000 m³"),
-                          QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = −0.0000015708 m³")}));
+                          QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³")}));
 }
 
 // Four solids, each line checkable with a pocket calculator. By hand, in mm³:
 // plates 100 × 50 × 20 = 100 000, two: 0.0002 m³;
-// hole 0.7853975 × 10² × 20 = 1 570.795, cut out: −0.000001570795 m³;
+// hole 0.7853975 × 10² × 20 = 1 570.795, cut out: -0.000001570795 m³;
 // cone 0.7853975 × 30² × 40 ÷ 3 = 0.7853975 × 12 000 = 9 424.77: 0.00000942477 m³;
 // balls 0.7853975 × 20³ × 2 ÷ 3 = 0.7853975 × 5 333.33… = 4 188.78666…, three cut out:
-// 12 566.36 mm³, −0.00001256636 m³.
+// 12 566.36 mm³, -0.00001256636 m³.
 // Running totals: 0.0002; 0.000198429205; 0.000207853975; 0.000195287615 m³, each times 7874
 // kg/m³: 1.5748; 1.56243…; 1.63664…; 1.53769… kg; five significant digits shown.
 void TReportPdfTest::EachSolidsOwnVolume()
@@ -265,18 +265,18 @@ void TReportPdfTest::EachSolidsOwnVolume()
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^[2-5] "))),
              (QStringList{QStringLiteral("2 Object | Parallelepiped a = 100 mm width of the front | 2 | 0.0002000000 | "
                                          "0.0002000000 | 1.5748000000"),
-                          QStringLiteral("3 Aperture | Cylinder | a = 10 mm | diameter | 1 | −0.0000015708 | "
+                          QStringLiteral("3 Aperture | Cylinder | a = 10 mm | diameter | 1 | -0.0000015708 | "
                                          "0.0001984300 | 1.5624000000"),
                           QStringLiteral("4 Object | Cone | a = 30 mm | base diameter | 1 | 0.0000094248 | "
                                          "0.0002078500 | 1.6366000000"),
-                          QStringLiteral("5 Aperture | Sphere | a = 20 mm | diameter | 3 | −0.0000125660 | "
+                          QStringLiteral("5 Aperture | Sphere | a = 20 mm | diameter | 3 | -0.0000125660 | "
                                          "0.0001952900 | 1.5377000000")}));
     QCOMPARE(
         lines.filter(QStringLiteral("V = ")),
         (QStringList{QStringLiteral("V = 100 × 50 × 20 mm³ = 100 000 mm³; × 2 = 0.0002000000 m³"),
-                     QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = −0.0000015708 m³"),
+                     QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³"),
                      QStringLiteral("V = 0.7853975 × 30² × 40 ÷ 3 mm³ = 9 424.77 mm³; × 1 = 0.0000094248 m³"),
-                     QStringLiteral("V = 0.7853975 × 20³ × 2 ÷ 3 mm³ = 4 188.786667 mm³; × 3 = −0.0000125660 m³")}));
+                     QStringLiteral("V = 0.7853975 × 20³ × 2 ÷ 3 mm³ = 4 188.786667 mm³; × 3 = -0.0000125660 m³")}));
 }
 
 void TReportPdfTest::TotalsNameTheDensityOfTheWeight_data()
@@ -321,7 +321,7 @@ void TReportPdfTest::TotalsNameTheDensityOfTheWeight()
              totals + QStringList{QStringLiteral("Page 1 of 1")});
 }
 
-// Iron and a cut-out plate 100 × 50 × 20 = 100 000 mm³ first: −0.0001 m³, × 7874 = −0.7874 kg.
+// Iron and a cut-out plate 100 × 50 × 20 = 100 000 mm³ first: -0.0001 m³, × 7874 = -0.7874 kg.
 void TReportPdfTest::NegativeNetVolumeIsFlagged()
 {
     Session session(".", Session::Keeping::PartsList);
@@ -333,7 +333,7 @@ void TReportPdfTest::NegativeNetVolumeIsFlagged()
     QCOMPARE(pages.size(), 1);
     const QStringList& lines = pages[0];
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^2 "))),
-             QStringList{QStringLiteral("2 Aperture | Parallelepiped a = 100 mm width of the front | 1 | −0.0001000000 "
+             QStringList{QStringLiteral("2 Aperture | Parallelepiped a = 100 mm width of the front | 1 | -0.0001000000 "
                                         "| -0.0001000000 | -0.7874000000")});
     QCOMPARE(LinesFrom(lines, QStringLiteral("Material | Iron ( Fe )"), 5),
              (QStringList{QStringLiteral("Material | Iron ( Fe )"), QStringLiteral("Density | 7874 kg/m³"),

@@ -28,10 +28,10 @@ struct TReportRow {
     std::vector<TReportDimension> dimensions;
     QString quantity;
     // The volume rule with the numbers put in, its result and the step's signed share:
-    // "V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = −0.0000015708 m³".
+    // "V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³".
     QString formula;
     QString error;   // the error box's text of a failed step
-    QString share;   // the step's own signed volume, "−0.0000015708"
+    QString share;   // the step's own signed volume, "-0.0000015708"
     QString volume;  // the result texts shown after the step
     QString weight;
 };
