@@ -66,19 +66,6 @@ std::optional<Decoded> DecodeFirst(std::string_view text)
     return Decoded{codePoint, length};
 }
 
-// Calls visit(code point, its bytes) for each character; a byte that starts no well-formed
-// sequence is visited alone as U+FFFD.
-template <typename Visit>
-void ForEachCharacter(std::string_view text, Visit visit)
-{
-    while (!text.empty()) {
-        const auto decoded = DecodeFirst(text);
-        const std::size_t length = decoded ? decoded->length : 1;
-        visit(decoded ? decoded->codePoint : REPLACEMENT_CHARACTER, text.substr(0, length), decoded.has_value());
-        text.remove_prefix(length);
-    }
-}
-
 }  // namespace
 
 bool IsUtf8(std::string_view text)
@@ -95,7 +82,12 @@ std::u32string DecodeUtf8(std::string_view text)
 {
     std::u32string decoded;
     decoded.reserve(text.size());
-    ForEachCharacter(text, [&](char32_t c, std::string_view, bool) { decoded += c; });
+    while (!text.empty()) {
+        // A byte that starts no well-formed sequence is one U+FFFD.
+        const auto character = DecodeFirst(text);
+        decoded += character ? character->codePoint : REPLACEMENT_CHARACTER;
+        text.remove_prefix(character ? character->length : 1);
+    }
     return decoded;
 }
 
@@ -165,20 +157,15 @@ std::string VisibleText(std::string_view text)
 {
     std::string visible;
     visible.reserve(text.size());
-    std::size_t marks = 0;
-    ForEachCharacter(text, [&](char32_t c, std::string_view bytes, bool wellFormed) {
-        marks = wellFormed && IsCombiningMark(c) ? marks + 1 : 0;
-        if (marks > MARKS_SHOWN) return;
-        if (!wellFormed) {
-            visible += EncodeUtf8(std::u32string_view(&REPLACEMENT_CHARACTER, 1));
-        } else if (IsUnreadable(c)) {
+    for (const char32_t c : CappedMarks(DecodeUtf8(text))) {
+        if (IsUnreadable(c)) {
             char escape[12];
             std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
             visible += escape;
         } else {
-            visible += bytes;
+            visible += EncodeUtf8(std::u32string_view(&c, 1));
         }
-    });
+    }
     return visible;
 }
 
