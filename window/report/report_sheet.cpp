@@ -361,8 +361,8 @@ private:
         return height;
     }
 
-    // Rows go onto a page while they fit; a row taller than a whole page has one to itself and
-    // is cut at the footer.
+    // Rows go onto a page while they fit. The text rule keeps every foreign text short, so no
+    // row is taller than a page.
     std::vector<Page> Paginate()
     {
         const double bodyTop = Measured(&TSheetPainter::PlaceHeader);
@@ -388,7 +388,6 @@ private:
     void PaintPage(const Page& page, std::size_t number, std::size_t count)
     {
         double y = PlaceHeader();
-        painter_->setClipRect(QRectF(0, y, page_.width(), BodyBottom() - y));
         if (page.endRow > page.firstRow || texts_.rows.empty()) {
             y += PlaceTableHeader(y);
             for (std::size_t index = page.firstRow; index < page.endRow; ++index)
@@ -396,7 +395,6 @@ private:
         }
         if (page.summary)
             PlaceSummary(y);
-        painter_->setClipping(false);
         PlaceFooter(number, count);
     }
 
