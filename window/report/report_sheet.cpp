@@ -169,9 +169,14 @@ private:
                        text);
     }
 
+    // The height of the text in a box of the width given, or of the page's width.
+    double LaidHeight(const TextStyle& style, double width, const QString& text) const
+    {
+        return LayText(nullptr, Font(style), printer_, {0, 0, width}, text);
+    }
     double TextHeight(const TextStyle& style, const QString& text) const
     {
-        return LayText(nullptr, Font(style), printer_, {0, 0, page_.width()}, text);
+        return LaidHeight(style, page_.width(), text);
     }
 
     void PlaceRule(double top, double points, const QColor& colour)
@@ -214,11 +219,6 @@ private:
     }
 
     static QString Title(const ColumnRow& column) { return QString::fromUtf8(column.title); }
-
-    double LaidHeight(const TextStyle& style, double width, const QString& text) const
-    {
-        return LayText(nullptr, Font(style), printer_, {0, 0, width}, text);
-    }
 
     double PlaceRow(const TReportRow& row, double top)
     {
@@ -315,7 +315,6 @@ private:
         const TReportSummary& summary = texts_.summary;
         const double boxTop = top + Pt(SUMMARY_GAP);
         double y = boxTop + Pt(SUMMARY_PAD);
-        // Another helper's "(own material)" note for a user's material belongs on this line.
         if (!summary.material.isEmpty())
             y += PlaceSummaryLine(y, SUMMARY_LABEL_STYLE, SUMMARY, "Material", summary.material) + Pt(2);
         y += PlaceSummaryLine(y, SUMMARY_LABEL_STYLE, SUMMARY, "Density", summary.density) + Pt(LINE_GAP);
