@@ -169,4 +169,6 @@ std::string VisibleText(std::string_view text)
     return visible;
 }
 
+std::string ReadableText(std::string_view text) { return EncodeUtf8(ShowableText(DecodeUtf8(text))); }
+
 }  // namespace pondrix

@@ -60,4 +60,8 @@ std::string ShownPiece(std::string_view piece);
 // "\uXXXX", every byte that is not UTF-8 as U+FFFD, runs of combining marks capped.
 std::string VisibleText(std::string_view text);
 
+// The text as a box shows a line of it, its quoted pieces already shortened: showable, every
+// byte that is not UTF-8 as U+FFFD.
+std::string ReadableText(std::string_view text);
+
 }  // namespace pondrix
