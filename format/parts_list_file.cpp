@@ -56,7 +56,8 @@ bool TPartsListReader::Next(TListedStep& listed)
 {
     if (!csv_.Next(record_))
         return false;
-    steps_->Read(record_, csv_.Row(), listed);
+    // Only the very last row can lack its line end.
+    steps_->Read(record_, csv_.Row(), listed, csv_.LastRecordUnended());
     return true;
 }
 

@@ -34,7 +34,7 @@ public:
     // The next row's step, into the listed step given; false at the end of the list.
     bool Next(TListedStep& listed);
     // At the end of the list: whether its last row has no line end, so that the file may be
-    // unfinished. It is read all the same.
+    // unfinished. It is read all the same, as far as it goes: fields it lacks read as empty.
     bool LastRowUnended() const { return csv_.LastRecordUnended(); }
 
 private:

@@ -103,9 +103,9 @@ int TStepReader::ReadQuantity(const std::vector<std::string>& record, long row) 
 
 // A row with fewer fields is as much a fault as one with more: a list cut short, or a field
 // lost to a separator, would otherwise run with the later fields read as empty.
-void TStepReader::CheckFieldCount(const std::vector<std::string>& record, long row) const
+void TStepReader::CheckFieldCount(const std::vector<std::string>& record, long row, bool cutShort) const
 {
-    if (record.size() == columnCount_)
+    if (record.size() == columnCount_ || (cutShort && record.size() < columnCount_))
         return;
     const std::string message =
         "the row has " + Counted(record.size(), "field") + ", but the header names " + Counted(columnCount_, "column");
@@ -117,9 +117,9 @@ void TStepReader::CheckFieldCount(const std::vector<std::string>& record, long r
                      std::string(ColumnName(static_cast<Column>(lacking - index_.begin()))), message);
 }
 
-void TStepReader::Read(const std::vector<std::string>& record, long row, TListedStep& listed) const
+void TStepReader::Read(const std::vector<std::string>& record, long row, TListedStep& listed, bool cutShort) const
 {
-    CheckFieldCount(record, row);
+    CheckFieldCount(record, row, cutShort);
 
     const std::string_view name = Text(record, Column::Step);
     const auto kind = StepNamed(name);

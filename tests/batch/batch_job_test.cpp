@@ -135,6 +135,15 @@ const ListCase LISTS[] = {
      "row,step,volume,weight,error\n"
      "2,object,0.0002000000,0.0000000000,\n",
      0, NameCheck::BoxItems},
+    // A list still being written: its last row runs as far as it goes, the fields it lacks
+    // read as empty, as Open reads it before its warning.
+    {"LastRowCutBeforeItsLastField",
+     "step,type,a,b,c,quantity\n"
+     "object,Parallelepiped,100,50,2",
+     ".",
+     "row,step,volume,weight,error\n"
+     "2,object,0.0000100000,0.0000000000,\n",
+     0, NameCheck::BoxItems},
     // Column names as spreadsheets write them, and both ends of the quantity range.
     {"HeaderCaseAndBlanksAndQuantityLimits",
      "Step, Type ,A,b\t,C,QUANTITY\n"
@@ -242,8 +251,6 @@ const FaultCase FAULTS[] = {
      "list.csv: row 2, column 2 'type': the row has 1 field, but the header names 5 columns"},
     {"TooFewFieldsInColumnsOfAnyOrder", "A,Step\nundo\n",
      "list.csv: row 2, column 2 'step': the row has 1 field, but the header names 2 columns"},
-    {"LastRowCutBeforeItsLastField", "step,type,a,b,c,quantity\nobject,Parallelepiped,100,50,2",
-     "list.csv: row 2, column 6 'quantity': the row has 5 fields, but the header names 6 columns"},
     {"NulAsTheFirstByte", std::string("\0step\n", 6), "list.csv: row 1, column 1: a NUL byte: this is not a text file"},
     {"UnknownColumnAfterBlanksAreTrimmed", "step, mass \n",
      "list.csv: row 1, column 2: unknown column ' mass '; the columns are step, material, density, type, a, b, "

@@ -320,11 +320,6 @@ void TestPartsList::badFileChangesNothing_data()
     QTest::newRow("empty") << QByteArray("") << "%1: row 1: the input is empty; its first row names the columns.";
     QTest::newRow("short row") << QByteArray("step,material,type,a,b,c,quantity\nobject,,Cylinder,10,20\n")
                                << "%1: row 2, column 6 'c': the row has 5 fields, but the header names 7 columns.";
-    QTest::newRow("cut before the last field")
-        << QByteArray(
-               "step,material,density,type,a,b,c,quantity\nmaterial,Iron ( Fe ),,,,,,\n"
-               "object,,,Parallelepiped,100,50,2")
-        << "%1: row 3, column 8 'quantity': the row has 7 fields, but the header names 8 columns.";
 }
 
 void TestPartsList::badFileChangesNothing()
@@ -411,6 +406,15 @@ void TestPartsList::unfinishedLastRowOpensWithAWarning()
                                                       "The last row has no line end: the file may be unfinished.")});
     QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0001984300"));
     QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5624000000"));
+
+    // Cut inside the plates' row, as the list was: c reads 2, the quantity 1.
+    errors.texts.clear();
+    Write(path, TYPICAL_LIST.left(TYPICAL_LIST.indexOf(",100,50,2") + 9));
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(errors.texts, QStringList{QStringLiteral("Opened cut.csv: 2 steps.\n"
+                                                      "The last row has no line end: the file may be unfinished.")});
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0000100000"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.0787400000"));
 
     errors.texts.clear();
     Write(path, TYPICAL_LIST);
