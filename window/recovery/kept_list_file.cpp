@@ -37,7 +37,9 @@ bool WriteAll(int fd, std::string_view bytes)
         const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
         if (wrote < 0 && errno == EINTR)
             continue;
-        if (wrote < 0)
+        if (wrote == 0)
+            errno = EIO;
+        if (wrote <= 0)
             return false;
         bytes.remove_prefix(std::size_t(wrote));
     }

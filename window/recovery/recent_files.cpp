@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/recovery/recent_files.h"
 
+#include "window/files/whole_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace pondrix {
@@ -46,10 +47,7 @@ QString AddRecentFile(const QString& folder, const QString& path)
     QByteArray text;
     for (const QString& file : files.first(std::min(files.size(), RECENT_FILE_COUNT)))
         text += QUrl::fromLocalFile(file).toEncoded() + '\n';
-    QSaveFile record(QDir(folder).filePath(RECORD));
-    if (!record.open(QIODevice::WriteOnly) || record.write(text) != text.size() || !record.commit())
-        return record.errorString();
-    return {};
+    return WriteWholeFile(QDir(folder).filePath(RECORD), text);
 }
 
 }  // namespace pondrix

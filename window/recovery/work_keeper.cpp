@@ -95,7 +95,7 @@ void TWorkKeeper::Saved(const QString& path)
 {
     NameList(path);
     if (MakeFolder())
-        AddRecentFile(folder_, path);
+        Remember(path);
 }
 
 TOpenedList TWorkKeeper::Opened(const QString& path)
@@ -103,7 +103,7 @@ TOpenedList TWorkKeeper::Opened(const QString& path)
     if (!MakeFolder() || !InFolder(path, folder_)) {
         NameList(path);
         if (folderMade_)
-            AddRecentFile(folder_, path);
+            Remember(path);
         return {path, QFileInfo(path).fileName()};
     }
     // A kept list opens as the list it was; Save then suggests the file it belonged to, never
@@ -162,6 +162,13 @@ bool TWorkKeeper::StartFile(std::string_view decimalSeparator)
         Fault(fault);
     PruneKeptLists(folder_);
     return true;
+}
+
+void TWorkKeeper::Remember(const QString& path)
+{
+    const QString fault = AddRecentFile(folder_, path);
+    if (!fault.isEmpty())
+        Fault(fault);
 }
 
 void TWorkKeeper::NameList(const QString& listFile)

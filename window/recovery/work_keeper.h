@@ -62,6 +62,8 @@ private:
     bool StartFile(std::string_view decimalSeparator);
     void Fault(const QString& reason);
     void NameList(const QString& listFile);
+    // Puts a file saved or opened first among the recent files.
+    void Remember(const QString& path);
     void WriteBackSoon();
 
     FaultReport report_;
