@@ -249,6 +249,7 @@ void TPartsListActions::Print()
     // The entry as it shows now: a density typed since the last step reaches the session only at the next add.
     input.final.density = host_.DensityEntryText();
     input.filePath = fileName_;
+    input.unsavedFolder = FirstSaveFolder();
     input.decimalSeparator = host_.CurrentSession().DecimalSeparator();
     PrintPartsList(&window_, input);
 }

@@ -10,6 +10,7 @@
 #include "private_state.h"
 #include "window/parts_list_actions.h"
 #include "window/recovery/whole_rows.h"
+#include "window/report_loader.h"
 
 #include <QDir>
 #include <QFile>
@@ -692,6 +693,13 @@ void TestRecovery::firstSaveSuggestsDocumentsOrHome()
         SetFileChooser({});
         QCOMPARE(suggested,
                  home.filePath(documents ? QStringLiteral("Documents/parts.csv") : QStringLiteral("parts.csv")));
+        // The report of a list never saved suggests its PDF in the same folder.
+        std::vector<TReportInput> printed;
+        SetPrintSink([&printed](const TReportInput& input) { printed.push_back(input); });
+        d.form->PartsListActions().Print();
+        SetPrintSink({});
+        QCOMPARE(printed.size(), std::size_t{1});
+        QCOMPARE(printed[0].unsavedFolder, documents ? home.filePath(QStringLiteral("Documents")) : home.path());
     }
     qputenv("HOME", oldHome);
     qputenv("XDG_CONFIG_HOME", oldConfig);

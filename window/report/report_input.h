@@ -19,6 +19,7 @@ struct TReportInput {
     QString filePath;                    // the list's file; empty if not opened or saved since Reset
     std::string decimalSeparator = ".";  // the one the window's texts use
     QDate date;                          // the date on each page; a null date means today
+    QString unsavedFolder;               // where a list without a file suggests its PDF, as Save would
 };
 
 }  // namespace pondrix
