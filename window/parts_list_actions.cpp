@@ -7,6 +7,7 @@
 #include "format/parts_list_file.h"
 #include "window/app_shell.h"
 #include "window/files/regular_file.h"
+#include "window/files/whole_file.h"
 #include "window/report_loader.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <sstream>
@@ -132,21 +132,15 @@ void TPartsListActions::Save()
     }
 }
 
-// Written through a temporary file that replaces the old one only when whole, so a full disk
-// or a crash leaves the old file as it was.
+// Written whole or not at all: a full disk or a crash leaves the old file as it was.
 bool TPartsListActions::SaveTo(const QString& path)
 {
     std::ostringstream text;
     format::WritePartsList(text, host_.CurrentSession().Steps(), host_.CurrentSession().DecimalSeparator());
-    const std::string bytes = text.str();
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit();
-    if (!saved) {
-        ShowError(Utf8(QStringLiteral("The parts list could not be saved to '%1': %2").arg(path, file.errorString())));
-        file.cancelWriting();
-    }
-    return saved;
+    const QString fault = WriteWholeFile(path, text.view());
+    if (!fault.isEmpty())
+        ShowError(Utf8(QStringLiteral("The parts list could not be saved to '%1': %2").arg(path, fault)));
+    return fault.isEmpty();
 }
 
 void TPartsListActions::Open()
