@@ -10,18 +10,28 @@
 
 namespace pondrix::format {
 
+std::array<std::string_view, COLUMN_COUNT> HeaderFields()
+{
+    std::array<std::string_view, COLUMN_COUNT> header;
+    for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
+        header[column] = ColumnName(static_cast<Column>(column));
+    return header;
+}
+
+std::array<std::string_view, COLUMN_COUNT> StepFields(const PartsStep& step, std::string& quantityText)
+{
+    quantityText = SideOf(step.kind) ? std::to_string(step.solid.quantity) : std::string();
+    return {StepName(step.kind), step.material, step.density, step.solid.type, step.solid.a, step.solid.b,
+            step.solid.c,        quantityText,  step.volume,  step.weight,     step.error};
+}
+
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator)
 {
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
-    std::vector<std::string_view> header;
-    for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
-        header.push_back(ColumnName(static_cast<Column>(column)));
-    csv.Write(header);
-    for (const PartsStep& step : steps) {
-        const std::string quantity = SideOf(step.kind) ? std::to_string(step.solid.quantity) : std::string();
-        csv.Write({StepName(step.kind), step.material, step.density, step.solid.type, step.solid.a, step.solid.b,
-                   step.solid.c, quantity, step.volume, step.weight, step.error});
-    }
+    csv.Write(HeaderFields());
+    std::string quantity;
+    for (const PartsStep& step : steps)
+        csv.Write(StepFields(step, quantity));
 }
 
 TPartsListReader::TPartsListReader(std::istream& in, NameCheck names) : csv_(in)

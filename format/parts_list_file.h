@@ -6,8 +6,10 @@
 
 #include "core/parts_list.h"
 #include "format/csv_reader.h"
+#include "format/list_words.h"
 #include "format/step_reader.h"
 
+#include <array>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -20,6 +22,10 @@ namespace pondrix::format {
 // The header names every column, in the order of Column, then one row a step. Fields are
 // separated as FieldSeparatorFor the decimal separator says.
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator);
+// The fields of the header and of one step's row, as WritePartsList writes them; the step's
+// quantity text is kept in the buffer given.
+std::array<std::string_view, COLUMN_COUNT> HeaderFields();
+std::array<std::string_view, COLUMN_COUNT> StepFields(const PartsStep& step, std::string& quantityText);
 
 // Reads a list row by row, in memory bounded by the longest row: the header first, then one
 // step at each Next. Faults of the list's form throw InputError.
