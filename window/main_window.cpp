@@ -341,14 +341,10 @@ void TForm1::OnReset()
     announcer_.AnnounceReset();
 }
 
-std::vector<std::string> TForm1::RunPartsList(const PartsList& steps)
+void TForm1::TakeSession(Session&& session)
 {
-    std::vector<std::string> errors;
-    session_.Reset();
-    for (const PartsStep& step : steps)
-        errors.push_back(session_.Take(step).error);
+    session_ = std::move(session);
     ShowAll(session_.View());
-    return errors;
 }
 
 void TForm1::OnHelp() { help_.ShowHelp(); }

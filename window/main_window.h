@@ -64,10 +64,10 @@ public:
     QWidget& HostWindow() override { return *this; }
     const Session& CurrentSession() const override { return session_; }
 
-    // Runs a parts list from a fresh start, as Reset followed by each step, and shows where it
-    // ends: the material, the density, both panels as their last adds left them, the results.
-    // Returns each step's error box text, empty where the step did not fail.
-    std::vector<std::string> RunPartsList(const PartsList& steps) override;
+    // Takes a session that ran a parts list from a fresh start, as Reset followed by each step,
+    // and shows where it ends: the material, the density, both panels as their last adds left
+    // them, the results.
+    void TakeSession(Session&& session) override;
     // Tells a screen reader, whatever has the focus.
     void Announce(const QString& text) override { announcer_.Announce(text); }
     TPartsListActions& PartsListActions() { return *partsListActions_; }

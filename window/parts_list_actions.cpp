@@ -3,11 +3,12 @@
 #include "window/parts_list_actions.h"
 
 #include "core/session.h"
-#include "format/input_error.h"
+#include "format/list_limits.h"
 #include "format/parts_list_file.h"
 #include "window/app_shell.h"
-#include "window/files/regular_file.h"
 #include "window/files/whole_file.h"
+#include "window/list_opening.h"
+#include "window/progress_wait.h"
 #include "window/report_loader.h"
 
 #include <QAction>
@@ -135,9 +136,15 @@ void TPartsListActions::Save()
 // Written whole or not at all: a full disk or a crash leaves the old file as it was.
 bool TPartsListActions::SaveTo(const QString& path)
 {
-    std::ostringstream text;
-    format::WritePartsList(text, host_.CurrentSession().Steps(), host_.CurrentSession().DecimalSeparator());
-    const QString fault = WriteWholeFile(path, text.view());
+    const Session& session = host_.CurrentSession();
+    QString fault;
+    if (const auto tooLarge = format::SavedListFault(session.Steps())) {
+        fault = QString::fromStdString(*tooLarge) + QStringLiteral(", and Open would refuse it");
+    } else {
+        std::ostringstream text;
+        format::WritePartsList(text, session.Steps(), session.DecimalSeparator());
+        fault = WriteWholeFile(path, text.view());
+    }
     if (!fault.isEmpty())
         ShowError(Utf8(QStringLiteral("The parts list could not be saved to '%1': %2").arg(path, fault)));
     return fault.isEmpty();
@@ -150,53 +157,24 @@ void TPartsListActions::Open()
         OpenFile(path);
 }
 
-// The list is read and checked whole before anything changes; then it runs from a fresh
-// start, as Reset followed by its steps.
+// The list is read, checked and run away from the window, which takes the result only when
+// the whole list ran: a fault or Cancel changes nothing.
 void TPartsListActions::OpenFile(const QString& path)
 {
-    const TFileBytes file = ReadRegularFile(path, MAX_FILE_BYTES);
-    if (!file.fault.isEmpty()) {
-        ShowError(Utf8(QStringLiteral("The parts list '%1' could not be opened: %2").arg(path, file.fault)));
-        return;
-    }
-    std::istringstream in(file.bytes.toStdString());
-    std::vector<format::TListedStep> listed;
-    try {
-        listed = format::ReadPartsList(in);
-    } catch (const format::InputError& fault) {
-        ShowError(fault.Describe(Utf8(path)));
-        return;
-    }
-    PartsList steps;
-    for (const format::TListedStep& row : listed)
-        steps.push_back(row.step);
-    const std::vector<std::string> errors = host_.RunPartsList(steps);
-    fileName_ = path;
-
     const QString name = QFileInfo(path).fileName();
-    qsizetype failed = 0;
-    QString firstFailure;
-    QStringList namingNothing;
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        if (!errors[i].empty() && failed++ == 0)
-            firstFailure =
-                QStringLiteral(" The first is row %1: %2").arg(listed[i].row).arg(QString::fromStdString(errors[i]));
-        if (listed[i].namesNothing)
-            namingNothing << QString::number(listed[i].row);
-    }
-    QString outcome = QStringLiteral("Opened %1: %2").arg(name, Steps(qsizetype(listed.size())));
-    if (failed > 0)
-        outcome += QStringLiteral(", %1 failed").arg(failed);
-    host_.Announce(outcome);
-    if (failed == 0 && namingNothing.isEmpty())
+    TListOpening opening(path, host_.CurrentSession().DecimalSeparator());
+    if (!RunWithProgress(window_, QStringLiteral("Opening %1…").arg(name), opening))
         return;
-    QString box = outcome + QLatin1Char('.');
-    if (failed > 0)
-        box += firstFailure;
-    if (!namingNothing.isEmpty())
-        box += QStringLiteral(" Rows that name no material or solid of the lists ran as typed: %1.")
-                   .arg(namingNothing.join(QStringLiteral(", ")));
-    ShowWarning(Utf8(box));
+    TOpenedList& opened = opening.Result();
+    if (!opened.session) {
+        ShowError(opened.fault);
+        return;
+    }
+    host_.TakeSession(std::move(*opened.session));
+    fileName_ = path;
+    host_.Announce(OpenedNotice(name, opened));
+    if (const QString warning = OpenedWarning(name, opened); !warning.isEmpty())
+        ShowWarning(Utf8(warning));
 }
 
 void TPartsListActions::Print()
@@ -226,7 +204,10 @@ bool TPartsListActions::eventFilter(QObject* watched, QEvent* event)
         if (path.isEmpty())
             return false;
         drop->acceptProposedAction();
-        RunGuarded([this, path] { OpenFile(path); });
+        // Opened once the drop has ended, so that the program the file came from is not kept
+        // waiting while the list runs.
+        QMetaObject::invokeMethod(
+            this, [this, path] { RunGuarded([this, path] { OpenFile(path); }); }, Qt::QueuedConnection);
         return true;
     }
     default:

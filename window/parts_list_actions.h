@@ -29,9 +29,8 @@ class TPartsListHost {
 public:
     virtual QWidget& HostWindow() = 0;
     virtual const Session& CurrentSession() const = 0;
-    // Runs a parts list from a fresh start and shows where it ends; returns each step's error
-    // box text, empty where the step did not fail.
-    virtual std::vector<std::string> RunPartsList(const PartsList& steps) = 0;
+    // Takes a session that ran a parts list from a fresh start, and shows where it ends.
+    virtual void TakeSession(Session&& session) = 0;
     // Tells a screen reader, whatever has the focus.
     virtual void Announce(const QString& text) = 0;
 
@@ -49,9 +48,6 @@ void SetFileChooser(FileChooser chooser);
 class TPartsListActions : public QObject {
     Q_OBJECT
 public:
-    // The largest list file Open reads: far more steps than anyone types, and read at once.
-    static constexpr qint64 MAX_FILE_BYTES = 10'000'000;
-
     explicit TPartsListActions(TPartsListHost& host);
 
     void Save();
