@@ -34,14 +34,38 @@ std::string List(const std::vector<std::string_view>& names)
     return text;
 }
 
+enum class Listing { AllItems, ClosestOnly };
+
 // Why a text that is no item of the box is refused, with the items it most likely means.
-std::string NotAnItem(std::string_view text, const std::vector<std::string_view>& items, std::string_view box)
+std::string NotAnItem(std::string_view text, const std::vector<std::string_view>& items, std::string_view box,
+                      Listing listing = Listing::AllItems)
 {
     const std::vector<std::string_view> closest = ClosestNames(text, items);
     std::string fault = Quoted(text) + " is not in the " + std::string(box);
-    if (closest.empty())
-        return fault + ", which lists " + List(items);
-    return fault + "; did you mean " + Alternatives(closest) + "?";
+    if (!closest.empty())
+        return fault + "; did you mean " + Alternatives(closest) + "?";
+    if (listing == Listing::ClosestOnly)
+        return fault + ".";
+    return fault + ", which lists " + List(items);
+}
+
+std::vector<std::string_view> MaterialItems()
+{
+    std::vector<std::string_view> items = MaterialBoxItems();
+    items.push_back(Session::MATERIAL_START);
+    return items;
+}
+
+std::vector<std::string_view> TypeItems(ShapeSide side)
+{
+    std::vector<std::string_view> items = ShapeListTexts(side);
+    items.push_back(Session::TYPE_START);
+    return items;
+}
+
+std::string_view TypeBox(ShapeSide side)
+{
+    return side == ShapeSide::Objects ? "object type box" : "aperture type box";
 }
 
 }  // namespace
@@ -55,9 +79,7 @@ std::optional<std::string> MaterialNameFault(std::string_view text)
 {
     if (IsMaterialItem(text))
         return std::nullopt;
-    std::vector<std::string_view> items = MaterialBoxItems();
-    items.push_back(Session::MATERIAL_START);
-    return NotAnItem(text, items, "material box");
+    return NotAnItem(text, MaterialItems(), "material box");
 }
 
 bool IsTypeItem(std::string_view text, ShapeSide side) { return FindShape(text, side) || text == Session::TYPE_START; }
@@ -66,9 +88,17 @@ std::optional<std::string> TypeNameFault(std::string_view text, ShapeSide side)
 {
     if (IsTypeItem(text, side))
         return std::nullopt;
-    std::vector<std::string_view> items = ShapeListTexts(side);
-    items.push_back(Session::TYPE_START);
-    return NotAnItem(text, items, side == ShapeSide::Objects ? "object type box" : "aperture type box");
+    return NotAnItem(text, TypeItems(side), TypeBox(side));
+}
+
+std::optional<std::string> StepNameHint(const PartsStep& step)
+{
+    if (step.kind == StepKind::Material && !IsMaterialItem(step.material))
+        return NotAnItem(step.material, MaterialItems(), "material box", Listing::ClosestOnly);
+    const auto side = SideOf(step.kind);
+    if (side && !IsTypeItem(step.solid.type, *side))
+        return NotAnItem(step.solid.type, TypeItems(*side), TypeBox(*side), Listing::ClosestOnly);
+    return std::nullopt;
 }
 
 }  // namespace pondrix::format

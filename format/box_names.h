@@ -4,6 +4,7 @@
 // before they run.
 #pragma once
 
+#include "core/parts_list.h"
 #include "core/shapes.h"
 
 #include <optional>
@@ -22,5 +23,11 @@ std::optional<std::string> MaterialNameFault(std::string_view text);
 bool IsTypeItem(std::string_view text, ShapeSide side);
 // Nothing for such a text; otherwise why not, with the closest items.
 std::optional<std::string> TypeNameFault(std::string_view text, ShapeSide side);
+
+// Why a material, object or aperture step's text is no item of its box, with the closest
+// items as the faults above give them; where none is close, a sentence without the list of
+// the box's items, which a window shows in the box itself. Nothing for an item, or for
+// another step.
+std::optional<std::string> StepNameHint(const PartsStep& step);
 
 }  // namespace pondrix::format

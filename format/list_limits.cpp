@@ -7,6 +7,7 @@
 #include "format/parts_list_file.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -38,8 +39,11 @@ std::size_t SavedHeaderBytes() { return LargerWritten(HeaderFields()); }
 
 std::size_t SavedRowBytes(const PartsStep& step)
 {
-    std::string quantity;
-    return LargerWritten(StepFields(step, quantity));
+    const std::array<std::string, COLUMN_COUNT> fields = StepFields(step);
+    const std::array<std::string_view, COLUMN_COUNT> views{fields[0], fields[1], fields[2], fields[3],
+                                                           fields[4], fields[5], fields[6], fields[7],
+                                                           fields[8], fields[9], fields[10]};
+    return LargerWritten(views);
 }
 
 std::optional<std::string> TSavedListSize::CountRow()
@@ -66,18 +70,19 @@ std::optional<std::string> TSavedListSize::Whole() const
     return std::nullopt;
 }
 
-std::optional<std::string> SavedListFault(const PartsList& steps)
+std::optional<std::string> SavedListFault(const PartsList& steps, const std::optional<PartsStep>& trailing)
 {
-    if (steps.size() > MAX_LIST_STEPS)
+    if (steps.size() + (trailing ? 1 : 0) > MAX_LIST_STEPS)
         return TooManySteps();
     TSavedListSize size;
-    for (const PartsStep& step : steps) {
-        if (auto fault = size.Keep(step))
+    const auto keep = [&size](const PartsStep& step) {
+        auto fault = size.Keep(step);
+        return fault ? fault : size.Whole();
+    };
+    for (const PartsStep& step : steps)
+        if (auto fault = keep(step))
             return fault;
-        if (auto fault = size.Whole())
-            return fault;
-    }
-    return std::nullopt;
+    return trailing ? keep(*trailing) : std::nullopt;
 }
 
 }  // namespace pondrix::format

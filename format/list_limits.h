@@ -46,8 +46,10 @@ private:
     std::size_t bytes_ = SavedHeaderBytes();
 };
 
-// Why the list cannot be saved in a form that opens again, or nothing: it has too many steps
-// or would be too large. Only a list opened at the limits and added to by hand gets there.
-std::optional<std::string> SavedListFault(const PartsList& steps);
+// Why the list, with the trailing step Save may write after it, cannot be saved in a form
+// that opens again, or nothing: it has too many steps or would be too large. Only a list
+// opened at the limits and added to by hand gets there.
+std::optional<std::string> SavedListFault(const PartsList& steps,
+                                          const std::optional<PartsStep>& trailing = std::nullopt);
 
 }  // namespace pondrix::format

@@ -3,9 +3,12 @@
 #include "format/parts_list_file.h"
 
 #include "format/csv_writer.h"
+#include "format/formula_guard.h"
 #include "format/input_error.h"
 #include "format/list_words.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace pondrix::format {
@@ -18,20 +21,37 @@ std::array<std::string_view, COLUMN_COUNT> HeaderFields()
     return header;
 }
 
-std::array<std::string_view, COLUMN_COUNT> StepFields(const PartsStep& step, std::string& quantityText)
+// Every field guarded, so that a spreadsheet shows each text as it stands.
+std::array<std::string, COLUMN_COUNT> StepFields(const PartsStep& step)
 {
-    quantityText = SideOf(step.kind) ? std::to_string(step.solid.quantity) : std::string();
-    return {StepName(step.kind), step.material, step.density, step.solid.type, step.solid.a, step.solid.b,
-            step.solid.c,        quantityText,  step.volume,  step.weight,     step.error};
+    const std::string quantity = SideOf(step.kind) ? std::to_string(step.solid.quantity) : std::string();
+    return {GuardedField(StepName(step.kind)), GuardedField(step.material), GuardedField(step.density),
+            GuardedField(step.solid.type),     GuardedField(step.solid.a),  GuardedField(step.solid.b),
+            GuardedField(step.solid.c),        GuardedField(quantity),      GuardedField(step.volume),
+            GuardedField(step.weight),         GuardedField(step.error)};
 }
 
-void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator)
+namespace {
+
+void WriteStep(TCsvWriter& csv, const PartsStep& step)
+{
+    const std::array<std::string, COLUMN_COUNT> fields = StepFields(step);
+    std::array<std::string_view, COLUMN_COUNT> views;
+    std::ranges::copy(fields, views.begin());
+    csv.Write(views);
+}
+
+}  // namespace
+
+void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
+                    const std::optional<PartsStep>& trailing)
 {
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
     csv.Write(HeaderFields());
-    std::string quantity;
     for (const PartsStep& step : steps)
-        csv.Write(StepFields(step, quantity));
+        WriteStep(csv, step);
+    if (trailing)
+        WriteStep(csv, *trailing);
 }
 
 TPartsListReader::TPartsListReader(std::istream& in, NameCheck names) : csv_(in)
@@ -45,18 +65,20 @@ bool TPartsListReader::Next(TListedStep& listed)
 {
     if (!csv_.Next(record_))
         return false;
-    steps_->Read(record_, csv_.Row(), listed);
+    // Only the very last row can lack its line end.
+    steps_->Read(record_, csv_.Row(), listed, csv_.LastRecordUnended());
     return true;
 }
 
-std::vector<TListedStep> ReadPartsList(std::istream& in)
+TReadPartsList ReadPartsList(std::istream& in)
 {
     TPartsListReader reader(in, NameCheck::AsTyped);
-    std::vector<TListedStep> listed;
+    TReadPartsList list;
     TListedStep next;
     while (reader.Next(next))
-        listed.push_back(next);
-    return listed;
+        list.steps.push_back(next);
+    list.lastRowUnended = reader.LastRowUnended();
+    return list;
 }
 
 }  // namespace pondrix::format

@@ -20,12 +20,14 @@
 namespace pondrix::format {
 
 // The header names every column, in the order of Column, then one row a step. Fields are
-// separated as FieldSeparatorFor the decimal separator says.
-void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator);
-// The fields of the header and of one step's row, as WritePartsList writes them; the step's
-// quantity text is kept in the buffer given.
+// separated as FieldSeparatorFor the decimal separator says, and each is written as
+// GuardedField gives it, so that a spreadsheet runs none of them as a formula. A trailing
+// step, where given, is written after the list's.
+void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
+                    const std::optional<PartsStep>& trailing = std::nullopt);
+// The fields of the header and of one step's row, guarded, as WritePartsList writes them.
 std::array<std::string_view, COLUMN_COUNT> HeaderFields();
-std::array<std::string_view, COLUMN_COUNT> StepFields(const PartsStep& step, std::string& quantityText);
+std::array<std::string, COLUMN_COUNT> StepFields(const PartsStep& step);
 
 // Reads a list row by row, in memory bounded by the longest row: the header first, then one
 // step at each Next. Faults of the list's form throw InputError.
@@ -36,6 +38,9 @@ public:
 
     // The next row's step, into the listed step given; false at the end of the list.
     bool Next(TListedStep& listed);
+    // At the end of the list: whether its last row has no line end, so that the file may be
+    // unfinished. It is read all the same, as far as it goes: fields it lacks read as empty.
+    bool LastRowUnended() const { return csv_.LastRecordUnended(); }
 
 private:
     TCsvReader csv_;
@@ -43,8 +48,14 @@ private:
     std::optional<TStepReader> steps_;
 };
 
+// A whole list as read.
+struct TReadPartsList {
+    std::vector<TListedStep> steps;
+    bool lastRowUnended = false;  // see TPartsListReader::LastRowUnended
+};
+
 // Reads and checks a whole list, as pondrix-batch --as-typed does. The result columns a saved
 // list holds are read past: results are always worked out again.
-std::vector<TListedStep> ReadPartsList(std::istream& in);
+TReadPartsList ReadPartsList(std::istream& in);
 
 }  // namespace pondrix::format

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/list_opening.h"
 
+#include "core/error_text.h"
+#include "core/utf8_text.h"
+#include "format/box_names.h"
 #include "format/input_error.h"
 #include "format/list_limits.h"
 #include "format/parts_list_file.h"
@@ -30,6 +33,14 @@ public:
 };
 
 QString Steps(long count) { return count == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(count); }
+
+// "Row 2: 'Iron' is not in the material box; did you mean 'Iron ( Fe )'?", worked out only
+// for the rows a box shows.
+QString NameHintLine(const format::TListedStep& row)
+{
+    const std::string hint = ReadableText(format::StepNameHint(row.step).value_or(""));
+    return QStringLiteral("Row %1: %2").arg(row.row).arg(QString::fromStdString(hint));
+}
 
 }  // namespace
 
@@ -74,7 +85,7 @@ void TListOpening::Open()
         if (const auto fault = size.CountRow())
             return notOpened(QString::fromStdString(*fault));
         const std::size_t before = session.Steps().size();
-        Note(listed.row, listed.namesNothing, session.Take(listed.step).error);
+        Note(listed, session.Take(listed.step).error);
         if (session.Steps().size() <= before) {
             size.Restart();
         } else {
@@ -87,18 +98,19 @@ void TListOpening::Open()
             return;
         perMille_.store(int(bytes.Consumed() * 1000 / std::size_t(file.bytes.size())), std::memory_order_relaxed);
     }
+    result_.lastRowUnended = reader.LastRowUnended();
     result_.session = std::move(session);
 }
 
-void TListOpening::Note(long row, bool namesNothing, const std::string& error)
+void TListOpening::Note(const format::TListedStep& listed, const std::string& error)
 {
     ++result_.steps;
     if (!error.empty() && result_.failed++ == 0) {
-        result_.firstFailedRow = row;
+        result_.firstFailedRow = listed.row;
         result_.firstFailure = error;
     }
-    if (namesNothing && std::size_t(result_.namingNothing++) < ROWS_LISTED)
-        result_.firstNamingNothing.push_back(row);
+    if (listed.namesNothing && std::size_t(result_.namingNothing++) < ROWS_LISTED)
+        result_.firstNamingNothing.push_back(listed);
 }
 
 QString OpenedNotice(const QString& fileName, const TOpenedList& opened)
@@ -110,27 +122,26 @@ QString OpenedNotice(const QString& fileName, const TOpenedList& opened)
 }
 
 // However many rows failed or named nothing, the box stays a few lines long: the first
-// failure, and the first rows naming nothing with a count of the others.
-QString OpenedWarning(const QString& fileName, const TOpenedList& opened)
+// failure, and the first rows naming nothing with a count of the others. Each line's quoted
+// pieces are shortened on their own.
+std::string OpenedBox(const QString& fileName, const TOpenedList& opened)
 {
-    if (opened.failed == 0 && opened.namingNothing == 0)
+    if (opened.failed == 0 && opened.namingNothing == 0 && !opened.lastRowUnended)
         return {};
-    QString box = OpenedNotice(fileName, opened) + QLatin1Char('.');
+    QString box = QString::fromStdString(ErrorBoxText(OpenedNotice(fileName, opened).toStdString()));
     if (opened.failed > 0)
         box += QStringLiteral(" The first is row %1: %2")
                    .arg(opened.firstFailedRow)
                    .arg(QString::fromStdString(opened.firstFailure));
-    if (opened.namingNothing > 0) {
-        QStringList rows;
-        for (const long row : opened.firstNamingNothing)
-            rows << QString::number(row);
-        box += QStringLiteral(" Rows that name no material or solid of the lists ran as typed: %1")
-                   .arg(rows.join(QStringLiteral(", ")));
-        if (const long more = opened.namingNothing - long(opened.firstNamingNothing.size()); more > 0)
-            box += QStringLiteral(" and %1 more").arg(more);
-        box += QLatin1Char('.');
-    }
-    return box;
+    if (opened.lastRowUnended)
+        box += QStringLiteral("\nThe last row has no line end: the file may be unfinished.");
+    if (opened.namingNothing > 0)
+        box += QStringLiteral("\nRows that name no material or solid of the lists ran as typed:");
+    for (const format::TListedStep& row : opened.firstNamingNothing)
+        box += QLatin1Char('\n') + NameHintLine(row);
+    if (const long more = opened.namingNothing - long(opened.firstNamingNothing.size()); more > 0)
+        box += QStringLiteral("\nand %1 more.").arg(more);
+    return box.toStdString();
 }
 
 }  // namespace pondrix

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/session.h"
+#include "format/step_reader.h"
 #include "window/progress_wait.h"
 
 #include <QString>
@@ -24,12 +25,13 @@ struct TOpenedList {
     long steps = 0;                  // rows read
     long failed = 0;                 // steps whose error box showed
     long firstFailedRow = 0;
-    std::string firstFailure;              // its error box text
-    long namingNothing = 0;                // rows whose material or type names no item of its box
-    std::vector<long> firstNamingNothing;  // the first of those rows, as many as a box lists
+    std::string firstFailure;                             // its error box text
+    long namingNothing = 0;                               // rows whose material or type names no item of its box
+    std::vector<format::TListedStep> firstNamingNothing;  // the first of those, as many as a box lists
+    bool lastRowUnended = false;                          // the file may be unfinished
 };
 
-// The rows a box lists by number; more are counted.
+// The rows naming nothing that a box lists; more are counted.
 inline constexpr std::size_t ROWS_LISTED = 10;
 
 class TListOpening final : public TCancellableWork {
@@ -47,7 +49,7 @@ public:
 
 private:
     void Open();
-    void Note(long row, bool namesNothing, const std::string& error);
+    void Note(const format::TListedStep& listed, const std::string& error);
 
     QString path_;
     std::string decimalSeparator_;
@@ -58,7 +60,8 @@ private:
 
 // The notice a screen reader hears, "Opened parts.csv: 3 steps, 1 failed".
 QString OpenedNotice(const QString& fileName, const TOpenedList& opened);
-// The warning box's text when a step failed or a row named nothing, else empty.
-QString OpenedWarning(const QString& fileName, const TOpenedList& opened);
+// The warning box's text, a line for each kind of news, when a step failed, the last row
+// had no line end or a row named nothing; else empty.
+std::string OpenedBox(const QString& fileName, const TOpenedList& opened);
 
 }  // namespace pondrix

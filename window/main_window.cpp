@@ -341,6 +341,8 @@ void TForm1::OnReset()
     announcer_.AnnounceReset();
 }
 
+std::string TForm1::DensityEntryText() const { return Text(densityEntry_); }
+
 void TForm1::TakeSession(Session&& session)
 {
     session_ = std::move(session);

@@ -112,8 +112,9 @@ void TPartsListActions::ShowMenu(const QPoint& at)
 
 void TPartsListActions::Save()
 {
-    const PartsList& steps = host_.CurrentSession().Steps();
-    if (steps.empty()) {
+    const Session& session = host_.CurrentSession();
+    const qsizetype steps = qsizetype(session.Steps().size()) + (PendingDensity() ? 1 : 0);
+    if (steps == 0) {
         ShowWarning(
             "There is nothing to save: the parts list is empty. It starts when the window opens and "
             "again at Reset.");
@@ -128,8 +129,7 @@ void TPartsListActions::Save()
         return;
     if (SaveTo(path)) {
         fileName_ = path;
-        host_.Announce(
-            QStringLiteral("Saved %1 to %2").arg(Steps(qsizetype(steps.size())), QFileInfo(path).fileName()));
+        host_.Announce(QStringLiteral("Saved %1 to %2").arg(Steps(steps), QFileInfo(path).fileName()));
     }
 }
 
@@ -137,17 +137,25 @@ void TPartsListActions::Save()
 bool TPartsListActions::SaveTo(const QString& path)
 {
     const Session& session = host_.CurrentSession();
+    const std::optional<PartsStep> trailing = PendingDensity();
     QString fault;
-    if (const auto tooLarge = format::SavedListFault(session.Steps())) {
+    if (const auto tooLarge = format::SavedListFault(session.Steps(), trailing)) {
         fault = QString::fromStdString(*tooLarge) + QStringLiteral(", and Open would refuse it");
     } else {
         std::ostringstream text;
-        format::WritePartsList(text, session.Steps(), session.DecimalSeparator());
+        format::WritePartsList(text, session.Steps(), session.DecimalSeparator(), trailing);
         fault = WriteWholeFile(path, text.view());
     }
     if (!fault.isEmpty())
         ShowError(Utf8(QStringLiteral("The parts list could not be saved to '%1': %2").arg(path, fault)));
     return fault.isEmpty();
+}
+
+// A density typed after the last step is kept as a last step of its own, as the next add
+// would keep it.
+std::optional<PartsStep> TPartsListActions::PendingDensity() const
+{
+    return host_.CurrentSession().PendingDensityStep(host_.DensityEntryText());
 }
 
 void TPartsListActions::Open()
@@ -173,8 +181,8 @@ void TPartsListActions::OpenFile(const QString& path)
     host_.TakeSession(std::move(*opened.session));
     fileName_ = path;
     host_.Announce(OpenedNotice(name, opened));
-    if (const QString warning = OpenedWarning(name, opened); !warning.isEmpty())
-        ShowWarning(Utf8(warning));
+    if (const std::string box = OpenedBox(name, opened); !box.empty())
+        ShowWarningBox(box);
 }
 
 void TPartsListActions::Print()

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class TPartsListHost {
 public:
     virtual QWidget& HostWindow() = 0;
     virtual const Session& CurrentSession() const = 0;
+    // The density entry's text, which Save keeps when no add has read it yet.
+    virtual std::string DensityEntryText() const = 0;
     // Takes a session that ran a parts list from a fresh start, and shows where it ends.
     virtual void TakeSession(Session&& session) = 0;
     // Tells a screen reader, whatever has the focus.
@@ -65,6 +68,7 @@ private:
     void AddAction(const QString& text, const QKeySequence& keys, void (TPartsListActions::*slot)());
     void ShowMenu(const QPoint& at);
     bool SaveTo(const QString& path);
+    std::optional<PartsStep> PendingDensity() const;
 
     TPartsListHost& host_;
     QWidget& window_;

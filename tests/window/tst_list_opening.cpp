@@ -236,15 +236,20 @@ void TestListOpening::warningListsTheFirstTenRows_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("box");
-    const QString rows =
-        QStringLiteral("Opened many.csv: %1 steps. Rows that name no material or solid of the lists ran as typed: ");
-    QTest::newRow("one") << 1
-                         << QStringLiteral(
-                                "Opened many.csv: 1 step. Rows that name no material or solid of the "
-                                "lists ran as typed: 2.");
-    QTest::newRow("ten") << 10 << rows.arg(10) + QStringLiteral("2, 3, 4, 5, 6, 7, 8, 9, 10, 11.");
-    QTest::newRow("eleven") << 11 << rows.arg(11) + QStringLiteral("2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 1 more.");
-    QTest::newRow("5000") << 5000 << rows.arg(5000) + QStringLiteral("2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 4990 more.");
+    const auto box = [](int steps, int listed, const QString& more) {
+        QString text = QStringLiteral(
+                           "Opened many.csv: %1.\nRows that name no material or solid of the lists ran as "
+                           "typed:")
+                           .arg(steps == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(steps));
+        for (int row = 2; row < 2 + listed; ++row)
+            text +=
+                QStringLiteral("\nRow %1: 'Cylindr' is not in the object type box; did you mean 'Cylinder'?").arg(row);
+        return text + more;
+    };
+    QTest::newRow("one") << 1 << box(1, 1, {});
+    QTest::newRow("ten") << 10 << box(10, 10, {});
+    QTest::newRow("eleven") << 11 << box(11, 10, QStringLiteral("\nand 1 more."));
+    QTest::newRow("5000") << 5000 << box(5000, 10, QStringLiteral("\nand 4990 more."));
 }
 
 // Rows that name no item: one box, however many there are, with the first ten rows.
