@@ -190,7 +190,9 @@ void TPartsListActions::Print()
     TReportInput input;
     input.steps = host_.CurrentSession().Steps();
     input.final = host_.CurrentSession().View();
-    input.fileName = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
+    // The entry as it shows now: a density typed since the last step reaches the session only at the next add.
+    input.final.density = host_.DensityEntryText();
+    input.filePath = fileName_;
     input.decimalSeparator = host_.CurrentSession().DecimalSeparator();
     PrintPartsList(&window_, input);
 }

@@ -60,6 +60,8 @@ public:
 
     // The file the list was last opened from or saved to; empty before that.
     const QString& FileName() const { return fileName_; }
+    // Reset starts a list that no file holds yet.
+    void StartNewList() { fileName_.clear(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

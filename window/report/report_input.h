@@ -16,7 +16,7 @@ namespace pondrix {
 struct TReportInput {
     PartsList steps;                     // each step with the texts shown after it
     SessionView final;                   // the material box, density entry and results at the end
-    QString fileName;                    // the list's file; empty if it was never opened or saved
+    QString filePath;                    // the list's file; empty if not opened or saved since Reset
     std::string decimalSeparator = ".";  // the one the window's texts use
     QDate date;                          // the date on each page; a null date means today
 };
