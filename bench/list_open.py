@@ -8,11 +8,13 @@ window keeps repainting and how much memory it takes.
 
 Writes the lists at the edge of each limit Open keeps (250 000 steps, 32 MB as saved, rows of
 1 MiB as saved) and the issue's lists into a scratch folder, runs list_open_bench on each N
-times (default 5; one process a run, so each peak is the list's own) on the offscreen
-platform, and prints one JSON line a list: the medians of the time Open took, of the longest
-stall of the event loop, of the longest time without a repaint while the window asked for one
-every 16 ms, and of the CPU time the same job takes alone on one thread; the largest peak
-RSS; and the box shown.
+times (default 5) on the offscreen platform, once asking the window for a frame every 16 ms
+and once not, and prints one JSON line a list: the medians of the time Open took with no
+frames asked for, of the longest stall of the event loop and of the longest time without a
+repaint while frames were asked for, and of the CPU time the same job takes alone on one
+thread; the largest peak RSS; and the box shown. Each run is its own process, started through
+GNU time, which forks from its own small image: a process started from this script would
+begin with the script's peak RSS as its own.
 """
 import json
 import os
@@ -52,8 +54,9 @@ LISTS = (
 )
 
 
-def run(bench, path):
-    done = subprocess.run([bench, path], capture_output=True, text=True, check=True,
+def run(bench, path, frames):
+    command = ["/usr/bin/time", "-f", "", bench] + ([] if frames else ["--no-frames"]) + [path]
+    done = subprocess.run(command, capture_output=True, text=True, check=True,
                           env={**os.environ, "LC_ALL": "C", "QT_QPA_PLATFORM": "offscreen"})
     return json.loads(done.stdout.strip().splitlines()[-1])
 
@@ -67,14 +70,18 @@ def main():
             with open(path, "w", encoding="utf-8") as out:
                 out.write(make())
             size = os.path.getsize(path)
-            seen = [run(bench, path) for _ in range(runs)]
-            median = lambda key: round(statistics.median(r[key] for r in seen), 1)
+            seen, plain = [], []
+            for _ in range(runs):
+                seen.append(run(bench, path, True))
+                plain.append(run(bench, path, False))
+            median = lambda key, runs=seen: round(statistics.median(r[key] for r in runs), 1)
             print(json.dumps({
                 "list": name, "bytes": size, "runs": runs,
-                "open_ms": median("open_ms"), "longest_stall_ms": median("longest_stall_ms"),
+                "open_ms": median("open_ms", plain), "open_ms_with_frames": median("open_ms"),
+                "longest_stall_ms": median("longest_stall_ms"),
                 "longest_without_repaint_ms": median("longest_without_repaint_ms"),
-                "job_alone_cpu_ms": median("job_alone_cpu_ms"),
-                "peak_rss_kib": max(r["peak_rss_kib"] for r in seen),
+                "job_alone_cpu_ms": median("job_alone_cpu_ms", plain),
+                "peak_rss_kib": max(r["peak_rss_kib"] for r in seen + plain),
                 "rss_before_open_kib": median("rss_before_open_kib"),
                 "steps_kept": seen[0]["steps_kept"], "box": seen[0]["boxes"][:120],
             }), flush=True)

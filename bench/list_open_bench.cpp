@@ -4,8 +4,10 @@
 // time Open took, the longest the event loop went without running a zero-interval timer, how
 // often and how regularly the window repainted while it asked for a frame every 16 ms, the
 // boxes shown and the process's peak memory; then the CPU time the same job takes on this
-// thread alone, the floor of Open. One list a process, so that the peak is the list's.
-//   list_open_bench FILE
+// thread alone, the floor of Open. One list a process, so that the peak is the list's. With
+// --no-frames the window is not asked to repaint, as when nobody moves anything over it, so
+// that the time is Open's alone.
+//   list_open_bench [--no-frames] FILE
 #include "window/app_shell.h"
 #include "window/list_opening.h"
 #include "window/main_window.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -76,11 +79,12 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool frames = !(argc > 2 && std::strcmp(argv[1], "--no-frames") == 0);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: list_open_bench FILE\n");
+        std::fprintf(stderr, "usage: list_open_bench [--no-frames] FILE\n");
         return 2;
     }
-    const QString path = QString::fromLocal8Bit(argv[1]);
+    const QString path = QString::fromLocal8Bit(argv[argc - 1]);
     pondrix::TAppShell app(argc, argv);
     QStringList boxes;
     pondrix::SetErrorSink([&](const QString& text, const QString&) { boxes << text.left(200); });
@@ -107,7 +111,8 @@ int main(int argc, char** argv)
     ticks.Start();
     paints.Start();
     tick.start();
-    frame.start();
+    if (frames)
+        frame.start();
     form.PartsListActions().OpenFile(path);
     const qint64 end = clock.nsecsElapsed();
     ticks.Seen();
