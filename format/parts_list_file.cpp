@@ -48,10 +48,16 @@ void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view 
 {
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
     csv.Write(HeaderFields());
-    for (const PartsStep& step : steps)
-        WriteStep(csv, step);
+    WritePartsListRows(out, steps, 0, decimalSeparator);
     if (trailing)
         WriteStep(csv, *trailing);
+}
+
+void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator)
+{
+    TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
+    for (std::size_t index = first; index < steps.size(); ++index)
+        WriteStep(csv, steps[index]);
 }
 
 TPartsListReader::TPartsListReader(std::istream& in, NameCheck names) : csv_(in)

@@ -25,6 +25,11 @@ namespace pondrix::format {
 // step, where given, is written after the list's.
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
                     const std::optional<PartsStep>& trailing = std::nullopt);
+// The rows of the steps from the one numbered first (from 0), as WritePartsList writes them
+// after its header: a list written a few rows at a time after WritePartsList's header is the
+// same file.
+void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first,
+                        std::string_view decimalSeparator);
 // The fields of the header and of one step's row, guarded, as WritePartsList writes them.
 std::array<std::string_view, COLUMN_COUNT> HeaderFields();
 std::array<std::string, COLUMN_COUNT> StepFields(const PartsStep& step);

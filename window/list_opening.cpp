@@ -113,7 +113,7 @@ void TListOpening::Note(const format::TListedStep& listed, const std::string& er
         result_.firstNamingNothing.push_back(listed);
 }
 
-QString OpenedNotice(const QString& fileName, const TOpenedList& opened)
+QString OpenedNotice(const QString& fileName, const TOpenOutcome& opened)
 {
     QString notice = QStringLiteral("Opened %1: %2").arg(fileName, Steps(opened.steps));
     if (opened.failed > 0)
@@ -124,7 +124,7 @@ QString OpenedNotice(const QString& fileName, const TOpenedList& opened)
 // However many rows failed or named nothing, the box stays a few lines long: the first
 // failure, and the first rows naming nothing with a count of the others. Each line's quoted
 // pieces are shortened on their own.
-std::string OpenedBox(const QString& fileName, const TOpenedList& opened)
+std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened)
 {
     if (opened.failed == 0 && opened.namingNothing == 0 && !opened.lastRowUnended)
         return {};

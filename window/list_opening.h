@@ -19,7 +19,7 @@
 namespace pondrix {
 
 // What opening a list came to.
-struct TOpenedList {
+struct TOpenOutcome {
     std::string fault;               // the error box's message when the list did not open
     std::optional<Session> session;  // the list run from a fresh start, when it opened
     long steps = 0;                  // rows read
@@ -45,7 +45,7 @@ public:
     int PerMille() const override { return perMille_; }
 
     // Once Run has returned.
-    TOpenedList& Result() { return result_; }
+    TOpenOutcome& Result() { return result_; }
 
 private:
     void Open();
@@ -55,13 +55,13 @@ private:
     std::string decimalSeparator_;
     std::atomic<bool> cancelled_{false};
     std::atomic<int> perMille_{0};
-    TOpenedList result_;
+    TOpenOutcome result_;
 };
 
 // The notice a screen reader hears, "Opened parts.csv: 3 steps, 1 failed".
-QString OpenedNotice(const QString& fileName, const TOpenedList& opened);
+QString OpenedNotice(const QString& fileName, const TOpenOutcome& opened);
 // The warning box's text, a line for each kind of news, when a step failed, the last row
 // had no line end or a row named nothing; else empty.
-std::string OpenedBox(const QString& fileName, const TOpenedList& opened);
+std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened);
 
 }  // namespace pondrix

@@ -7,6 +7,7 @@
 #include "core/shapes.h"
 #include "window/main_window_access.h"
 #include "window/parts_list_actions.h"
+#include "window/recovery/work_keeper.h"
 
 #include <QWidget>
 
@@ -71,6 +72,7 @@ public:
     void TakeSession(Session&& session) override;
     // Tells a screen reader, whatever has the focus.
     void Announce(const QString& text) override { announcer_.Announce(text); }
+    TWorkKeeper& KeptWork() override { return keeper_; }
     TPartsListActions& PartsListActions() { return *partsListActions_; }
 
 protected:
@@ -126,6 +128,8 @@ private:
     TPanelWidgets objectPanel_{};
     TPanelWidgets aperturePanel_{};
     TAnnouncer announcer_{this};
+    // The parts list in a recovery file after every step.
+    TWorkKeeper keeper_;
     TPartsListActions* partsListActions_ = nullptr;
 };
 

@@ -9,16 +9,19 @@
 #include "window/files/whole_file.h"
 #include "window/list_opening.h"
 #include "window/progress_wait.h"
+#include "window/recovery/folders.h"
+#include "window/recovery/recent_work_menu.h"
+#include "window/recovery/work_keeper.h"
 #include "window/report_loader.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QStandardPaths>
 
 #include <sstream>
 
@@ -76,10 +79,7 @@ TPartsListActions::TPartsListActions(TPartsListHost& host)
         auto* opens = new QAction(&window_);
         opens->setShortcut(keys);
         window_.addAction(opens);
-        connect(opens, &QAction::triggered, this, [this] {
-            const QWidget* focus = window_.focusWidget() ? window_.focusWidget() : &window_;
-            ShowMenu(focus->mapToGlobal(focus->rect().center()));
-        });
+        connect(opens, &QAction::triggered, this, &TPartsListActions::ShowMenuByKeyboard);
     }
     // A file dropped anywhere on the window opens, the entries included, which would
     // otherwise take its name as text.
@@ -106,8 +106,20 @@ void TPartsListActions::ShowMenu(const QPoint& at)
         menu_->setObjectName(QStringLiteral("PartsListMenu"));
         menu_->setAccessibleName(QStringLiteral("Parts list"));
         menu_->addActions(actions_);
+        AddRecentWorkMenu(*menu_, host_.KeptWork(),
+                          [this](const QString& path) { RunGuarded([this, path] { OpenFile(path); }); });
     }
     menu_->popup(at);
+}
+
+// By keyboard the first action is current at once, so that a screen reader names it; the menu
+// itself is told by name, since the toolkit shows a screen reader no parent of a popup menu.
+void TPartsListActions::ShowMenuByKeyboard()
+{
+    const QWidget* focus = window_.focusWidget() ? window_.focusWidget() : &window_;
+    ShowMenu(focus->mapToGlobal(focus->rect().center()));
+    menu_->setActiveAction(menu_->actions().constFirst());
+    host_.Announce(QStringLiteral("Parts list menu"));
 }
 
 void TPartsListActions::Save()
@@ -120,15 +132,14 @@ void TPartsListActions::Save()
             "again at Reset.");
         return;
     }
-    const QString suggested = fileName_.isEmpty()
-                                  ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                        .filePath(QStringLiteral("parts.csv"))
-                                  : fileName_;
+    const QString suggested =
+        fileName_.isEmpty() ? QDir(FirstSaveFolder()).filePath(QStringLiteral("parts.csv")) : fileName_;
     const QString path = ChooseFile(&window_, FileChoice::Save, suggested);
     if (path.isEmpty())
         return;
     if (SaveTo(path)) {
         fileName_ = path;
+        host_.KeptWork().Saved(path);
         host_.Announce(QStringLiteral("Saved %1 to %2").arg(Steps(steps), QFileInfo(path).fileName()));
     }
 }
@@ -169,20 +180,28 @@ void TPartsListActions::Open()
 // the whole list ran: a fault or Cancel changes nothing.
 void TPartsListActions::OpenFile(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
     TListOpening opening(path, host_.CurrentSession().DecimalSeparator());
-    if (!RunWithProgress(window_, QStringLiteral("Opening %1…").arg(name), opening))
+    if (!RunWithProgress(window_, QStringLiteral("Opening %1…").arg(QFileInfo(path).fileName()), opening))
         return;
-    TOpenedList& opened = opening.Result();
-    if (!opened.session) {
-        ShowError(opened.fault);
+    TOpenOutcome& outcome = opening.Result();
+    if (!outcome.session) {
+        ShowError(outcome.fault);
         return;
     }
-    host_.TakeSession(std::move(*opened.session));
-    fileName_ = path;
-    host_.Announce(OpenedNotice(name, opened));
-    if (const std::string box = OpenedBox(name, opened); !box.empty())
+    host_.TakeSession(std::move(*outcome.session));
+    const TOpenedList opened = host_.KeptWork().Opened(path);
+    fileName_ = opened.fileName;
+    host_.Announce(OpenedNotice(opened.shownName, outcome));
+    if (const std::string box = OpenedBox(opened.shownName, outcome); !box.empty())
         ShowWarningBox(box);
+}
+
+// Opened once the drop has ended, so that the program the file came from is not kept waiting
+// while the list runs.
+void TPartsListActions::OpenSoon(const QString& path)
+{
+    QMetaObject::invokeMethod(
+        this, [this, path] { RunGuarded([this, path] { OpenFile(path); }); }, Qt::QueuedConnection);
 }
 
 void TPartsListActions::Print()
@@ -200,6 +219,13 @@ void TPartsListActions::Print()
 bool TPartsListActions::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ContextMenu:
+        // The Menu key reaches the focused control as a context menu request before it reaches
+        // the shortcut; an entry would show its own editing menu instead of the window's.
+        if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
+            return false;
+        ShowMenuByKeyboard();
+        return true;
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
@@ -214,10 +240,7 @@ bool TPartsListActions::eventFilter(QObject* watched, QEvent* event)
         if (path.isEmpty())
             return false;
         drop->acceptProposedAction();
-        // Opened once the drop has ended, so that the program the file came from is not kept
-        // waiting while the list runs.
-        QMetaObject::invokeMethod(
-            this, [this, path] { RunGuarded([this, path] { OpenFile(path); }); }, Qt::QueuedConnection);
+        OpenSoon(path);
         return true;
     }
     default:

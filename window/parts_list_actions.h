@@ -23,6 +23,7 @@ class QWidget;
 namespace pondrix {
 
 class Session;
+class TWorkKeeper;
 
 // What the actions need of the window that holds them: the window itself, for its menu,
 // drops and dialogs, and its session.
@@ -36,6 +37,8 @@ public:
     virtual void TakeSession(Session&& session) = 0;
     // Tells a screen reader, whatever has the focus.
     virtual void Announce(const QString& text) = 0;
+    // What keeps the window's lists and knows the recent ones.
+    virtual TWorkKeeper& KeptWork() = 0;
 
 protected:
     ~TPartsListHost() = default;
@@ -69,7 +72,9 @@ protected:
 private:
     void AddAction(const QString& text, const QKeySequence& keys, void (TPartsListActions::*slot)());
     void ShowMenu(const QPoint& at);
+    void ShowMenuByKeyboard();
     bool SaveTo(const QString& path);
+    void OpenSoon(const QString& path);
     std::optional<PartsStep> PendingDensity() const;
 
     TPartsListHost& host_;

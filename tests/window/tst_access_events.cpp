@@ -4,6 +4,7 @@
 // bridge: a field's focus before its caret, no word about a field left behind, and no
 // "selection gone" when a choice replaces the selected text.
 #include "form_driver.h"
+#include "private_state.h"
 
 #include <QAccessible>
 #include <QLocale>
@@ -143,6 +144,7 @@ int main(int argc, char** argv)
     qputenv("LC_ALL", "C");
     // In front of everything, before the window puts its own filter in front of this one.
     QAccessible::installUpdateHandler(Record);
+    const pondrix::testing::TPrivateStateFolder state;
     TAppShell app(argc, argv);
     QLocale::setDefault(QLocale::c());
     TestAccessEvents test;
