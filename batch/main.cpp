@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "core/utf8_text.h"
 #include "format/csv_reader.h"
+#include "format/list_limits.h"
 #include "pondrix_config.h"
 
 #include <cerrno>
@@ -53,7 +54,9 @@ row names the columns, in any order, whatever their case and surrounding blanks,
             holds them; read past, as the results are always worked out again
 Numbers are read as the window reads them: "2.5" and "2,5" both mean two and a half.
 Blank rows are skipped; every other row has as many fields as the header.
-A row holds at most {MAX_ROW_BYTES} bytes, its line end not counted. One apostrophe
+A row holds at most {MAX_ROW_BYTES} bytes, its line end not counted; a list saved from the
+window keeps to this, with its result columns. A list may be of any length (the window
+opens at most {MAX_LIST_STEPS} steps, {MAX_LIST_MB} MB once saved). One apostrophe
 before "=", "+", "-", "@", a tab or a carriage return is dropped: a saved list writes it
 so that a spreadsheet runs no formula.
 A material or type that is neither an item of its box nor the box's first text
@@ -88,6 +91,8 @@ std::string HelpText()
     const std::pair<std::string_view, std::string> facts[] = {
         {"{QUANTITY_RANGE}", std::to_string(pondrix::MIN_QUANTITY) + " to " + std::to_string(pondrix::MAX_QUANTITY)},
         {"{MAX_ROW_BYTES}", std::to_string(MAX_ROW_BYTES)},
+        {"{MAX_LIST_STEPS}", std::to_string(pondrix::format::MAX_LIST_STEPS)},
+        {"{MAX_LIST_MB}", std::to_string(pondrix::format::MAX_LIST_BYTES / 1'000'000)},
         {"{MATERIAL_START}", std::string(pondrix::Session::MATERIAL_START)},
         {"{TYPE_START}", std::string(pondrix::Session::TYPE_START)},
     };

@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/parts_list.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
 namespace pondrix {
 
 std::optional<ShapeSide> SideOf(StepKind kind)
@@ -37,6 +42,168 @@ PartsStep SolidStep(StepKind kind, const SolidTexts& solid)
     PartsStep step = PlainStep(kind);
     step.solid = solid;
     return step;
+}
+
+// A step's record: its length, then the kind, the quantity and the nine texts, each number
+// in 7-bit groups (the low group first, the high bit set on all but the last), each text
+// after its length.
+namespace {
+
+constexpr std::size_t BLOCK_BYTES = 64 * 1024;
+
+void PutNumber(std::string& out, std::uint64_t value)
+{
+    while (value >= 0x80) {
+        out.push_back(static_cast<char>((value & 0x7F) | 0x80));
+        value >>= 7;
+    }
+    out.push_back(static_cast<char>(value));
+}
+
+std::uint64_t TakeNumber(const char*& in)
+{
+    std::uint64_t value = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*in++);
+        value |= std::uint64_t{byte & 0x7Fu} << shift;
+        if (byte < 0x80) return value;
+    }
+}
+
+void PutText(std::string& out, std::string_view text)
+{
+    PutNumber(out, text.size());
+    out.append(text);
+}
+
+void TakeText(const char*& in, std::string& text)
+{
+    const auto size = static_cast<std::size_t>(TakeNumber(in));
+    text.assign(in, size);
+    in += size;
+}
+
+// The fields of a step in the order of its record.
+template <typename Step, typename Visit>
+void ForEachText(Step& step, Visit visit)
+{
+    for (auto* text : {&step.material, &step.density, &step.solid.type, &step.solid.a, &step.solid.b, &step.solid.c,
+                       &step.volume, &step.weight, &step.error})
+        visit(*text);
+}
+
+std::string Encode(const PartsStep& step)
+{
+    std::string body;
+    body.push_back(static_cast<char>(step.kind));
+    // Zigzag, so that a negative quantity stays short too.
+    const auto quantity = static_cast<std::int64_t>(step.solid.quantity);
+    PutNumber(body, static_cast<std::uint64_t>((quantity << 1) ^ (quantity >> 63)));
+    ForEachText(step, [&](const std::string& text) { PutText(body, text); });
+    std::string record;
+    PutNumber(record, body.size());
+    record += body;
+    return record;
+}
+
+// The whole record that starts there, its length included.
+std::string_view RecordAt(const char* start)
+{
+    const char* body = start;
+    const auto size = static_cast<std::size_t>(TakeNumber(body));
+    return {start, static_cast<std::size_t>(body - start) + size};
+}
+
+}  // namespace
+
+PartsList::PartsList(std::initializer_list<PartsStep> steps)
+{
+    for (const PartsStep& step : steps) push_back(step);
+}
+
+PartsList::PartsList(const PartsList& other)
+{
+    for (const char* start : other.starts_) Append(RecordAt(start));
+}
+
+PartsList& PartsList::operator=(const PartsList& other)
+{
+    if (this != &other) {
+        PartsList copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+PartsList::PartsList(PartsList&& other) noexcept
+    : blocks_(std::move(other.blocks_)),
+      next_(std::exchange(other.next_, nullptr)),
+      blockLeft_(std::exchange(other.blockLeft_, 0)),
+      starts_(std::move(other.starts_))
+{
+    other.clear();
+}
+
+PartsList& PartsList::operator=(PartsList&& other) noexcept
+{
+    blocks_ = std::move(other.blocks_);
+    next_ = std::exchange(other.next_, nullptr);
+    blockLeft_ = std::exchange(other.blockLeft_, 0);
+    starts_ = std::move(other.starts_);
+    other.clear();
+    return *this;
+}
+
+// A record goes at the end of the last block, or starts a new one; a record longer than a
+// block has one of its own.
+char* PartsList::Room(std::size_t bytes)
+{
+    if (bytes > blockLeft_) {
+        const std::size_t size = std::max(bytes, BLOCK_BYTES);
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+        next_ = blocks_.back().get();
+        blockLeft_ = size;
+    }
+    char* room = next_;
+    next_ += bytes;
+    blockLeft_ -= bytes;
+    return room;
+}
+
+void PartsList::Append(std::string_view record)
+{
+    char* room = Room(record.size());
+    std::memcpy(room, record.data(), record.size());
+    starts_.push_back(room);
+}
+
+void PartsList::push_back(const PartsStep& step) { Append(Encode(step)); }
+
+void PartsList::clear()
+{
+    starts_.clear();
+    blocks_.clear();
+    next_ = nullptr;
+    blockLeft_ = 0;
+}
+
+PartsStep PartsList::operator[](std::size_t index) const
+{
+    const char* in = starts_[index];
+    TakeNumber(in);
+    PartsStep step;
+    step.kind = static_cast<StepKind>(*in++);
+    const auto zigzag = TakeNumber(in);
+    step.solid.quantity =
+        static_cast<int>(static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1));
+    ForEachText(step, [&](std::string& text) { TakeText(in, text); });
+    return step;
+}
+
+bool PartsList::operator==(const PartsList& other) const
+{
+    return std::equal(starts_.begin(), starts_.end(), other.starts_.begin(), other.starts_.end(),
+                      [](const char* a, const char* b) { return RecordAt(a) == RecordAt(b); });
 }
 
 }  // namespace pondrix

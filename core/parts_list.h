@@ -7,6 +7,10 @@
 #include "core/shapes.h"
 #include "core/solid_texts.h"
 
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +35,72 @@ struct PartsStep {
     bool operator==(const PartsStep&) const = default;
 };
 
-using PartsList = std::vector<PartsStep>;
+// The steps of a list, kept compactly: each step's texts are packed one after another in
+// blocks shared by many steps, so that a step costs its texts and a few bytes more, however
+// long the list. Steps come back as PartsStep values.
+class PartsList {
+public:
+    class const_iterator;
+
+    PartsList() = default;
+    PartsList(std::initializer_list<PartsStep> steps);
+    PartsList(const PartsList& other);
+    PartsList& operator=(const PartsList& other);
+    PartsList(PartsList&& other) noexcept;
+    PartsList& operator=(PartsList&& other) noexcept;
+    ~PartsList() = default;
+
+    void push_back(const PartsStep& step);
+    void clear();
+    std::size_t size() const { return starts_.size(); }
+    bool empty() const { return starts_.empty(); }
+    PartsStep operator[](std::size_t index) const;
+    PartsStep back() const { return (*this)[size() - 1]; }
+    const_iterator begin() const;
+    const_iterator end() const;
+    bool operator==(const PartsList& other) const;
+
+private:
+    char* Room(std::size_t bytes);
+    void Append(std::string_view record);
+
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* next_ = nullptr;             // the first free byte of the last block
+    std::size_t blockLeft_ = 0;        // and how many are free
+    std::vector<const char*> starts_;  // each step's record, in the blocks
+};
+
+class PartsList::const_iterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = PartsStep;
+    using difference_type = std::ptrdiff_t;
+    using reference = PartsStep;
+    using pointer = void;
+
+    const_iterator() = default;
+    const_iterator(const PartsList* list, std::size_t index) : list_(list), index_(index) {}
+    PartsStep operator*() const { return (*list_)[index_]; }
+    const_iterator& operator++()
+    {
+        ++index_;
+        return *this;
+    }
+    const_iterator operator++(int)
+    {
+        const_iterator before = *this;
+        ++index_;
+        return before;
+    }
+    bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+
+private:
+    const PartsList* list_ = nullptr;
+    std::size_t index_ = 0;
+};
+
+inline PartsList::const_iterator PartsList::begin() const { return {this, 0}; }
+inline PartsList::const_iterator PartsList::end() const { return {this, size()}; }
 
 // Steps as a list holds them, before they are shown.
 PartsStep MaterialStep(std::string_view material);

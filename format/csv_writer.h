@@ -3,6 +3,7 @@
 // Writes CSV rows, quoting a field only where it must be quoted.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <ostream>
 #include <span>
@@ -23,8 +24,12 @@ public:
     void Write(std::span<const std::string_view> fields);
     void Write(std::initializer_list<std::string_view> fields) { Write(std::span(fields.begin(), fields.size())); }
 
+    // The bytes Write would write for the row, its line end included, without writing them.
+    static std::size_t RowBytes(std::span<const std::string_view> fields, char separator);
+
 private:
     void WriteField(std::string_view field);
+    static bool NeedsQuotes(std::string_view field, char separator);
 
     std::ostream& out_;
     char separator_;

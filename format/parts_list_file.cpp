@@ -13,17 +13,29 @@
 
 namespace pondrix::format {
 
-namespace {
+std::array<std::string_view, COLUMN_COUNT> HeaderFields()
+{
+    std::array<std::string_view, COLUMN_COUNT> header;
+    for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
+        header[column] = ColumnName(static_cast<Column>(column));
+    return header;
+}
 
 // Every field guarded, so that a spreadsheet shows each text as it stands.
-void WriteStep(TCsvWriter& csv, const PartsStep& step)
+std::array<std::string, COLUMN_COUNT> StepFields(const PartsStep& step)
 {
     const std::string quantity = SideOf(step.kind) ? std::to_string(step.solid.quantity) : std::string();
-    const std::array<std::string, COLUMN_COUNT> fields{
-        GuardedField(StepName(step.kind)), GuardedField(step.material), GuardedField(step.density),
-        GuardedField(step.solid.type),     GuardedField(step.solid.a),  GuardedField(step.solid.b),
-        GuardedField(step.solid.c),        GuardedField(quantity),      GuardedField(step.volume),
-        GuardedField(step.weight),         GuardedField(step.error)};
+    return {GuardedField(StepName(step.kind)), GuardedField(step.material), GuardedField(step.density),
+            GuardedField(step.solid.type),     GuardedField(step.solid.a),  GuardedField(step.solid.b),
+            GuardedField(step.solid.c),        GuardedField(quantity),      GuardedField(step.volume),
+            GuardedField(step.weight),         GuardedField(step.error)};
+}
+
+namespace {
+
+void WriteStep(TCsvWriter& csv, const PartsStep& step)
+{
+    const std::array<std::string, COLUMN_COUNT> fields = StepFields(step);
     std::array<std::string_view, COLUMN_COUNT> views;
     std::ranges::copy(fields, views.begin());
     csv.Write(views);
@@ -35,20 +47,17 @@ void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view 
                     const std::optional<PartsStep>& trailing)
 {
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
-    std::vector<std::string_view> header;
-    for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
-        header.push_back(ColumnName(static_cast<Column>(column)));
-    csv.Write(header);
-    WritePartsListRows(out, steps, decimalSeparator);
+    csv.Write(HeaderFields());
+    WritePartsListRows(out, steps, 0, decimalSeparator);
     if (trailing)
         WriteStep(csv, *trailing);
 }
 
-void WritePartsListRows(std::ostream& out, std::span<const PartsStep> steps, std::string_view decimalSeparator)
+void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator)
 {
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
-    for (const PartsStep& step : steps)
-        WriteStep(csv, step);
+    for (std::size_t index = first; index < steps.size(); ++index)
+        WriteStep(csv, steps[index]);
 }
 
 TPartsListReader::TPartsListReader(std::istream& in, NameCheck names) : csv_(in)

@@ -6,12 +6,13 @@
 
 #include "core/parts_list.h"
 #include "format/csv_reader.h"
+#include "format/list_words.h"
 #include "format/step_reader.h"
 
+#include <array>
 #include <istream>
 #include <optional>
 #include <ostream>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +25,14 @@ namespace pondrix::format {
 // step, where given, is written after the list's.
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
                     const std::optional<PartsStep>& trailing = std::nullopt);
-// The rows of the steps alone, as WritePartsList writes them after its header: a list written
-// a few rows at a time after WritePartsList's header is the same file.
-void WritePartsListRows(std::ostream& out, std::span<const PartsStep> steps, std::string_view decimalSeparator);
+// The rows of the steps from the one numbered first (from 0), as WritePartsList writes them
+// after its header: a list written a few rows at a time after WritePartsList's header is the
+// same file.
+void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first,
+                        std::string_view decimalSeparator);
+// The fields of the header and of one step's row, guarded, as WritePartsList writes them.
+std::array<std::string_view, COLUMN_COUNT> HeaderFields();
+std::array<std::string, COLUMN_COUNT> StepFields(const PartsStep& step);
 
 // Reads a list row by row, in memory bounded by the longest row: the header first, then one
 // step at each Next. Faults of the list's form throw InputError.

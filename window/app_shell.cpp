@@ -29,6 +29,8 @@ ErrorSink& Sink()
 void ShowMessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon = QMessageBox::Critical)
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    // The text quotes files and entries: shown as it is, never as markup, pictures or links.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     // The caption keeps the program file's lower-case name; a screen reader says the name as
     // the program's, with a capital.

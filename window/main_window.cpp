@@ -351,16 +351,12 @@ void TForm1::OnReset()
 
 std::string TForm1::DensityEntryText() const { return Text(densityEntry_); }
 
-std::vector<std::string> TForm1::RunPartsList(const PartsList& steps)
+void TForm1::TakeSession(Session&& session)
 {
-    std::vector<std::string> errors;
     keeper_.EndList();
-    session_.Reset();
-    for (const PartsStep& step : steps)
-        errors.push_back(session_.Take(step).error);
+    session_ = std::move(session);
     ShowAll(session_.View());
     keeper_.Keep(session_.Steps(), session_.DecimalSeparator());
-    return errors;
 }
 
 void TForm1::OnHelp() { help_.ShowHelp(); }

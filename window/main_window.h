@@ -66,10 +66,10 @@ public:
     const Session& CurrentSession() const override { return session_; }
     std::string DensityEntryText() const override;
 
-    // Runs a parts list from a fresh start, as Reset followed by each step, and shows where it
-    // ends: the material, the density, both panels as their last adds left them, the results.
-    // Returns each step's error box text, empty where the step did not fail.
-    std::vector<std::string> RunPartsList(const PartsList& steps) override;
+    // Takes a session that ran a parts list from a fresh start, as Reset followed by each step,
+    // and shows where it ends: the material, the density, both panels as their last adds left
+    // them, the results.
+    void TakeSession(Session&& session) override;
     // Tells a screen reader, whatever has the focus.
     void Announce(const QString& text) override { announcer_.Announce(text); }
     TWorkKeeper& KeptWork() override { return keeper_; }

@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/parts_list_actions.h"
 
-#include "core/error_text.h"
 #include "core/session.h"
-#include "core/utf8_text.h"
-#include "format/box_names.h"
-#include "format/input_error.h"
+#include "format/list_limits.h"
 #include "format/parts_list_file.h"
 #include "window/app_shell.h"
-#include "window/files/regular_file.h"
+#include "window/files/whole_file.h"
+#include "window/list_opening.h"
+#include "window/progress_wait.h"
 #include "window/recovery/folders.h"
 #include "window/recovery/recent_work_menu.h"
 #include "window/recovery/work_keeper.h"
@@ -23,7 +22,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QSaveFile>
 
 #include <sstream>
 
@@ -60,14 +58,6 @@ QString DroppedFile(const QMimeData* data)
     if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
         return {};
     return data->urls().first().toLocalFile();
-}
-
-// "Row 2: 'Iron' is not in the material box; did you mean 'Iron ( Fe )'?", worked out only
-// for the rows a box shows.
-QString NameHintLine(const format::TListedStep& row)
-{
-    const std::string hint = ReadableText(format::StepNameHint(row.step).value_or(""));
-    return QStringLiteral("Row %1: %2").arg(row.row).arg(QString::fromStdString(hint));
 }
 
 }  // namespace
@@ -154,22 +144,22 @@ void TPartsListActions::Save()
     }
 }
 
-// Written through a temporary file that replaces the old one only when whole, so a full disk
-// or a crash leaves the old file as it was.
+// Written whole or not at all: a full disk or a crash leaves the old file as it was.
 bool TPartsListActions::SaveTo(const QString& path)
 {
-    std::ostringstream text;
-    format::WritePartsList(text, host_.CurrentSession().Steps(), host_.CurrentSession().DecimalSeparator(),
-                           PendingDensity());
-    const std::string bytes = text.str();
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit();
-    if (!saved) {
-        ShowError(Utf8(QStringLiteral("The parts list could not be saved to '%1': %2").arg(path, file.errorString())));
-        file.cancelWriting();
+    const Session& session = host_.CurrentSession();
+    const std::optional<PartsStep> trailing = PendingDensity();
+    QString fault;
+    if (const auto tooLarge = format::SavedListFault(session.Steps(), trailing)) {
+        fault = QString::fromStdString(*tooLarge) + QStringLiteral(", and Open would refuse it");
+    } else {
+        std::ostringstream text;
+        format::WritePartsList(text, session.Steps(), session.DecimalSeparator(), trailing);
+        fault = WriteWholeFile(path, text.view());
     }
-    return saved;
+    if (!fault.isEmpty())
+        ShowError(Utf8(QStringLiteral("The parts list could not be saved to '%1': %2").arg(path, fault)));
+    return fault.isEmpty();
 }
 
 // A density typed after the last step is kept as a last step of its own, as the next add
@@ -186,59 +176,32 @@ void TPartsListActions::Open()
         OpenFile(path);
 }
 
-// The list is read and checked whole before anything changes; then it runs from a fresh
-// start, as Reset followed by its steps.
+// The list is read, checked and run away from the window, which takes the result only when
+// the whole list ran: a fault or Cancel changes nothing.
 void TPartsListActions::OpenFile(const QString& path)
 {
-    const TFileBytes file = ReadRegularFile(path, MAX_FILE_BYTES);
-    if (!file.fault.isEmpty()) {
-        ShowError(Utf8(QStringLiteral("The parts list '%1' could not be opened: %2").arg(path, file.fault)));
+    TListOpening opening(path, host_.CurrentSession().DecimalSeparator());
+    if (!RunWithProgress(window_, QStringLiteral("Opening %1…").arg(QFileInfo(path).fileName()), opening))
+        return;
+    TOpenOutcome& outcome = opening.Result();
+    if (!outcome.session) {
+        ShowError(outcome.fault);
         return;
     }
-    std::istringstream in(file.bytes.toStdString());
-    format::TReadPartsList list;
-    try {
-        list = format::ReadPartsList(in);
-    } catch (const format::InputError& fault) {
-        ShowError(fault.Describe(Utf8(path)));
-        return;
-    }
-    const std::vector<format::TListedStep>& listed = list.steps;
-    PartsList steps;
-    for (const format::TListedStep& row : listed)
-        steps.push_back(row.step);
-    const std::vector<std::string> errors = host_.RunPartsList(steps);
+    host_.TakeSession(std::move(*outcome.session));
     const TOpenedList opened = host_.KeptWork().Opened(path);
     fileName_ = opened.fileName;
+    host_.Announce(OpenedNotice(opened.shownName, outcome));
+    if (const std::string box = OpenedBox(opened.shownName, outcome); !box.empty())
+        ShowWarningBox(box);
+}
 
-    const QString& name = opened.shownName;
-    qsizetype failed = 0;
-    QString firstFailure;
-    std::vector<const format::TListedStep*> namingNothing;
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        if (!errors[i].empty() && failed++ == 0)
-            firstFailure =
-                QStringLiteral(" The first is row %1: %2").arg(listed[i].row).arg(QString::fromStdString(errors[i]));
-        if (listed[i].namesNothing)
-            namingNothing.push_back(&listed[i]);
-    }
-    QString outcome = QStringLiteral("Opened %1: %2").arg(name, Steps(qsizetype(listed.size())));
-    if (failed > 0)
-        outcome += QStringLiteral(", %1 failed").arg(failed);
-    host_.Announce(outcome);
-    if (failed == 0 && namingNothing.empty() && !list.lastRowUnended)
-        return;
-    // One line for each kind of news; each line's quoted pieces are shortened on their own.
-    QString box = QString::fromStdString(ErrorBoxText(Utf8(outcome)));
-    if (failed > 0)
-        box += firstFailure;
-    if (list.lastRowUnended)
-        box += QStringLiteral("\nThe last row has no line end: the file may be unfinished.");
-    if (!namingNothing.empty())
-        box += QStringLiteral("\nRows that name no material or solid of the lists ran as typed:");
-    for (const format::TListedStep* row : namingNothing)
-        box += QLatin1Char('\n') + NameHintLine(*row);
-    ShowWarningBox(Utf8(box));
+// Opened once the drop has ended, so that the program the file came from is not kept waiting
+// while the list runs.
+void TPartsListActions::OpenSoon(const QString& path)
+{
+    QMetaObject::invokeMethod(
+        this, [this, path] { RunGuarded([this, path] { OpenFile(path); }); }, Qt::QueuedConnection);
 }
 
 void TPartsListActions::Print()
@@ -278,7 +241,7 @@ bool TPartsListActions::eventFilter(QObject* watched, QEvent* event)
         if (path.isEmpty())
             return false;
         drop->acceptProposedAction();
-        RunGuarded([this, path] { OpenFile(path); });
+        OpenSoon(path);
         return true;
     }
     default:

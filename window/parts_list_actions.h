@@ -33,9 +33,8 @@ public:
     virtual const Session& CurrentSession() const = 0;
     // The density entry's text, which Save keeps when no add has read it yet.
     virtual std::string DensityEntryText() const = 0;
-    // Runs a parts list from a fresh start and shows where it ends; returns each step's error
-    // box text, empty where the step did not fail.
-    virtual std::vector<std::string> RunPartsList(const PartsList& steps) = 0;
+    // Takes a session that ran a parts list from a fresh start, and shows where it ends.
+    virtual void TakeSession(Session&& session) = 0;
     // Tells a screen reader, whatever has the focus.
     virtual void Announce(const QString& text) = 0;
     // What keeps the window's lists and knows the recent ones.
@@ -55,9 +54,6 @@ void SetFileChooser(FileChooser chooser);
 class TPartsListActions : public QObject {
     Q_OBJECT
 public:
-    // The largest list file Open reads: far more steps than anyone types, and read at once.
-    static constexpr qint64 MAX_FILE_BYTES = 10'000'000;
-
     explicit TPartsListActions(TPartsListHost& host);
 
     void Save();
@@ -78,6 +74,7 @@ private:
     void ShowMenu(const QPoint& at);
     void ShowMenuByKeyboard();
     bool SaveTo(const QString& path);
+    void OpenSoon(const QString& path);
     std::optional<PartsStep> PendingDensity() const;
 
     TPartsListHost& host_;

@@ -94,9 +94,22 @@ else
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "installed_program: Depends: $depends"
   grep -Eq '\./usr/lib[^ ]*/pondrix/libpondrix_report\.so$' <<<"$contents" || fail "package lacks the report module"
-  for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-wayland libqt6printsupport6 libqt6svg6; do
-    grep -q "$package" <<<"$depends" || fail "Depends lacks $package"
+  for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-wayland libqt6printsupport6 libqt6svg6 fonts-liberation; do
+    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
   done
+  # What the running program loads by name: the faces of its designed font and the toolkit's
+  # plugins. The package of each such file must be named in Depends.
+  loaded=$(cd "$work" && xvfb-run -a -s "-screen 0 1024x768x24" "$here/loaded_files.sh" "$prefix/bin/pondrix" "$caption")
+  grep -q '^/usr/share/fonts/' <<<"$loaded" || fail "the running program loaded no font: $loaded"
+  while read -r file; do
+    [ -n "$file" ] || continue
+    package=$(dpkg -S "$file" 2>/dev/null | head -n 1 | cut -d: -f1)
+    if [ -z "$package" ]; then
+      fail "no package holds $file, which the program loads"
+    elif ! grep -Eq "(^|, )$package( |,|$)" <<<"$depends"; then
+      fail "Depends lacks $package, whose $file the program loads"
+    fi
+  done <<<"$loaded"
   for file in usr/share/man/man1/pondrix.1.gz usr/share/doc/pondrix/copyright usr/share/doc/pondrix/changelog.gz; do
     grep -q "\./$file\$" <<<"$contents" || fail "package lacks $file"
   done

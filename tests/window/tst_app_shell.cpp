@@ -6,6 +6,7 @@
 
 #include "window/help/help_viewer.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -23,6 +24,8 @@ private slots:
     void applicationTitle();
     void failureInGuardedHandlerIsShownOnce();
     void errorBoxIsModalCriticalWithOk();
+    void boxesShowMarkupAsText_data();
+    void boxesShowMarkupAsText();
     void failingStartEndsWithNonZeroCode();
     void runEndsWithZero_data();
     void runEndsWithZero();
@@ -94,6 +97,42 @@ void TestAppShell::errorBoxIsModalCriticalWithOk()
     d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("10"));
     d.Click(OBJECT_PANEL.addButton);
     QVERIFY(!d.Text(FORM.volumeField).isEmpty());
+}
+
+void TestAppShell::boxesShowMarkupAsText_data()
+{
+    QTest::addColumn<bool>("warning");
+    QTest::newRow("error box") << false;
+    QTest::newRow("warning box") << true;
+}
+
+// A text from a file or an entry may hold markup: the box shows it as it is, with no picture
+// and no link.
+void TestAppShell::boxesShowMarkupAsText()
+{
+    QFETCH(bool, warning);
+    const QString text = QStringLiteral("'<img src=/tmp/pic><a href=x>y</a><b>b</b>' is not a valid integer value.");
+    QString seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            seen = QStringLiteral("no modal box");
+            return;
+        }
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        seen =
+            QStringList{QString::number(box->textFormat()), label ? QString::number(label->textFormat()) : "no label",
+                        label ? label->text() : QString(), QString::number(box->icon())}
+                .join(QLatin1Char('|'));
+        box->button(QMessageBox::Ok)->click();
+    });
+    if (warning)
+        ShowWarning(text.toStdString());
+    else
+        ShowError(text.toStdString());
+    QCOMPARE(seen, QStringList({QString::number(Qt::PlainText), QString::number(Qt::PlainText), text,
+                                QString::number(warning ? QMessageBox::Warning : QMessageBox::Critical)})
+                       .join(QLatin1Char('|')));
 }
 
 void TestAppShell::failingStartEndsWithNonZeroCode()

@@ -312,7 +312,7 @@ void TestPartsList::badFileChangesNothing_data()
         << QByteArray("missing")
         << "The parts list '%1' could not be opened: it cannot be opened (no such file or directory)";
     QTest::newRow("100 MB") << QByteArray("huge")
-                            << "The parts list '%1' could not be opened: it is larger than 10 MB.";
+                            << "The parts list '%1' could not be opened: it is larger than 32 MB.";
     QTest::newRow("unknown step") << QByteArray("step,material\nfly,Water\n")
                                   << "%1: row 2, column 1 'step': unknown step 'fly'; the steps are material, "
                                      "density, object, aperture, undo, reset.";
@@ -552,7 +552,7 @@ void TestPartsList::droppedFileOpens()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(entry, &drop);
-    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1000"));
+    QTRY_COMPARE(d.Text(FORM.densityEntry), QStringLiteral("1000"));
     QCOMPARE(d.Text(OBJECT_PANEL.rows[0].entry), QStringLiteral("0"));
     QTRY_COMPARE(Notice(d), QStringLiteral("Opened water.csv: 1 step"));
 }

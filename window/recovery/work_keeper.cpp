@@ -15,7 +15,6 @@
 #include <QTimeZone>
 #include <QTimer>
 
-#include <span>
 #include <sstream>
 
 namespace pondrix {
@@ -55,7 +54,7 @@ void TWorkKeeper::Keep(const PartsList& steps, std::string_view decimalSeparator
     if (written_ == 0)
         format::WritePartsList(rows, steps, separator_);
     else
-        format::WritePartsListRows(rows, std::span(steps).subspan(written_), separator_);
+        format::WritePartsListRows(rows, steps, written_, separator_);
     QString fault;
     if (!file_->Append(rows.view(), qint64(steps.size() - written_), fault)) {
         Fault(fault);

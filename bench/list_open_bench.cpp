@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opens one parts list in the real main window, as Open does, and prints one JSON line: the
+// time Open took, the longest the event loop went without running a zero-interval timer, how
+// often and how regularly the window repainted while it asked for a frame every 16 ms, the
+// boxes shown and the process's peak memory; then the CPU time the same job takes on this
+// thread alone, the floor of Open. One list a process, so that the peak is the list's. With
+// --no-frames the window is not asked to repaint, as when nobody moves anything over it, so
+// that the time is Open's alone.
+//   list_open_bench [--no-frames] FILE
+#include "window/app_shell.h"
+#include "window/list_opening.h"
+#include "window/main_window.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+long PeakKib()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+double Ms(qint64 nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
+
+qint64 ThreadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Times the gaps between the events it sees of one kind.
+class TGaps : public QObject {
+public:
+    TGaps(const QElapsedTimer& clock, QEvent::Type type) : clock_(clock), type_(type) {}
+    void Start() { last_ = clock_.nsecsElapsed(); }
+    qint64 Longest() const { return longest_; }
+    int Count() const { return count_; }
+    void Seen()
+    {
+        const qint64 now = clock_.nsecsElapsed();
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
+        ++count_;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == type_)
+            Seen();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer& clock_;
+    QEvent::Type type_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+    int count_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool frames = !(argc > 2 && std::strcmp(argv[1], "--no-frames") == 0);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: list_open_bench [--no-frames] FILE\n");
+        return 2;
+    }
+    const QString path = QString::fromLocal8Bit(argv[argc - 1]);
+    pondrix::TAppShell app(argc, argv);
+    QStringList boxes;
+    pondrix::SetErrorSink([&](const QString& text, const QString&) { boxes << text.left(200); });
+    pondrix::TForm1 form(app.Help());
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        qFatal("the window was not shown");
+    QCoreApplication::processEvents();
+    const long startKib = PeakKib();
+
+    QElapsedTimer clock;
+    clock.start();
+    TGaps ticks(clock, QEvent::None);
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] { ticks.Seen(); });
+    TGaps paints(clock, QEvent::Paint);
+    form.installEventFilter(&paints);
+    QTimer frame;
+    frame.setInterval(16);
+    QObject::connect(&frame, &QTimer::timeout, [&] { form.update(); });
+
+    const qint64 start = clock.nsecsElapsed();
+    ticks.Start();
+    paints.Start();
+    tick.start();
+    if (frames)
+        frame.start();
+    form.PartsListActions().OpenFile(path);
+    const qint64 end = clock.nsecsElapsed();
+    ticks.Seen();
+    paints.Seen();
+    tick.stop();
+    frame.stop();
+
+    const long peak = PeakKib();
+    const qint64 steps = qint64(form.CurrentSession().Steps().size());
+    pondrix::TListOpening job(path, ".");
+    const qint64 cpuStart = ThreadCpuNs();
+    job.Run();
+    const qint64 jobCpu = ThreadCpuNs() - cpuStart;
+
+    QString shown = boxes.join(QStringLiteral(" | "));
+    shown.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    std::printf(
+        "{\"open_ms\": %.1f, \"longest_stall_ms\": %.1f, \"repaints\": %d, \"longest_without_repaint_ms\": %.1f, "
+        "\"job_alone_cpu_ms\": %.1f, \"steps_kept\": %lld, \"peak_rss_kib\": %ld, \"rss_before_open_kib\": %ld, "
+        "\"boxes\": \"%s\"}\n",
+        Ms(end - start), Ms(ticks.Longest()), paints.Count() - 1, Ms(paints.Longest()), Ms(jobCpu), steps, peak,
+        startKib, qPrintable(shown));
+    return 0;
+}

@@ -1,0 +1,386 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening and saving long parts lists: the window keeps repainting and can be cancelled, the
+// boxes stay short, and whatever the window opens it saves in a form it opens again.
+#include "form_driver.h"
+#include "test_main.h"
+#include "window/parts_list_actions.h"
+#include "window/progress_wait.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace pondrix;
+using namespace pondrix::testing;
+
+namespace {
+
+QString Name(std::string_view name) { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray Repeated(const QByteArray& row, int count)
+{
+    QByteArray rows;
+    rows.reserve(row.size() * count);
+    for (int i = 0; i < count; ++i)
+        rows += row;
+    return rows;
+}
+
+// Rows of an object whose dimension a is a long text that is no number: each row fails, and
+// is saved as "object,,,Cylinder," + a + ",20,,1,,," and the 94 bytes of its error text
+// ("'" + the first 30 x, "…", the last 29 x + "' is not a valid integer value."): a + 122
+// bytes with the line end.
+QByteArray FailingObjects(const QList<int>& lengths)
+{
+    QByteArray list = "step,type,a,b\n";
+    for (const int length : lengths)
+        list += "object,Cylinder," + QByteArray(length, 'x') + ",20\n";
+    return list;
+}
+
+// Everything a user sees of the window, control by control, and what Save would save.
+QStringList Snapshot(const TFormDriver& d)
+{
+    QStringList seen;
+    for (const ControlRow& row : MainWindowLayout()) {
+        QWidget* control = d.Find(row.name);
+        QString text;
+        if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
+            qobject_cast<TCSpinEdit*>(control))
+            text = d.Text(row.name);
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            text = label->text() + QString::number(label->pixmap().cacheKey());
+        seen << Name(row.name) + (control->isHidden() ? "(hidden)=" : "=") + text;
+    }
+    seen << QStringLiteral("steps=%1").arg(d.form->CurrentSession().Steps().size())
+         << QStringLiteral("file=") + d.form->PartsListActions().FileName();
+    return seen;
+}
+
+// Sees the progress dialog as it shows, at once rather than after half a second.
+class TProgressWatch {
+public:
+    explicit TProgressWatch(std::function<void(QProgressDialog&)> shown, std::chrono::milliseconds delay = {})
+    {
+        SetProgressSeam({delay, [this, shown](QProgressDialog& dialog) {
+                             ++shows;
+                             shown(dialog);
+                         }});
+    }
+    ~TProgressWatch() { SetProgressSeam({}); }
+    TProgressWatch(const TProgressWatch&) = delete;
+    TProgressWatch& operator=(const TProgressWatch&) = delete;
+    int shows = 0;
+};
+
+// Answers every file dialog with one name.
+class TChooser {
+public:
+    explicit TChooser(const QString& answer)
+    {
+        SetFileChooser([answer](QWidget*, FileChoice, const QString&) { return answer; });
+    }
+    ~TChooser() { SetFileChooser({}); }
+    TChooser(const TChooser&) = delete;
+    TChooser& operator=(const TChooser&) = delete;
+};
+
+void Fill(const TFormDriver& d)
+{
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
+    d.Choose(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
+    d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
+    d.Type(OBJECT_PANEL.rows[1].entry, QStringLiteral("50"));
+    d.Type(OBJECT_PANEL.rows[2].entry, QStringLiteral("20"));
+    d.Type(OBJECT_PANEL.quantity, QStringLiteral("2"));
+    d.Click(OBJECT_PANEL.addButton);
+    d.Choose(APERTURE_PANEL.typeBox, QStringLiteral("Cylinder"));
+    d.Type(APERTURE_PANEL.rows[0].entry, QStringLiteral("10"));
+    d.Type(APERTURE_PANEL.rows[1].entry, QStringLiteral("20"));
+    d.Click(APERTURE_PANEL.addButton);
+    // Typed, not yet added.
+    d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("7"));
+}
+
+}  // namespace
+
+class TestListOpening : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cancelLeavesTheWindowAsItWas();
+    void windowRepaintsWhileAListOpens();
+    void shortListShowsNoProgress();
+    void warningListsTheFirstTenRows_data();
+    void warningListsTheFirstTenRows();
+    void saveInACommaLocaleSeparatesBySemicolons();
+    void largestListSavesAndOpensAgain_data();
+    void largestListSavesAndOpensAgain();
+    void listBeyondTheLimitsIsRefused_data();
+    void listBeyondTheLimitsIsRefused();
+    void saveRefusesAListOpenWouldRefuse();
+};
+
+// Cancel in the progress dialog: the window shows what it showed, holds the same list and
+// names the same file.
+void TestListOpening::cancelLeavesTheWindowAsItWas()
+{
+    QTemporaryDir folder;
+    const QString before = folder.filePath(QStringLiteral("before.csv"));
+    const QString big = folder.filePath(QStringLiteral("<b>big<i>.csv"));
+    Write(big, "step\n" + Repeated("undo\n", 100'000));
+    TErrorRecorder errors;
+    TFormDriver d;
+    Fill(d);
+    {
+        TChooser chooser(before);
+        d.form->PartsListActions().Save();
+    }
+    const QStringList shownBefore = Snapshot(d);
+
+    QString dialogSeen;
+    TProgressWatch watch([&](QProgressDialog& dialog) {
+        auto* label = dialog.findChild<QLabel*>();
+        dialogSeen = QStringList{dialog.windowModality() == Qt::WindowModal ? "window modal" : "not modal",
+                                 label ? label->text() : "no label",
+                                 label && label->textFormat() == Qt::PlainText ? "plain" : "markup"}
+                         .join(QLatin1Char('|'));
+        auto* cancel = dialog.findChild<QPushButton*>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    d.form->PartsListActions().OpenFile(big);
+    QCOMPARE(watch.shows, 1);
+    QCOMPARE(dialogSeen, QStringLiteral("window modal|Opening <b>big<i>.csv…|plain"));
+    QCOMPARE(errors.texts, QStringList());
+    QCOMPARE(Snapshot(d), shownBefore);
+    QCOMPARE(d.form->PartsListActions().FileName(), before);
+}
+
+// While a long list runs, timers fire and the window paints the frames it asks for.
+void TestListOpening::windowRepaintsWhileAListOpens()
+{
+    QTemporaryDir folder;
+    const QString big = folder.filePath(QStringLiteral("big.csv"));
+    Write(big, "step,type,a,b\n" + Repeated("object,Cylinder,10,20\n", 200'000));
+    TErrorRecorder errors;
+    TFormDriver d;
+
+    class TPaints : public QObject {
+    public:
+        int count = 0;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++count;
+            return false;
+        }
+    } paints;
+    bool opening = false;
+    int ticksWhileOpening = 0;
+    QTimer frame;
+    QObject::connect(&frame, &QTimer::timeout, d.form.get(), [&] {
+        ticksWhileOpening += opening ? 1 : 0;
+        d.form->update();
+    });
+    frame.start(10);
+    QCoreApplication::processEvents();
+    d.form->installEventFilter(&paints);
+
+    opening = true;
+    d.form->PartsListActions().OpenFile(big);
+    opening = false;
+    d.form->removeEventFilter(&paints);
+    QVERIFY2(ticksWhileOpening >= 2, qPrintable(QString::number(ticksWhileOpening)));
+    QVERIFY2(paints.count >= 2, qPrintable(QString::number(paints.count)));
+    QCOMPARE(d.form->CurrentSession().Steps().size(), std::size_t(200'000));
+    QCOMPARE(d.Text(OBJECT_PANEL.typeBox), QStringLiteral("Cylinder"));
+    QCOMPARE(d.Text(OBJECT_PANEL.rows[0].entry), QStringLiteral("10"));
+}
+
+void TestListOpening::shortListShowsNoProgress()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("short.csv"));
+    Write(path, "step,material\nmaterial,Water\n");
+    TErrorRecorder errors;
+    TFormDriver d;
+    TProgressWatch watch([](QProgressDialog&) {}, PROGRESS_DELAY);
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(watch.shows, 0);
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1000"));
+}
+
+void TestListOpening::warningListsTheFirstTenRows_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("box");
+    const auto box = [](int steps, int listed, const QString& more) {
+        QString text = QStringLiteral(
+                           "Opened many.csv: %1.\nRows that name no material or solid of the lists ran as "
+                           "typed:")
+                           .arg(steps == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(steps));
+        for (int row = 2; row < 2 + listed; ++row)
+            text +=
+                QStringLiteral("\nRow %1: 'Cylindr' is not in the object type box; did you mean 'Cylinder'?").arg(row);
+        return text + more;
+    };
+    QTest::newRow("one") << 1 << box(1, 1, {});
+    QTest::newRow("ten") << 10 << box(10, 10, {});
+    QTest::newRow("eleven") << 11 << box(11, 10, QStringLiteral("\nand 1 more."));
+    QTest::newRow("5000") << 5000 << box(5000, 10, QStringLiteral("\nand 4990 more."));
+}
+
+// Rows that name no item: one box, however many there are, with the first ten rows.
+void TestListOpening::warningListsTheFirstTenRows()
+{
+    QFETCH(int, rows);
+    QFETCH(QString, box);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("many.csv"));
+    Write(path, "step,type,a,b\n" + Repeated("object,Cylindr,10,20\n", rows));
+    TErrorRecorder errors;
+    TFormDriver d;
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(errors.texts, QStringList{box});
+}
+
+// With a decimal comma, numbers keep their commas and the fields are separated by semicolons.
+void TestListOpening::saveInACommaLocaleSeparatesBySemicolons()
+{
+    TErrorRecorder errors;
+    TFormDriver d;
+    d.form->ReadDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
+    Fill(d);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("komma.csv"));
+    TChooser chooser(path);
+    d.form->PartsListActions().Save();
+    QCOMPARE(errors.texts, QStringList());
+    QCOMPARE(ReadAll(path), QByteArray("step;material;density;type;a;b;c;quantity;volume;weight;error\n"
+                                       "material;Iron ( Fe );;;;;;;;;\n"
+                                       "object;;;Parallelepiped;100;50;20;2;0,0002000000;1,5748000000;\n"
+                                       "aperture;;;Cylinder;10;20;;1;0,0001984300;1,5624000000;\n"));
+}
+
+void TestListOpening::largestListSavesAndOpensAgain_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<qint64>("savedBytes");
+    QTest::addColumn<int>("steps");
+    // 62 bytes of header and 250 000 rows "undo,,,,,,,,0.0000000000,0.0000000000,\n" of 39.
+    QTest::newRow("most steps") << "step\n" + Repeated("undo\n", 250'000) << qint64(62 + 250'000 * 39) << 250'000;
+    // 62 + 999 rows of 31 878 + 122 and one of 31 816 + 122: 32 000 000.
+    QList<int> lengths(999, 31'878);
+    lengths << 31'816;
+    QTest::newRow("most bytes") << FailingObjects(lengths) << qint64(32'000'000) << 1000;
+    // One row of 1 048 455 + 121 bytes and its line end.
+    QTest::newRow("longest row") << FailingObjects({1'048'455}) << qint64(62 + 1'048'576 + 1) << 1;
+}
+
+// A list at the edge of every limit opens; saved with its results it opens again, and saved
+// again it is the same file.
+void TestListOpening::largestListSavesAndOpensAgain()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(qint64, savedBytes);
+    QFETCH(int, steps);
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("first.csv"));
+    const QString saved = folder.filePath(QStringLiteral("saved.csv"));
+    const QString again = folder.filePath(QStringLiteral("again.csv"));
+    Write(first, list);
+    TErrorRecorder errors;
+    {
+        TFormDriver d;
+        d.form->PartsListActions().OpenFile(first);
+        QCOMPARE(d.form->CurrentSession().Steps().size(), std::size_t(steps));
+        TChooser chooser(saved);
+        d.form->PartsListActions().Save();
+    }
+    QCOMPARE(QFileInfo(saved).size(), savedBytes);
+    errors.texts.clear();
+    TFormDriver d;
+    d.form->PartsListActions().OpenFile(saved);
+    for (const QString& text : errors.texts)
+        QVERIFY2(text.startsWith(QStringLiteral("Opened saved.csv: %1 step").arg(steps)), qPrintable(text));
+    QCOMPARE(d.form->CurrentSession().Steps().size(), std::size_t(steps));
+    TChooser chooser(again);
+    d.form->PartsListActions().Save();
+    QVERIFY(ReadAll(again) == ReadAll(saved));
+}
+
+void TestListOpening::listBeyondTheLimitsIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("box");  // %1 stands for the path
+    QTest::newRow("a step too many") << "step\n" + Repeated("undo\n", 250'001)
+                                     << "The parts list '%1' could not be opened: it has more than 250000 steps.";
+    QList<int> lengths(999, 31'878);
+    lengths << 31'817;
+    QTest::newRow("a byte too many once saved")
+        << FailingObjects(lengths)
+        << "The parts list '%1' could not be opened: saved with its results it would be larger than 32 MB.";
+    QTest::newRow("a row a byte too long once saved")
+        << FailingObjects({1'048'456})
+        << "%1: row 2: saved with its results the row would be longer than 1048576 bytes.";
+}
+
+void TestListOpening::listBeyondTheLimitsIsRefused()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QString, box);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("over.csv"));
+    Write(path, list);
+    TErrorRecorder errors;
+    TFormDriver d;
+    Fill(d);
+    const QStringList shownBefore = Snapshot(d);
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(errors.texts, QStringList{box.arg(path)});
+    QCOMPARE(Snapshot(d), shownBefore);
+}
+
+// A list opened at the most steps and added to by hand would not open again: it is not saved.
+void TestListOpening::saveRefusesAListOpenWouldRefuse()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("most.csv"));
+    const QString saved = folder.filePath(QStringLiteral("saved.csv"));
+    Write(path, "step\n" + Repeated("undo\n", 250'000));
+    TErrorRecorder errors;
+    TFormDriver d;
+    d.form->PartsListActions().OpenFile(path);
+    d.Click(FORM.undoButton);
+    TChooser chooser(saved);
+    d.form->PartsListActions().Save();
+    QCOMPARE(errors.texts, QStringList{QStringLiteral("The parts list could not be saved to '%1': it has more than "
+                                                      "250000 steps, and Open would refuse it.")
+                                           .arg(saved)});
+    QVERIFY(!QFile::exists(saved));
+}
+
+PONDRIX_WINDOW_TEST_MAIN(TestListOpening)
+#include "tst_list_opening.moc"
