@@ -4,7 +4,6 @@
 
 #include "core/session.h"
 
-#include "core/materials.h"
 #include "format/closest_names.h"
 #include "format/input_error.h"
 
@@ -46,16 +45,13 @@ std::string NotAnItem(std::string_view text, const std::vector<std::string_view>
 
 }  // namespace
 
-bool IsMaterialItem(std::string_view text)
-{
-    return LookupDensity(text) || text == OTHER_MATERIAL || text == Session::MATERIAL_START;
-}
+bool IsMaterialItem(std::string_view text, const MaterialCatalogue& materials) { return materials.IsItem(text); }
 
-std::optional<std::string> MaterialNameFault(std::string_view text)
+std::optional<std::string> MaterialNameFault(std::string_view text, const MaterialCatalogue& materials)
 {
-    if (IsMaterialItem(text))
+    if (IsMaterialItem(text, materials))
         return std::nullopt;
-    std::vector<std::string_view> items = MaterialBoxItems();
+    std::vector<std::string_view> items = materials.BoxItems();
     items.push_back(Session::MATERIAL_START);
     return NotAnItem(text, items, "material box");
 }

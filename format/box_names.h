@@ -4,6 +4,7 @@
 // before they run.
 #pragma once
 
+#include "core/material_catalogue.h"
 #include "core/shapes.h"
 
 #include <optional>
@@ -12,11 +13,11 @@
 
 namespace pondrix::format {
 
-// Whether the text is one of the material box's items (the twenty materials, "Other") or
-// "Choose Material".
-bool IsMaterialItem(std::string_view text);
+// Whether the text is one of the material box's items (the twenty materials, the user's own
+// given, "Other") or "Choose Material".
+bool IsMaterialItem(std::string_view text, const MaterialCatalogue& materials = {});
 // Nothing for such a text; otherwise why not, with the closest items.
-std::optional<std::string> MaterialNameFault(std::string_view text);
+std::optional<std::string> MaterialNameFault(std::string_view text, const MaterialCatalogue& materials = {});
 
 // Whether the text is a solid of that side's type box or "Choose Type".
 bool IsTypeItem(std::string_view text, ShapeSide side);

@@ -24,11 +24,11 @@ void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view 
     }
 }
 
-TPartsListReader::TPartsListReader(std::istream& in, NameCheck names) : csv_(in)
+TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials) : csv_(in)
 {
     if (!csv_.Next(record_))
         throw InputError(1, 0, "", "the input is empty; its first row names the columns");
-    steps_.emplace(record_, csv_.Row(), names);
+    steps_.emplace(record_, csv_.Row(), names, materials);
 }
 
 bool TPartsListReader::Next(TListedStep& listed)
@@ -39,9 +39,9 @@ bool TPartsListReader::Next(TListedStep& listed)
     return true;
 }
 
-std::vector<TListedStep> ReadPartsList(std::istream& in)
+std::vector<TListedStep> ReadPartsList(std::istream& in, const MaterialCatalogue& materials)
 {
-    TPartsListReader reader(in, NameCheck::AsTyped);
+    TPartsListReader reader(in, NameCheck::AsTyped, materials);
     std::vector<TListedStep> listed;
     TListedStep next;
     while (reader.Next(next))

@@ -25,8 +25,10 @@ void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view 
 // step at each Next. Faults of the list's form throw InputError.
 class TPartsListReader {
 public:
-    // Reads the header; an input without one is a fault.
-    TPartsListReader(std::istream& in, NameCheck names);
+    // Reads the header; an input without one is a fault. The own materials given must
+    // outlive the reader.
+    TPartsListReader(std::istream& in, NameCheck names,
+                     const MaterialCatalogue& materials = TStepReader::BUILT_IN_MATERIALS);
 
     // The next row's step, into the listed step given; false at the end of the list.
     bool Next(TListedStep& listed);
@@ -37,8 +39,10 @@ private:
     std::optional<TStepReader> steps_;
 };
 
-// Reads and checks a whole list, as pondrix-batch --as-typed does. The result columns a saved
-// list holds are read past: results are always worked out again.
-std::vector<TListedStep> ReadPartsList(std::istream& in);
+// Reads and checks a whole list, as pondrix-batch --as-typed does, with the own materials
+// given. The result columns a saved list holds are read past: results are always worked out
+// again.
+std::vector<TListedStep> ReadPartsList(std::istream& in,
+                                       const MaterialCatalogue& materials = TStepReader::BUILT_IN_MATERIALS);
 
 }  // namespace pondrix::format
