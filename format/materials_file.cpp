@@ -84,7 +84,8 @@ TMaterialsFile ReadMaterialsFile(std::string_view bytes)
 {
     TMaterialsFile file;
     if (bytes.size() > MAX_MATERIALS_FILE_BYTES) {
-        file.faults.push_back({0, "it is larger than " + std::to_string(MAX_MATERIALS_FILE_BYTES / 1'000'000) + " MB"});
+        file.faults.push_back(
+            {0, "the file is larger than " + std::to_string(MAX_MATERIALS_FILE_BYTES / 1'000'000) + " MB"});
         return file;
     }
     std::istringstream in{std::string(bytes)};

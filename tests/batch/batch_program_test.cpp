@@ -464,7 +464,9 @@ TEST_F(BatchProgram, HelpNamesTheOptionsTheSeparatorAndTheErrorColumn)
 {
     const TOutcome run = Run({.args = {"--help"}});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.out.starts_with("Usage: pondrix-batch [--decimal-comma] [--as-typed] [--] FILE\n")) << run.out;
+    EXPECT_TRUE(
+        run.out.starts_with("Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE] [--] FILE\n"))
+        << run.out;
     EXPECT_NE(run.out.find("or \",\" with\n--decimal-comma"), std::string::npos);
     EXPECT_NE(run.out.find("the core's message with its closing full stop"), std::string::npos);
     EXPECT_NE(run.out.find("  --as-typed "), std::string::npos);

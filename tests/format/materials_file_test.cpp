@@ -120,7 +120,7 @@ const FileCase FILE_CASES[] = {
     {"over_the_size_limit",
      HEADER + std::string(1'000'000, '\n'),
      {},
-     "The own materials file 'materials.csv' was not read: it is larger than 1 MB.\n"
+     "The own materials file 'materials.csv' was not read: the file is larger than 1 MB.\n"
      "The material box holds its built-in materials only."},
 };
 
@@ -151,7 +151,8 @@ TEST(MaterialsFile, AFileAtTheLimitIsRead)
 
 TEST(MaterialsFile, AWholeFileFaultNamesTheFileForTheBatch)
 {
-    EXPECT_EQ(DescribeMaterialsFault("m.csv", {0, "it is larger than 1 MB"}), "m.csv: it is larger than 1 MB");
+    EXPECT_EQ(DescribeMaterialsFault("m.csv", {0, "the file is larger than 1 MB"}),
+              "m.csv: the file is larger than 1 MB");
     EXPECT_EQ(DescribeMaterialsFault("m.csv", {3, "the name is empty"}), "m.csv: row 3: the name is empty");
 }
 
