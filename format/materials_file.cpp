@@ -126,6 +126,19 @@ std::string DescribeMaterialsFault(const std::string& fileName, const TMaterials
     return fileName + ": row " + std::to_string(fault.row) + ": " + fault.reason;
 }
 
+std::string RowFaultLines(const std::vector<TMaterialsFault>& faults)
+{
+    std::string text;
+    const std::size_t shown = std::min(faults.size(), FAULTS_SHOWN);
+    for (std::size_t i = 0; i < shown; ++i)
+        text += (i > 0 ? "\n" : "") + ErrorBoxText("Row " + std::to_string(faults[i].row) + ": " + faults[i].reason);
+    if (faults.size() > shown) {
+        const std::size_t more = faults.size() - shown;
+        text += "\nAnd " + std::to_string(more) + (more == 1 ? " more row." : " more rows.");
+    }
+    return text;
+}
+
 // One line a fault, each made as the error box makes a text, so that every quoted piece is
 // shortened on its own line.
 std::string MaterialsFaultsText(const std::string& fileName, const TMaterialsFile& file)
@@ -135,15 +148,7 @@ std::string MaterialsFaultsText(const std::string& fileName, const TMaterialsFil
                                                      : "The material box holds the materials of the other rows.";
     if (file.faults.size() == 1 && file.faults.front().row == 0)
         return ErrorBoxText(named + " was not read: " + file.faults.front().reason + ".") + "\n" + holds;
-    std::string text = ErrorBoxText(named + " has rows that were skipped.");
-    const std::size_t shown = std::min(file.faults.size(), FAULTS_SHOWN);
-    for (std::size_t i = 0; i < shown; ++i)
-        text += "\n" + ErrorBoxText("Row " + std::to_string(file.faults[i].row) + ": " + file.faults[i].reason);
-    if (file.faults.size() > shown) {
-        const std::size_t more = file.faults.size() - shown;
-        text += "\nAnd " + std::to_string(more) + (more == 1 ? " more row." : " more rows.");
-    }
-    return text + "\n" + holds;
+    return ErrorBoxText(named + " has rows that were skipped.") + "\n" + RowFaultLines(file.faults) + "\n" + holds;
 }
 
 }  // namespace pondrix::format

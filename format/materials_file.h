@@ -48,4 +48,8 @@ std::string DescribeMaterialsFault(const std::string& fileName, const TMaterials
 // faults by row and reason, how many more there are, and what the box then holds.
 std::string MaterialsFaultsText(const std::string& fileName, const TMaterialsFile& file);
 
+// "Row R: reason." for each of the first ten faults, one a line, each line made as the error
+// box makes a text, then how many more there are.
+std::string RowFaultLines(const std::vector<TMaterialsFault>& faults);
+
 }  // namespace pondrix::format

@@ -3,6 +3,7 @@
 #include "format/recorded_density.h"
 
 #include "core/number_text.h"
+#include "core/utf8_text.h"
 #include "format/input_error.h"
 
 #include <exception>
@@ -31,8 +32,8 @@ std::optional<std::string> RecordedDensityFault(std::string_view material, std::
     if (const auto density = materials.Density(material)) {
         if (read == density)
             return std::nullopt;
-        return Quoted(material) + " has the density " + FormatDensity(*density) + " in the material box, but the row " +
-               "records " + Quoted(recorded);
+        return Quoted(material) + " has the density " + FormatDensity(*density) + ", but the row records " +
+               ShortenedPiece(recorded);
     }
     if (materials.IsItem(material) || read)
         return std::nullopt;

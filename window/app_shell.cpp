@@ -51,9 +51,11 @@ void SetErrorSink(ErrorSink sink) { Sink() = std::move(sink); }
 
 void ShowError(std::string_view message) { ShowErrorBox(ErrorBoxText(message)); }
 
-void ShowWarning(std::string_view message)
+void ShowWarning(std::string_view message) { ShowWarningBox(ErrorBoxText(message)); }
+
+void ShowWarningBox(std::string_view boxText)
 {
-    const QString text = QString::fromStdString(ErrorBoxText(message));
+    const QString text = QString::fromUtf8(boxText.data(), static_cast<qsizetype>(boxText.size()));
     const QString caption = ApplicationTitle(QCoreApplication::applicationFilePath());
     if (Sink())
         Sink()(text, caption);

@@ -33,6 +33,8 @@ void ShowErrorBox(std::string_view boxText);
 // Shows a notice that something did not go as asked (no error): the same box with a warning
 // icon. Tests see it through the error sink.
 void ShowWarning(std::string_view message);
+// The same for a text already made, line by line, by ErrorBoxText.
+void ShowWarningBox(std::string_view boxText);
 
 // Runs a handler and shows what it throws; the event loop then carries on. Every handler
 // runs inside it: a failure must not unwind through the toolkit's own frames.

@@ -10,6 +10,7 @@
 #include "window/main_window_access.h"
 #include "window/main_window_layout.h"
 #include "window/main_window_look.h"
+#include "window/materials/own_materials.h"
 #include "window/parts_list_actions.h"
 #include "window/pictures/shape_pictures.h"
 
@@ -144,6 +145,7 @@ TForm1::TForm1(THelpViewerOwner& help, QWidget* parent) : QWidget(parent), help_
     SpeakEmptyAsSuch(weightField_);
     SpeakEmptyAsSuch(volumeField_);
     FillLists();
+    ownMaterials_ = new TOwnMaterials(*materialBox_, session_, *this);
     ShowAll(session_.View());
     SetTabOrder(created);
     ReadDecimalSeparator(QLocale::system());
@@ -350,6 +352,10 @@ std::vector<std::string> TForm1::RunPartsList(const PartsList& steps)
     ShowAll(session_.View());
     return errors;
 }
+
+const MaterialCatalogue& TForm1::Materials() { return ownMaterials_->Catalogue(); }
+
+void TForm1::EditMaterials() { ownMaterials_->Edit(); }
 
 void TForm1::OnHelp() { help_.ShowHelp(); }
 

@@ -26,6 +26,7 @@ namespace pondrix {
 
 class TCSpinEdit;
 class THelpViewerOwner;
+class TOwnMaterials;
 struct PanelNames;
 
 // The widgets of one dimension row: "a =", its entry, "mm".
@@ -70,6 +71,9 @@ public:
     std::vector<std::string> RunPartsList(const PartsList& steps) override;
     // Tells a screen reader, whatever has the focus.
     void Announce(const QString& text) override { announcer_.Announce(text); }
+    const MaterialCatalogue& Materials() override;
+    void EditMaterials() override;
+    TOwnMaterials& OwnMaterials() { return *ownMaterials_; }
     TPartsListActions& PartsListActions() { return *partsListActions_; }
 
 protected:
@@ -126,6 +130,7 @@ private:
     TPanelWidgets aperturePanel_{};
     TAnnouncer announcer_{this};
     TPartsListActions* partsListActions_ = nullptr;
+    TOwnMaterials* ownMaterials_ = nullptr;
 };
 
 }  // namespace pondrix

@@ -105,6 +105,10 @@ void TPartsListActions::ShowMenu(const QPoint& at)
         menu_->setObjectName(QStringLiteral("PartsListMenu"));
         menu_->setAccessibleName(QStringLiteral("Parts list"));
         menu_->addActions(actions_);
+        menu_->addSeparator();
+        // Made with the menu, as nothing else reaches it: the window starts without it.
+        auto* materials = menu_->addAction(QStringLiteral("&Materials…"));
+        connect(materials, &QAction::triggered, this, [this] { RunGuarded([this] { host_.EditMaterials(); }); });
     }
     menu_->popup(at);
 }
@@ -168,7 +172,7 @@ void TPartsListActions::OpenFile(const QString& path)
     std::istringstream in(file.bytes.toStdString());
     std::vector<format::TListedStep> listed;
     try {
-        listed = format::ReadPartsList(in);
+        listed = format::ReadPartsList(in, host_.Materials());
     } catch (const format::InputError& fault) {
         ShowError(fault.Describe(Utf8(path)));
         return;
@@ -212,6 +216,7 @@ void TPartsListActions::Print()
     input.final = host_.CurrentSession().View();
     input.fileName = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
     input.decimalSeparator = host_.CurrentSession().DecimalSeparator();
+    input.ownMaterial = host_.Materials().IsOwn(input.final.material);
     PrintPartsList(&window_, input);
 }
 

@@ -4,6 +4,7 @@
 // the file on the window) and printed, reached by shortcuts and by the window's context menu.
 #pragma once
 
+#include "core/material_catalogue.h"
 #include "core/parts_list.h"
 
 #include <QObject>
@@ -34,6 +35,10 @@ public:
     virtual std::vector<std::string> RunPartsList(const PartsList& steps) = 0;
     // Tells a screen reader, whatever has the focus.
     virtual void Announce(const QString& text) = 0;
+    // The material box's materials, the user's own read first if they have not been yet.
+    virtual const MaterialCatalogue& Materials() = 0;
+    // Opens the dialog of the user's own materials.
+    virtual void EditMaterials() = 0;
 
 protected:
     ~TPartsListHost() = default;

@@ -87,9 +87,8 @@ TEST_F(BatchMaterials, ARecordedDensityOtherThanTheItemsIsAFault)
     const TOutcome run = Run({.args = {list.string()}});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, list.string() +
-                           ": row 3, column 3 'density': 'PEEK' has the density 1310 in the material box, but the "
-                           "row records '1300'\n");
+    EXPECT_EQ(run.err,
+              list.string() + ": row 3, column 3 'density': 'PEEK' has the density 1310, but the row records 1300\n");
 }
 
 TEST_F(BatchMaterials, NoUserFileMeansNoOwnMaterials)

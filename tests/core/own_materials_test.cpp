@@ -3,6 +3,7 @@
 // The user's own materials: the rules their names and densities obey, the box they join, and
 // a session that chooses them or replays a list that recorded their densities.
 #include "core/calc_state.h"
+#include "core/common_materials.h"
 #include "core/material_catalogue.h"
 #include "core/number_text.h"
 #include "core/own_materials.h"
@@ -90,6 +91,20 @@ TEST_P(OwnDensityTest, ReadOrRefused)
 
 INSTANTIATE_TEST_SUITE_P(Densities, OwnDensityTest, testing::ValuesIn(DENSITY_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The list the dialog adds in one step could be saved as it stands: no name breaks the rules.
+TEST(CommonMaterials, ObeyTheRulesOfOwnMaterials)
+{
+    OwnMaterials kept;
+    for (const CommonMaterial& material : CommonMaterials()) {
+        EXPECT_EQ(OwnNameFault(material.name, kept, {}), std::nullopt) << material.name;
+        EXPECT_GT(material.density, 0.0f) << material.name;
+        kept.push_back({std::string(material.name), material.density});
+    }
+    EXPECT_EQ(kept.size(), 13u);
+    EXPECT_EQ(kept.front(), (OwnMaterial{"Structural steel S235", 7850}));
+    EXPECT_EQ(kept.back(), (OwnMaterial{"PEEK", 1310}));
+}
 
 TEST(MaterialCatalogue, BoxListsTheBuiltInsThenTheOwnThenOther)
 {

@@ -30,15 +30,12 @@ const RecordCase RECORD_CASES[] = {
     {"no_density_column", "step,material\nmaterial,Water\n", NameCheck::BoxItems, ""},
     {"built_in_with_a_comma_density", "step;material;density\nmaterial;Water;1000,0\n", NameCheck::BoxItems, ""},
     {"built_in_with_another_density", HEADER + "material,Iron ( Fe ),7850\n", NameCheck::AsTyped,
-     "list.csv: row 2, column 3 'density': 'Iron ( Fe )' has the density 7874 in the material box, but the row "
-     "records '7850'"},
+     "list.csv: row 2, column 3 'density': 'Iron ( Fe )' has the density 7874, but the row records 7850"},
     {"built_in_with_an_unreadable_density", HEADER + "material,Water,lots\n", NameCheck::BoxItems,
-     "list.csv: row 2, column 3 'density': 'Water' has the density 1000 in the material box, but the row records "
-     "'lots'"},
+     "list.csv: row 2, column 3 'density': 'Water' has the density 1000, but the row records lots"},
     {"own_with_its_density", HEADER + "material,Gauge steel,\"7,85\"\n", NameCheck::BoxItems, ""},
     {"own_with_another_density", HEADER + "material,PEEK,1300\n", NameCheck::BoxItems,
-     "list.csv: row 2, column 3 'density': 'PEEK' has the density 1310 in the material box, but the row records "
-     "'1300'"},
+     "list.csv: row 2, column 3 'density': 'PEEK' has the density 1310, but the row records 1300"},
     {"other_records_anything", HEADER + "material,Other,123\n", NameCheck::BoxItems, ""},
     {"starting_text_records_anything", HEADER + "material,Water,1000\nmaterial,Choose Material,5\n",
      NameCheck::BoxItems, ""},

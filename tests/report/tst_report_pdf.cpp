@@ -82,6 +82,7 @@ private slots:
     void ListWithoutFileNamePrintsNoFileLine();
     void LongListRunsOntoPagesWithTheHeaderRepeated();
     void UnwritableFileIsReported();
+    void OwnMaterialIsSaidToBeOwn();
 
 private:
     QTemporaryDir scratch_;
@@ -238,6 +239,24 @@ void TReportPdfTest::LongListRunsOntoPagesWithTheHeaderRepeated()
 void TReportPdfTest::UnwritableFileIsReported()
 {
     QVERIFY(!WriteReportPdf(scratch_.filePath(QStringLiteral("no such folder/report.pdf")), Reported(TypicalRun("."))));
+}
+
+// The summary names the material and its density, and says when the material is the user's own.
+void TReportPdfTest::OwnMaterialIsSaidToBeOwn()
+{
+    Session session(".", Session::Keeping::PartsList);
+    session.SetMaterials(MaterialCatalogue({{"Stainless steel 304", 7930}}));
+    session.ChooseMaterial("Stainless steel 304");
+    session.AddObject(session.View().density, Plates());
+    TReportInput input = Reported(session);
+    input.ownMaterial = true;
+    const QString path = PdfPath(scratch_, "own");
+    QVERIFY(WriteReportPdf(path, input));
+    const QList<QStringList> pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(pages[0].contains(QStringLiteral("Material | Stainless steel 304 (own material)")),
+             qPrintable(pages[0].join(QLatin1Char('\n'))));
+    QVERIFY(pages[0].contains(QStringLiteral("Density | 7930 kg/m³")));
 }
 
 QTEST_MAIN(TReportPdfTest)

@@ -2,19 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A test main that runs the window tests inside the real application object, with Qt's C
 // locale as the default unless a test sets another one itself. CTest gives the process its
-// environment: the offscreen platform and LC_ALL=C.
+// environment: the offscreen platform and LC_ALL=C. The user's own materials file is looked
+// for in an empty folder of the test's own, never in the real home.
 #pragma once
 
 #include "window/app_shell.h"
 
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 
-#define PONDRIX_WINDOW_TEST_MAIN(TestClass)     \
-    int main(int argc, char** argv)             \
-    {                                           \
-        pondrix::TAppShell app(argc, argv);     \
-        QLocale::setDefault(QLocale::c());      \
-        TestClass test;                         \
-        return QTest::qExec(&test, argc, argv); \
+#define PONDRIX_WINDOW_TEST_MAIN(TestClass)                      \
+    int main(int argc, char** argv)                              \
+    {                                                            \
+        QTemporaryDir config;                                    \
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit()); \
+        pondrix::TAppShell app(argc, argv);                      \
+        QLocale::setDefault(QLocale::c());                       \
+        TestClass test;                                          \
+        return QTest::qExec(&test, argc, argv);                  \
     }

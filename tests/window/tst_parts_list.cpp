@@ -19,10 +19,11 @@ using namespace pondrix::testing;
 
 namespace {
 
-// The list the typical run leaves: Iron, two plates, a cylinder hole.
+// The list the typical run leaves: Iron, with the density it put into the entry, two plates, a
+// cylinder hole.
 const QByteArray TYPICAL_LIST =
     "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
-    "material,Iron ( Fe ),,,,,,,,,\n"
+    "material,Iron ( Fe ),7874,,,,,,,,\n"
     "object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,\n"
     "aperture,,,Cylinder,10,20,,1,0.0001984300,1.5624000000,\n";
 
@@ -314,9 +315,9 @@ void TestPartsList::contextMenuListsTheActions()
     QStringList items;
     for (const QAction* action : menu->actions())
         items << action->text() + QLatin1Char('\t') + action->shortcut().toString();
-    QCOMPARE(items,
-             (QStringList{QStringLiteral("&Save parts list…\tCtrl+S"), QStringLiteral("&Open parts list…\tCtrl+O"),
-                          QStringLiteral("&Print report…\tCtrl+P")}));
+    QCOMPARE(items, (QStringList{QStringLiteral("&Save parts list…\tCtrl+S"),
+                                 QStringLiteral("&Open parts list…\tCtrl+O"), QStringLiteral("&Print report…\tCtrl+P"),
+                                 QStringLiteral("\t"), QStringLiteral("&Materials…\t")}));
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_COMPARE(errors.texts.size(), 1);

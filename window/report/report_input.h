@@ -19,6 +19,7 @@ struct TReportInput {
     QString fileName;                    // the list's file; empty if it was never opened or saved
     std::string decimalSeparator = ".";  // the one the window's texts use
     QDate date;                          // the date on each page; a null date means today
+    bool ownMaterial = false;            // the final material is one of the user's own
 };
 
 }  // namespace pondrix

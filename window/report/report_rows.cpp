@@ -73,8 +73,10 @@ std::vector<TReportRow> ReportRows(const TReportInput& input)
 
 TReportSummary ReportSummary(const TReportInput& input)
 {
-    return {Text(input.final.material), WithUnit(input.final.density, DENSITY_UNIT),
-            WithUnit(input.final.volume, QStringLiteral(" m³")), WithUnit(input.final.weight, QStringLiteral(" kg"))};
+    const QString material =
+        Text(input.final.material) + (input.ownMaterial ? QStringLiteral(" (own material)") : QString());
+    return {material, WithUnit(input.final.density, DENSITY_UNIT), WithUnit(input.final.volume, QStringLiteral(" m³")),
+            WithUnit(input.final.weight, QStringLiteral(" kg"))};
 }
 
 }  // namespace pondrix
