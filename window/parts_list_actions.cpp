@@ -209,7 +209,9 @@ void TPartsListActions::OpenFile(const QString& path)
     ShowWarning(Utf8(box));
 }
 
-void TPartsListActions::Print()
+void TPartsListActions::Print() { PrintPartsList(&window_, ReportInput()); }
+
+TReportInput TPartsListActions::ReportInput()
 {
     TReportInput input;
     input.steps = host_.CurrentSession().Steps();
@@ -217,7 +219,7 @@ void TPartsListActions::Print()
     input.fileName = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
     input.decimalSeparator = host_.CurrentSession().DecimalSeparator();
     input.ownMaterial = host_.Materials().IsOwn(input.final.material);
-    PrintPartsList(&window_, input);
+    return input;
 }
 
 bool TPartsListActions::eventFilter(QObject* watched, QEvent* event)

@@ -6,6 +6,7 @@
 
 #include "core/material_catalogue.h"
 #include "core/parts_list.h"
+#include "window/report/report_input.h"
 
 #include <QObject>
 #include <QString>
@@ -63,6 +64,9 @@ public:
     void Open();
     void OpenFile(const QString& path);
     void Print();
+    // What Print prints: the list, the window's texts at its end, and whether its material is
+    // one of the user's own.
+    TReportInput ReportInput();
 
     // The file the list was last opened from or saved to; empty before that.
     const QString& FileName() const { return fileName_; }

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <cerrno>
 #include <cstring>
@@ -240,6 +241,9 @@ private slots:
     void fileIsReadAtTheFirstUseOfTheBox_data();
     void fileIsReadAtTheFirstUseOfTheBox();
     void faultsAreShownOnce();
+    void anyFirstUseReadsTheFile_data();
+    void anyFirstUseReadsTheFile();
+    void reportSaysWhenTheMaterialIsOwn();
     void ownMaterialFillsTheDensityEntry_data();
     void ownMaterialFillsTheDensityEntry();
     void chosenAddedSavedOpenedAndReplayed();
@@ -359,6 +363,58 @@ void TestOwnMaterials::faultsAreShownOnce()
     QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1000"));
     QVERIFY(d.form->Materials().Own().empty());
     QCOMPARE(errors.texts.size(), 1);
+}
+
+void TestOwnMaterials::anyFirstUseReadsTheFile_data()
+{
+    QTest::addColumn<QString>("use");
+    QTest::newRow("the keyboard reaches it") << QStringLiteral("focus");
+    QTest::newRow("a click on it") << QStringLiteral("click");
+    QTest::newRow("a wheel turned over it") << QStringLiteral("wheel");
+}
+
+// However the box is first used, its list holds the own materials before it is shown.
+void TestOwnMaterials::anyFirstUseReadsTheFile()
+{
+    QFETCH(QString, use);
+    TConfigFolder config;
+    config.Write("material,density\nPEEK,1310\n");
+    TErrorRecorder errors;
+    TFormDriver d;
+    auto* box = d.Find<QComboBox>(FORM.materialBox);
+    QCOMPARE(box->count(), 21);
+    if (use == QStringLiteral("focus")) {
+        d.Find(FORM.densityEntry)->setFocus();
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Focus(), box);
+    } else if (use == QStringLiteral("click")) {
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    } else {
+        const QPointF at = box->rect().center();
+        QWheelEvent wheel(at, box->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(box, &wheel);
+    }
+    QCOMPARE(Items(d), BoxWith({QStringLiteral("PEEK")}));
+    QCOMPARE(errors.texts, QStringList());
+}
+
+// The report names an own material so; a built-in one, or a name this machine does not know,
+// not.
+void TestOwnMaterials::reportSaysWhenTheMaterialIsOwn()
+{
+    TConfigFolder config;
+    config.Write("material,density\nPEEK,1310\n");
+    TErrorRecorder errors;
+    TFormDriver d;
+    UseMaterialBox(d);
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("PEEK"));
+    QVERIFY(d.form->PartsListActions().ReportInput().ownMaterial);
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Water"));
+    QVERIFY(!d.form->PartsListActions().ReportInput().ownMaterial);
+    d.Type(FORM.materialBox, QStringLiteral("PEE"));
+    QVERIFY(!d.form->PartsListActions().ReportInput().ownMaterial);
+    QCOMPARE(d.form->PartsListActions().ReportInput().final.material, std::string("PEE"));
 }
 
 void TestOwnMaterials::ownMaterialFillsTheDensityEntry_data()
