@@ -56,7 +56,10 @@ row names the columns, in any order, whatever their case and surrounding blanks,
             what the window showed after the step, as a list saved from the window
             holds them; read past, as the results are always worked out again
 Numbers are read as the window reads them: "2.5" and "2,5" both mean two and a half.
-Blank rows are skipped. A row holds at most {MAX_ROW_BYTES} bytes, its line end not counted.
+Blank rows are skipped; every other row has as many fields as the header.
+A row holds at most {MAX_ROW_BYTES} bytes, its line end not counted. One apostrophe
+before "=", "+", "-", "@", a tab or a carriage return is dropped: a saved list writes it
+so that a spreadsheet runs no formula.
 A material or type that is neither an item of its box nor the box's first text
 ("{MATERIAL_START}", "{TYPE_START}") is a fault of the list, named with the closest
 items; with --as-typed it runs as the window runs a typed text, which names no material

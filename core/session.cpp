@@ -67,6 +67,15 @@ const SessionView& Session::TypeDensity(std::string_view densityText)
     return view_;
 }
 
+std::optional<PartsStep> Session::PendingDensityStep(std::string_view densityText) const
+{
+    if (densityText == view_.density) return std::nullopt;
+    PartsStep step = DensityStep(densityText);
+    step.volume = view_.volume;
+    step.weight = view_.weight;
+    return step;
+}
+
 const SessionView& Session::AddObject(std::string_view densityText, const SolidTexts& object)
 {
     return AddSolid(ShapeSide::Objects, densityText, object);

@@ -8,6 +8,7 @@
 #include "core/parts_list.h"
 #include "core/solid_texts.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,10 @@ public:
     const CalcState& State() const { return state_; }
     // The steps since the start or the last Reset, each with what was shown after it.
     const PartsList& Steps() const { return steps_; }
+    // The density step that the next add would keep first, as AddSolid does, when the density
+    // entry holds a text other than the one the last step left; with what is shown now. A list
+    // saved with it after the steps brings back the entry as typed.
+    std::optional<PartsStep> PendingDensityStep(std::string_view densityText) const;
 
     // The panel of a window that has just opened or been reset.
     static SolidTexts StartingPanel();

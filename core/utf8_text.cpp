@@ -160,4 +160,11 @@ std::string VisibleText(std::string_view text)
     return visible;
 }
 
+std::string ReadableText(std::string_view text)
+{
+    std::u32string characters = DecodeUtf8(text);
+    std::ranges::replace_if(characters, IsUnreadable, REPLACEMENT_CHARACTER);
+    return EncodeUtf8(characters);
+}
+
 }  // namespace pondrix

@@ -40,4 +40,8 @@ std::string ShortenedPiece(std::string_view piece);
 // "\uXXXX", every byte that is not UTF-8 as U+FFFD.
 std::string VisibleText(std::string_view text);
 
+// The text as a box shows a line of it, its quoted pieces already shortened: every
+// unreadable character and every byte that is not UTF-8 becomes U+FFFD.
+std::string ReadableText(std::string_view text);
+
 }  // namespace pondrix

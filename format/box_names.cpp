@@ -33,14 +33,39 @@ std::string List(const std::vector<std::string_view>& names)
     return text;
 }
 
+enum class Listing { AllItems, ClosestOnly };
+
 // Why a text that is no item of the box is refused, with the items it most likely means.
-std::string NotAnItem(std::string_view text, const std::vector<std::string_view>& items, std::string_view box)
+std::string NotAnItem(std::string_view text, const std::vector<std::string_view>& items, std::string_view box,
+                      Listing listing = Listing::AllItems)
 {
     const std::vector<std::string_view> closest = ClosestNames(text, items);
     std::string fault = Quoted(text) + " is not in the " + std::string(box);
-    if (closest.empty())
-        return fault + ", which lists " + List(items);
-    return fault + "; did you mean " + Alternatives(closest) + "?";
+    if (!closest.empty())
+        return fault + "; did you mean " + Alternatives(closest) + "?";
+    if (listing == Listing::ClosestOnly)
+        return fault + ".";
+    return fault + ", which lists " + List(items);
+}
+
+// Views into the catalogue, which outlives them.
+std::vector<std::string_view> MaterialItems(const MaterialCatalogue& materials)
+{
+    std::vector<std::string_view> items = materials.BoxItems();
+    items.push_back(Session::MATERIAL_START);
+    return items;
+}
+
+std::vector<std::string_view> TypeItems(ShapeSide side)
+{
+    std::vector<std::string_view> items = ShapeListTexts(side);
+    items.push_back(Session::TYPE_START);
+    return items;
+}
+
+std::string_view TypeBox(ShapeSide side)
+{
+    return side == ShapeSide::Objects ? "object type box" : "aperture type box";
 }
 
 }  // namespace
@@ -51,9 +76,7 @@ std::optional<std::string> MaterialNameFault(std::string_view text, const Materi
 {
     if (IsMaterialItem(text, materials))
         return std::nullopt;
-    std::vector<std::string_view> items = materials.BoxItems();
-    items.push_back(Session::MATERIAL_START);
-    return NotAnItem(text, items, "material box");
+    return NotAnItem(text, MaterialItems(materials), "material box");
 }
 
 bool IsTypeItem(std::string_view text, ShapeSide side) { return FindShape(text, side) || text == Session::TYPE_START; }
@@ -62,9 +85,17 @@ std::optional<std::string> TypeNameFault(std::string_view text, ShapeSide side)
 {
     if (IsTypeItem(text, side))
         return std::nullopt;
-    std::vector<std::string_view> items = ShapeListTexts(side);
-    items.push_back(Session::TYPE_START);
-    return NotAnItem(text, items, side == ShapeSide::Objects ? "object type box" : "aperture type box");
+    return NotAnItem(text, TypeItems(side), TypeBox(side));
+}
+
+std::optional<std::string> StepNameHint(const PartsStep& step, const MaterialCatalogue& materials)
+{
+    if (step.kind == StepKind::Material && !IsMaterialItem(step.material, materials))
+        return NotAnItem(step.material, MaterialItems(materials), "material box", Listing::ClosestOnly);
+    const auto side = SideOf(step.kind);
+    if (side && !IsTypeItem(step.solid.type, *side))
+        return NotAnItem(step.solid.type, TypeItems(*side), TypeBox(*side), Listing::ClosestOnly);
+    return std::nullopt;
 }
 
 }  // namespace pondrix::format

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/material_catalogue.h"
+#include "core/parts_list.h"
 #include "core/shapes.h"
 
 #include <optional>
@@ -23,5 +24,11 @@ std::optional<std::string> MaterialNameFault(std::string_view text, const Materi
 bool IsTypeItem(std::string_view text, ShapeSide side);
 // Nothing for such a text; otherwise why not, with the closest items.
 std::optional<std::string> TypeNameFault(std::string_view text, ShapeSide side);
+
+// Why a material, object or aperture step's text is no item of its box, with the closest
+// items as the faults above give them; where none is close, a sentence without the list of
+// the box's items, which a window shows in the box itself. Nothing for an item, or for
+// another step. The material box's items include the user's own given.
+std::optional<std::string> StepNameHint(const PartsStep& step, const MaterialCatalogue& materials = {});
 
 }  // namespace pondrix::format

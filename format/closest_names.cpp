@@ -13,6 +13,45 @@ constexpr std::size_t MAX_SUGGESTIONS = 3;
 
 char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The name before a closing part in parentheses and the blanks before it: "Iron" of
+// "Iron ( Fe )"; the name itself where it has no such part.
+std::string_view WithoutParentheses(std::string_view name)
+{
+    const std::size_t open = name.rfind('(');
+    if (!name.ends_with(')') || open == std::string_view::npos)
+        return name;
+    std::string_view before = name.substr(0, open);
+    while (before.ends_with(' '))
+        before.remove_suffix(1);
+    return before.empty() ? name : before;
+}
+
+// The edit distance where the name is a likely meaning: no more edits than half the longer
+// of the two texts.
+std::optional<std::size_t> LikelyDistance(std::string_view text, std::string_view name)
+{
+    const std::size_t longer = std::max(text.size(), name.size()), shorter = std::min(text.size(), name.size());
+    // The difference in length is a floor of the distance: far longer texts need no table.
+    if (longer - shorter > longer / 2)
+        return std::nullopt;
+    const std::size_t distance = EditDistance(text, name);
+    if (distance > longer / 2)
+        return std::nullopt;
+    return distance;
+}
+
+std::optional<std::size_t> NameDistance(std::string_view text, std::string_view name)
+{
+    const auto whole = LikelyDistance(text, name);
+    const std::string_view shortName = WithoutParentheses(name);
+    if (shortName.size() == name.size())
+        return whole;
+    const auto part = LikelyDistance(text, shortName);
+    if (!whole || !part)
+        return whole ? whole : part;
+    return std::min(*whole, *part);
+}
+
 }  // namespace
 
 std::size_t EditDistance(std::string_view from, std::string_view to)
@@ -36,13 +75,10 @@ std::vector<std::string_view> ClosestNames(std::string_view text, std::span<cons
     std::vector<std::string_view> closest;
     std::size_t best = 0;
     for (std::string_view name : names) {
-        const std::size_t longer = std::max(text.size(), name.size()), shorter = std::min(text.size(), name.size());
-        // The difference in length is a floor of the distance: far longer texts need no table.
-        if (longer - shorter > longer / 2)
+        const auto found = NameDistance(text, name);
+        if (!found)
             continue;
-        const std::size_t distance = EditDistance(text, name);
-        if (distance > longer / 2)
-            continue;
+        const std::size_t distance = *found;
         if (closest.empty() || distance < best) {
             closest.assign(1, name);
             best = distance;

@@ -88,6 +88,7 @@ bool TCsvReader::ReadRecord(std::vector<std::string>& fields)
                 return false;
             EndField(fields);
             ++row_;
+            lastRecordUnended_ = true;
             return true;
         }
         const char c = static_cast<char>(next);

@@ -31,6 +31,9 @@ public:
     bool Next(std::vector<std::string>& fields);
     // The row of the record last returned.
     long Row() const { return row_; }
+    // Whether the last record read, skipped ones included, ended at the end of the input
+    // without a line end: the input may be cut short, or still being written.
+    bool LastRecordUnended() const { return lastRecordUnended_; }
     char Separator() const { return separator_; }
 
 private:
@@ -52,6 +55,7 @@ private:
     char separator_ = 0;
     long row_ = 0;
     std::size_t rowBytes_ = 0;
+    bool lastRecordUnended_ = false;
     std::string field_;
 };
 

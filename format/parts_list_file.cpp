@@ -3,25 +3,46 @@
 #include "format/parts_list_file.h"
 
 #include "format/csv_writer.h"
+#include "format/formula_guard.h"
 #include "format/input_error.h"
 #include "format/list_words.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace pondrix::format {
 
-void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator)
+namespace {
+
+// Every field guarded, so that a spreadsheet shows each text as it stands.
+void WriteStep(TCsvWriter& csv, const PartsStep& step)
+{
+    const std::string quantity = SideOf(step.kind) ? std::to_string(step.solid.quantity) : std::string();
+    const std::array<std::string, COLUMN_COUNT> fields{
+        GuardedField(StepName(step.kind)), GuardedField(step.material), GuardedField(step.density),
+        GuardedField(step.solid.type),     GuardedField(step.solid.a),  GuardedField(step.solid.b),
+        GuardedField(step.solid.c),        GuardedField(quantity),      GuardedField(step.volume),
+        GuardedField(step.weight),         GuardedField(step.error)};
+    std::array<std::string_view, COLUMN_COUNT> views;
+    std::ranges::copy(fields, views.begin());
+    csv.Write(views);
+}
+
+}  // namespace
+
+void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
+                    const std::optional<PartsStep>& trailing)
 {
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
     std::vector<std::string_view> header;
     for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
         header.push_back(ColumnName(static_cast<Column>(column)));
     csv.Write(header);
-    for (const PartsStep& step : steps) {
-        const std::string quantity = SideOf(step.kind) ? std::to_string(step.solid.quantity) : std::string();
-        csv.Write({StepName(step.kind), step.material, step.density, step.solid.type, step.solid.a, step.solid.b,
-                   step.solid.c, quantity, step.volume, step.weight, step.error});
-    }
+    for (const PartsStep& step : steps)
+        WriteStep(csv, step);
+    if (trailing)
+        WriteStep(csv, *trailing);
 }
 
 TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials) : csv_(in)
@@ -35,18 +56,20 @@ bool TPartsListReader::Next(TListedStep& listed)
 {
     if (!csv_.Next(record_))
         return false;
-    steps_->Read(record_, csv_.Row(), listed);
+    // Only the very last row can lack its line end.
+    steps_->Read(record_, csv_.Row(), listed, csv_.LastRecordUnended());
     return true;
 }
 
-std::vector<TListedStep> ReadPartsList(std::istream& in, const MaterialCatalogue& materials)
+TReadPartsList ReadPartsList(std::istream& in, const MaterialCatalogue& materials)
 {
     TPartsListReader reader(in, NameCheck::AsTyped, materials);
-    std::vector<TListedStep> listed;
+    TReadPartsList list;
     TListedStep next;
     while (reader.Next(next))
-        listed.push_back(next);
-    return listed;
+        list.steps.push_back(next);
+    list.lastRowUnended = reader.LastRowUnended();
+    return list;
 }
 
 }  // namespace pondrix::format

@@ -18,8 +18,11 @@
 namespace pondrix::format {
 
 // The header names every column, in the order of Column, then one row a step. Fields are
-// separated as FieldSeparatorFor the decimal separator says.
-void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator);
+// separated as FieldSeparatorFor the decimal separator says, and each is written as
+// GuardedField gives it, so that a spreadsheet runs none of them as a formula. A trailing
+// step, where given, is written after the list's.
+void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
+                    const std::optional<PartsStep>& trailing = std::nullopt);
 
 // Reads a list row by row, in memory bounded by the longest row: the header first, then one
 // step at each Next. Faults of the list's form throw InputError.
@@ -32,6 +35,9 @@ public:
 
     // The next row's step, into the listed step given; false at the end of the list.
     bool Next(TListedStep& listed);
+    // At the end of the list: whether its last row has no line end, so that the file may be
+    // unfinished. It is read all the same, as far as it goes: fields it lacks read as empty.
+    bool LastRowUnended() const { return csv_.LastRecordUnended(); }
 
 private:
     TCsvReader csv_;
@@ -39,10 +45,15 @@ private:
     std::optional<TStepReader> steps_;
 };
 
+// A whole list as read.
+struct TReadPartsList {
+    std::vector<TListedStep> steps;
+    bool lastRowUnended = false;  // see TPartsListReader::LastRowUnended
+};
+
 // Reads and checks a whole list, as pondrix-batch --as-typed does, with the own materials
 // given. The result columns a saved list holds are read past: results are always worked out
 // again.
-std::vector<TListedStep> ReadPartsList(std::istream& in,
-                                       const MaterialCatalogue& materials = TStepReader::BUILT_IN_MATERIALS);
+TReadPartsList ReadPartsList(std::istream& in, const MaterialCatalogue& materials = TStepReader::BUILT_IN_MATERIALS);
 
 }  // namespace pondrix::format

@@ -4,6 +4,7 @@
 
 #include "core/shapes.h"
 #include "format/box_names.h"
+#include "format/formula_guard.h"
 #include "format/recorded_density.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ std::string_view TStepReader::Text(const std::vector<std::string>& record, Colum
     const int index = index_[static_cast<std::size_t>(column)];
     if (index < 0 || static_cast<std::size_t>(index) >= record.size())
         return {};
-    return record[static_cast<std::size_t>(index)];
+    return UnguardedField(record[static_cast<std::size_t>(index)]);
 }
 
 void TStepReader::Require(Column column, long row, std::string_view readerKind, std::string_view reader) const
@@ -104,12 +105,25 @@ int TStepReader::ReadQuantity(const std::vector<std::string>& record, long row) 
     return value;
 }
 
-void TStepReader::Read(const std::vector<std::string>& record, long row, TListedStep& listed) const
+// A row with fewer fields is as much a fault as one with more: a list cut short, or a field
+// lost to a separator, would otherwise run with the later fields read as empty.
+void TStepReader::CheckFieldCount(const std::vector<std::string>& record, long row, bool cutShort) const
 {
+    if (record.size() == columnCount_ || (cutShort && record.size() < columnCount_))
+        return;
+    const std::string message =
+        "the row has " + Counted(record.size(), "field") + ", but the header names " + Counted(columnCount_, "column");
     if (record.size() > columnCount_)
-        throw InputError(row, static_cast<int>(columnCount_) + 1, "",
-                         "the row has " + Counted(record.size(), "field") + ", but the header names " +
-                             Counted(columnCount_, "column"));
+        throw InputError(row, static_cast<int>(columnCount_) + 1, "", message);
+    // The first column the row lacks.
+    const auto lacking = std::ranges::find(index_, static_cast<int>(record.size()));
+    throw InputError(row, static_cast<int>(record.size()) + 1,
+                     std::string(ColumnName(static_cast<Column>(lacking - index_.begin()))), message);
+}
+
+void TStepReader::Read(const std::vector<std::string>& record, long row, TListedStep& listed, bool cutShort) const
+{
+    CheckFieldCount(record, row, cutShort);
 
     const std::string_view name = Text(record, Column::Step);
     const auto kind = StepNamed(name);

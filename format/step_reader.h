@@ -39,14 +39,18 @@ public:
 
     // Reads the record into the listed step, whose texts keep their storage from row to row.
     // A column the header does not name reads as empty, and the result columns are read past.
-    // Throws InputError for a row with more fields than the header has names, an unknown
-    // step, a column the step reads that the header lacks, a quantity outside 1 to 1000, a
-    // material step whose recorded density does not fit its material (RecordedDensityFault),
-    // or, when names are checked, a type or a material without a recorded density that is
-    // not an item of its box.
-    void Read(const std::vector<std::string>& record, long row, TListedStep& listed) const;
+    // Each field is read as written before its formula guard (see UnguardedField).
+    // Throws InputError for a row with more or fewer fields than the header has names, an
+    // unknown step, a column the step reads that the header lacks, a quantity outside 1 to
+    // 1000, a material step whose recorded density does not fit its material
+    // (RecordedDensityFault), or, when names are checked, a type or a material without a
+    // recorded density that is not an item of its box.
+    // The last row of a list that may still be being written (cutShort: it has no line end)
+    // may lack fields; they read as empty.
+    void Read(const std::vector<std::string>& record, long row, TListedStep& listed, bool cutShort = false) const;
 
 private:
+    void CheckFieldCount(const std::vector<std::string>& record, long row, bool cutShort) const;
     std::string_view Text(const std::vector<std::string>& record, Column column) const;
     void Require(Column column, long row, std::string_view readerKind, std::string_view reader) const;
     int ReadQuantity(const std::vector<std::string>& record, long row) const;

@@ -4,10 +4,13 @@
 // choosing the options. Whatever the list, the run ends with exit status 0, 1 or 2; with 2,
 // nothing on standard output and one visible line on standard error; otherwise well-formed
 // UTF-8 CSV rows with the five columns, rising row numbers, known steps, totals of the
-// documented shape, and exit status 1 exactly when some row holds an error.
+// documented shape, and exit status 1 exactly when some row holds an error. A list that
+// reads, written as Save writes it, reads back to the same steps and writes the same bytes.
 #include "batch/batch_job.h"
 #include "core/utf8_text.h"
 #include "format/csv_reader.h"
+#include "format/input_error.h"
+#include "format/parts_list_file.h"
 #include "total_text_shape.h"
 
 #include <algorithm>
@@ -74,6 +77,34 @@ void CheckOutput(const std::string& out, const std::string& err, int exitCode, c
     Check(exitCode == (anyError ? EXIT_STEP_FAILED : EXIT_ALL_RAN));
 }
 
+// Save, Open and Save again: the texts come back as they were, formulas guarded or not.
+void CheckRoundTrip(const std::string& list, const std::string& separator)
+{
+    std::istringstream in(list);
+    TReadPartsList read;
+    try {
+        read = ReadPartsList(in);
+    } catch (const InputError&) {
+        return;
+    }
+    PartsList steps;
+    for (const TListedStep& listed : read.steps)
+        steps.push_back(listed.step);
+    std::ostringstream saved;
+    WritePartsList(saved, steps, separator);
+    std::istringstream again(saved.str());
+    const TReadPartsList reopened = ReadPartsList(again);
+    Check(!reopened.lastRowUnended && reopened.steps.size() == steps.size());
+    PartsList stepsAgain;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        Check(reopened.steps[i].step == steps[i]);
+        stepsAgain.push_back(reopened.steps[i].step);
+    }
+    std::ostringstream savedAgain;
+    WritePartsList(savedAgain, stepsAgain, separator);
+    Check(savedAgain.str() == saved.str());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -92,5 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckRejection(out.str(), err.str());
     else
         CheckOutput(out.str(), err.str(), exitCode, options.decimalSeparator);
+    CheckRoundTrip(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), options.decimalSeparator);
     return 0;
 }

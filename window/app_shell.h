@@ -33,7 +33,8 @@ void ShowErrorBox(std::string_view boxText);
 // Shows a notice that something did not go as asked (no error): the same box with a warning
 // icon. Tests see it through the error sink.
 void ShowWarning(std::string_view message);
-// The same for a text already made, line by line, by ErrorBoxText.
+// The same for a notice of several lines already made as the box shows them (ErrorBoxText
+// or ReadableText a line), so that the pieces of one line are not shortened as one.
 void ShowWarningBox(std::string_view boxText);
 
 // Runs a handler and shows what it throws; the event loop then carries on. Every handler

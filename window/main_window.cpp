@@ -343,6 +343,8 @@ void TForm1::OnReset()
     announcer_.AnnounceReset();
 }
 
+std::string TForm1::DensityEntryText() const { return Text(densityEntry_); }
+
 std::vector<std::string> TForm1::RunPartsList(const PartsList& steps)
 {
     std::vector<std::string> errors;

@@ -64,6 +64,7 @@ public:
     const CalcState& State() const { return session_.State(); }
     QWidget& HostWindow() override { return *this; }
     const Session& CurrentSession() const override { return session_; }
+    std::string DensityEntryText() const override;
 
     // Runs a parts list from a fresh start, as Reset followed by each step, and shows where it
     // ends: the material, the density, both panels as their last adds left them, the results.

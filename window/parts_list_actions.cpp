@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/parts_list_actions.h"
 
+#include "core/error_text.h"
 #include "core/session.h"
+#include "core/utf8_text.h"
+#include "format/box_names.h"
 #include "format/input_error.h"
 #include "format/parts_list_file.h"
 #include "window/app_shell.h"
@@ -54,6 +57,17 @@ QString DroppedFile(const QMimeData* data)
     if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
         return {};
     return data->urls().first().toLocalFile();
+}
+
+// "Row 2: 'Iron' is not in the material box; did you mean 'Iron ( Fe )'?", worked out only
+// for the rows a box shows.
+// A material the box lacks, whose row recorded its density, ran with that density.
+QString NameHintLine(const format::TListedStep& row, const MaterialCatalogue& materials)
+{
+    std::string hint = format::StepNameHint(row.step, materials).value_or("");
+    if (row.step.kind == StepKind::Material && !row.step.density.empty())
+        hint += " It ran with the density the row records, " + row.step.density + ".";
+    return QStringLiteral("Row %1: %2").arg(row.row).arg(QString::fromStdString(ReadableText(hint)));
 }
 
 }  // namespace
@@ -115,8 +129,9 @@ void TPartsListActions::ShowMenu(const QPoint& at)
 
 void TPartsListActions::Save()
 {
-    const PartsList& steps = host_.CurrentSession().Steps();
-    if (steps.empty()) {
+    const Session& session = host_.CurrentSession();
+    const qsizetype steps = qsizetype(session.Steps().size()) + (PendingDensity() ? 1 : 0);
+    if (steps == 0) {
         ShowWarning(
             "There is nothing to save: the parts list is empty. It starts when the window opens and "
             "again at Reset.");
@@ -131,8 +146,7 @@ void TPartsListActions::Save()
         return;
     if (SaveTo(path)) {
         fileName_ = path;
-        host_.Announce(
-            QStringLiteral("Saved %1 to %2").arg(Steps(qsizetype(steps.size())), QFileInfo(path).fileName()));
+        host_.Announce(QStringLiteral("Saved %1 to %2").arg(Steps(steps), QFileInfo(path).fileName()));
     }
 }
 
@@ -141,7 +155,8 @@ void TPartsListActions::Save()
 bool TPartsListActions::SaveTo(const QString& path)
 {
     std::ostringstream text;
-    format::WritePartsList(text, host_.CurrentSession().Steps(), host_.CurrentSession().DecimalSeparator());
+    format::WritePartsList(text, host_.CurrentSession().Steps(), host_.CurrentSession().DecimalSeparator(),
+                           PendingDensity());
     const std::string bytes = text.str();
     QSaveFile file(path);
     const bool saved = file.open(QIODevice::WriteOnly) &&
@@ -151,6 +166,13 @@ bool TPartsListActions::SaveTo(const QString& path)
         file.cancelWriting();
     }
     return saved;
+}
+
+// A density typed after the last step is kept as a last step of its own, as the next add
+// would keep it.
+std::optional<PartsStep> TPartsListActions::PendingDensity() const
+{
+    return host_.CurrentSession().PendingDensityStep(host_.DensityEntryText());
 }
 
 void TPartsListActions::Open()
@@ -170,13 +192,14 @@ void TPartsListActions::OpenFile(const QString& path)
         return;
     }
     std::istringstream in(file.bytes.toStdString());
-    std::vector<format::TListedStep> listed;
+    format::TReadPartsList list;
     try {
-        listed = format::ReadPartsList(in, host_.Materials());
+        list = format::ReadPartsList(in, host_.Materials());
     } catch (const format::InputError& fault) {
         ShowError(fault.Describe(Utf8(path)));
         return;
     }
+    const std::vector<format::TListedStep>& listed = list.steps;
     PartsList steps;
     for (const format::TListedStep& row : listed)
         steps.push_back(row.step);
@@ -186,27 +209,31 @@ void TPartsListActions::OpenFile(const QString& path)
     const QString name = QFileInfo(path).fileName();
     qsizetype failed = 0;
     QString firstFailure;
-    QStringList namingNothing;
+    std::vector<const format::TListedStep*> namingNothing;
     for (std::size_t i = 0; i < listed.size(); ++i) {
         if (!errors[i].empty() && failed++ == 0)
             firstFailure =
                 QStringLiteral(" The first is row %1: %2").arg(listed[i].row).arg(QString::fromStdString(errors[i]));
         if (listed[i].namesNothing)
-            namingNothing << QString::number(listed[i].row);
+            namingNothing.push_back(&listed[i]);
     }
     QString outcome = QStringLiteral("Opened %1: %2").arg(name, Steps(qsizetype(listed.size())));
     if (failed > 0)
         outcome += QStringLiteral(", %1 failed").arg(failed);
     host_.Announce(outcome);
-    if (failed == 0 && namingNothing.isEmpty())
+    if (failed == 0 && namingNothing.empty() && !list.lastRowUnended)
         return;
-    QString box = outcome + QLatin1Char('.');
+    // One line for each kind of news; each line's quoted pieces are shortened on their own.
+    QString box = QString::fromStdString(ErrorBoxText(Utf8(outcome)));
     if (failed > 0)
         box += firstFailure;
-    if (!namingNothing.isEmpty())
-        box += QStringLiteral(" Rows that name no material or solid of the lists ran as typed: %1.")
-                   .arg(namingNothing.join(QStringLiteral(", ")));
-    ShowWarning(Utf8(box));
+    if (list.lastRowUnended)
+        box += QStringLiteral("\nThe last row has no line end: the file may be unfinished.");
+    if (!namingNothing.empty())
+        box += QStringLiteral("\nRows that name no material or solid of the lists ran as typed:");
+    for (const format::TListedStep* row : namingNothing)
+        box += QLatin1Char('\n') + NameHintLine(*row, host_.Materials());
+    ShowWarningBox(Utf8(box));
 }
 
 void TPartsListActions::Print() { PrintPartsList(&window_, ReportInput()); }

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class TPartsListHost {
 public:
     virtual QWidget& HostWindow() = 0;
     virtual const Session& CurrentSession() const = 0;
+    // The density entry's text, which Save keeps when no add has read it yet.
+    virtual std::string DensityEntryText() const = 0;
     // Runs a parts list from a fresh start and shows where it ends; returns each step's error
     // box text, empty where the step did not fail.
     virtual std::vector<std::string> RunPartsList(const PartsList& steps) = 0;
@@ -78,6 +81,7 @@ private:
     void AddAction(const QString& text, const QKeySequence& keys, void (TPartsListActions::*slot)());
     void ShowMenu(const QPoint& at);
     bool SaveTo(const QString& path);
+    std::optional<PartsStep> PendingDensity() const;
 
     TPartsListHost& host_;
     QWidget& window_;

@@ -117,15 +117,33 @@ const ListCase LISTS[] = {
      "8,material,,,\n"
      "9,object,0.0001000000,0.7874000000,\n",
      0, NameCheck::BoxItems},
-    {"ShortRowsReadTheirMissingFieldsAsEmpty",
-     "step,type,a,b,quantity\n"
-     "object,Sphere\n"
-     "undo\n",
+    // One apostrophe before a formula's first character is the guard a saved list writes.
+    {"FormulaGuardsDropped",
+     "step,type,a,b,c\n"
+     "object,Parallelepiped,'+10,5,2\n"
+     "object,Parallelepiped,'5,5,2\n",
      ".",
      "row,step,volume,weight,error\n"
-     "2,object,,,'' is not a valid integer value.\n"
-     "3,undo,0.0000000000,0.0000000000,\n",
+     "2,object,0.0000001000,0.0000000000,\n"
+     "3,object,0.0000001000,0.0000000000,''5' is not a valid integer value.\n",
      1, NameCheck::BoxItems},
+    // A last row without a line end runs; only the window warns of it.
+    {"LastRowWithoutLineEnd",
+     "step,type,a,b,c,quantity\n"
+     "object,Parallelepiped,100,50,20,2",
+     ".",
+     "row,step,volume,weight,error\n"
+     "2,object,0.0002000000,0.0000000000,\n",
+     0, NameCheck::BoxItems},
+    // A list still being written: its last row runs as far as it goes, the fields it lacks
+    // read as empty, as Open reads it before its warning.
+    {"LastRowCutBeforeItsLastField",
+     "step,type,a,b,c,quantity\n"
+     "object,Parallelepiped,100,50,2",
+     ".",
+     "row,step,volume,weight,error\n"
+     "2,object,0.0000100000,0.0000000000,\n",
+     0, NameCheck::BoxItems},
     // Column names as spreadsheets write them, and both ends of the quantity range.
     {"HeaderCaseAndBlanksAndQuantityLimits",
      "Step, Type ,A,b\t,C,QUANTITY\n"
@@ -227,6 +245,12 @@ const FaultCase FAULTS[] = {
      "list.csv: row 2, column 2: the row is longer than 1048576 bytes"},
     {"HeaderOfOneColumn", "step\nundo,1\n",
      "list.csv: row 2, column 2: the row has 2 fields, but the header names 1 column"},
+    {"TooFewFields", "step,material,type,a,b,c,quantity\nobject,,Cylinder,10,20\n",
+     "list.csv: row 2, column 6 'c': the row has 5 fields, but the header names 7 columns"},
+    {"StepAloneUnderALongerHeader", "step,type,a,b,quantity\nundo\n",
+     "list.csv: row 2, column 2 'type': the row has 1 field, but the header names 5 columns"},
+    {"TooFewFieldsInColumnsOfAnyOrder", "A,Step\nundo\n",
+     "list.csv: row 2, column 2 'step': the row has 1 field, but the header names 2 columns"},
     {"NulAsTheFirstByte", std::string("\0step\n", 6), "list.csv: row 1, column 1: a NUL byte: this is not a text file"},
     {"UnknownColumnAfterBlanksAreTrimmed", "step, mass \n",
      "list.csv: row 1, column 2: unknown column ' mass '; the columns are step, material, density, type, a, b, "
@@ -249,6 +273,10 @@ const FaultCase FAULTS[] = {
      "list.csv: row 2, column 2 'material': 'Iron (Fe)' is not in the material box; did you mean 'Iron ( Fe )'?"},
     {"MaterialInTheWrongCase", "step,material\nmaterial,other\n",
      "list.csv: row 2, column 2 'material': 'other' is not in the material box; did you mean 'Other'?"},
+    {"MaterialWithoutItsSymbol", "step,material\nmaterial,Iron\n",
+     "list.csv: row 2, column 2 'material': 'Iron' is not in the material box; did you mean 'Iron ( Fe )'?"},
+    {"TypeHalfWayWrong", "step,type,a,b\nobject,Coin,10,20\n",
+     "list.csv: row 2, column 2 'type': 'Coin' is not in the object type box; did you mean 'Cone'?"},
     // Messages stay one line of plain text, whatever the list holds.
     {"EscapeInAStep", "step\nundo\x1B[2J\x1B[31mX\n",
      "list.csv: row 2, column 1 'step': unknown step 'undo\\u001B[2J\\u001B[31mX'; the steps are material, "

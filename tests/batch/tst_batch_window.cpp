@@ -25,7 +25,7 @@ QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(),
 
 // Sets a type box's text the way a pick from its list does, or in one go for a text that is
 // no item, so that the box signals one change at most.
-void SetBoxText(const TFormDriver& d, const char* box, std::string_view text)
+void SetBoxText(const TFormDriver& d, std::string_view box, std::string_view text)
 {
     auto* combo = d.Find<QComboBox>(box);
     const QString wanted = ToQString(text);
@@ -35,23 +35,13 @@ void SetBoxText(const TFormDriver& d, const char* box, std::string_view text)
         combo->setEditText(wanted);
 }
 
-struct TPanelNames {
-    const char* typeBox;
-    std::array<const char*, 3> entries;
-    const char* quantity;
-    const char* addButton;
-};
-
-const TPanelNames OBJECT_PANEL{"ComboBox2", {"Edit2", "Edit3", "Edit4"}, "CSpinEdit2", "BitBtn5"};
-const TPanelNames APERTURE_PANEL{"ComboBox3", {"Edit8", "Edit9", "Edit5"}, "CSpinEdit1", "BitBtn7"};
-
-void Add(const TFormDriver& d, const TPanelNames& panel, const SolidTexts& solid)
+void Add(const TFormDriver& d, const PanelNames& panel, const SolidTexts& solid)
 {
     SetBoxText(d, panel.typeBox, solid.type);
     const std::array<std::string_view, 3> dimensions{solid.a, solid.b, solid.c};
     for (std::size_t i = 0; i < dimensions.size(); ++i)
-        if (d.Find(panel.entries[i])->isVisible())
-            d.Find<QLineEdit>(panel.entries[i])->setText(ToQString(dimensions[i]));
+        if (d.Find(panel.rows[i].entry)->isVisible())
+            d.Find<QLineEdit>(panel.rows[i].entry)->setText(ToQString(dimensions[i]));
     d.Type(panel.quantity, QString::number(solid.quantity));
     d.Click(panel.addButton);
 }
@@ -61,10 +51,10 @@ void Perform(const TFormDriver& d, const PartsStep& step)
 {
     switch (step.kind) {
     case StepKind::Material:
-        SetBoxText(d, "ComboBox1", step.material);
+        SetBoxText(d, FORM.materialBox, step.material);
         return;
     case StepKind::Density:
-        d.Type("Edit1", ToQString(step.density));
+        d.Type(FORM.densityEntry, ToQString(step.density));
         return;
     case StepKind::Object:
         Add(d, OBJECT_PANEL, step.solid);
@@ -73,10 +63,10 @@ void Perform(const TFormDriver& d, const PartsStep& step)
         Add(d, APERTURE_PANEL, step.solid);
         return;
     case StepKind::Undo:
-        d.Click("BitBtn2");
+        d.Click(FORM.undoButton);
         return;
     case StepKind::Reset:
-        d.Click("BitBtn3");
+        d.Click(FORM.resetButton);
         return;
     }
 }
@@ -97,8 +87,8 @@ std::string WindowOutput(const TFormDriver& d, const std::string& list, const st
         const std::string error = errors.texts.size() > errorsBefore ? errors.texts.last().toStdString() : "";
         if (errors.texts.size() > errorsBefore + 1)
             return "more than one error box at row " + std::to_string(listed.row);
-        writer.Write({std::to_string(listed.row), StepName(listed.step.kind), d.Text("Edit10").toStdString(),
-                      d.Text("Edit7").toStdString(), error});
+        writer.Write({std::to_string(listed.row), StepName(listed.step.kind), d.Text(FORM.volumeField).toStdString(),
+                      d.Text(FORM.weightField).toStdString(), error});
     }
     return out.str();
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,26 @@ TEST(SessionPartsList, KeepsEveryStepWithItsTexts)
         Shown(MaterialStep("Iron ( Fe )"), "0.0002000000", "1.5748000000"),
     };
     EXPECT_EQ(session.Steps(), expected);
+}
+
+// A density typed after the last step is the step that the next add would keep first, with
+// what is shown now and no error, even after a failed step.
+TEST(SessionPartsList, PendingDensityIsTheStepTheNextAddKeeps)
+{
+    Session session(".", Session::Keeping::PartsList);
+    EXPECT_EQ(session.PendingDensityStep("0"), std::nullopt);
+    EXPECT_EQ(session.PendingDensityStep("7850"), Shown(DensityStep("7850"), "", ""));
+    session.ChooseMaterial("Iron ( Fe )");
+    session.AddObject("7874", PLATES);
+    session.AddAperture("7874", {"Cylinder", "x", "20", "", 1});
+    EXPECT_EQ(session.PendingDensityStep("7874"), std::nullopt);
+    const auto pending = session.PendingDensityStep("7850");
+    EXPECT_EQ(pending, Shown(DensityStep("7850"), "0.0002000000", "1.5748000000"));
+
+    session.AddObject("7850", PLATES);
+    ASSERT_EQ(session.Steps().size(), 5u);
+    EXPECT_EQ(session.Steps()[3], pending);
+    EXPECT_EQ(session.PendingDensityStep("7850"), std::nullopt);
 }
 
 TEST(SessionPartsList, ResetStartsANewList)

@@ -76,9 +76,9 @@ TEST(RecordedDensity, OwnMaterialsAreItemsOnlyWhereTheyAreKnown)
 {
     const std::string list = HEADER + "material,PEEK,1310\n";
     std::istringstream here(list);
-    EXPECT_FALSE(ReadPartsList(here, OWN).front().namesNothing);
+    EXPECT_FALSE(ReadPartsList(here, OWN).steps.front().namesNothing);
     std::istringstream elsewhere(list);
-    EXPECT_TRUE(ReadPartsList(elsewhere).front().namesNothing);
+    EXPECT_TRUE(ReadPartsList(elsewhere).steps.front().namesNothing);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "window/cspin_edit.h"
 #include "window/help/help_viewer.h"
 #include "window/main_window.h"
+#include "window/main_window_layout.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -48,12 +49,25 @@ constexpr qsizetype MEGABYTE = 1 << 20;
 
 // Fields the monkey types into. The result fields are left alone: what a user types there
 // is not a total.
-constexpr std::array<const char*, 12> TYPED_FIELDS{"ComboBox1", "Edit1", "ComboBox2",  "Edit2",
-                                                   "Edit3",     "Edit4", "CSpinEdit2", "ComboBox3",
-                                                   "Edit8",     "Edit9", "Edit5",      "CSpinEdit1"};
-constexpr std::array<const char*, 7> ENTRIES{"Edit1", "Edit2", "Edit3", "Edit4", "Edit8", "Edit9", "Edit5"};
-constexpr std::array<const char*, 3> TYPE_BOXES{"ComboBox1", "ComboBox2", "ComboBox3"};
-constexpr std::array<const char*, 4> STATE_BUTTONS{"BitBtn5", "BitBtn7", "BitBtn2", "BitBtn3"};
+constexpr std::array<std::string_view, 12> TYPED_FIELDS{FORM.materialBox,
+                                                        FORM.densityEntry,
+                                                        OBJECT_PANEL.typeBox,
+                                                        OBJECT_PANEL.rows[0].entry,
+                                                        OBJECT_PANEL.rows[1].entry,
+                                                        OBJECT_PANEL.rows[2].entry,
+                                                        OBJECT_PANEL.quantity,
+                                                        APERTURE_PANEL.typeBox,
+                                                        APERTURE_PANEL.rows[0].entry,
+                                                        APERTURE_PANEL.rows[1].entry,
+                                                        APERTURE_PANEL.rows[2].entry,
+                                                        APERTURE_PANEL.quantity};
+constexpr std::array<std::string_view, 7> ENTRIES{
+    FORM.densityEntry,           OBJECT_PANEL.rows[0].entry,   OBJECT_PANEL.rows[1].entry,
+    OBJECT_PANEL.rows[2].entry,  APERTURE_PANEL.rows[0].entry, APERTURE_PANEL.rows[1].entry,
+    APERTURE_PANEL.rows[2].entry};
+constexpr std::array<std::string_view, 3> TYPE_BOXES{FORM.materialBox, OBJECT_PANEL.typeBox, APERTURE_PANEL.typeBox};
+constexpr std::array<std::string_view, 4> STATE_BUTTONS{OBJECT_PANEL.addButton, APERTURE_PANEL.addButton,
+                                                        FORM.undoButton, FORM.resetButton};
 
 const QStringList TEXTS{
     "0",
@@ -151,12 +165,14 @@ void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
     g_testLog(type, context, message);
 }
 
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
 template <typename T = QWidget>
-T* Control(const QWidget& form, const char* name)
+T* Control(const QWidget& form, std::string_view name)
 {
-    T* control = form.findChild<T*>(QString::fromLatin1(name));
+    T* control = form.findChild<T*>(ToQString(name));
     if (!control)
-        qFatal("no control %s", name);
+        qFatal("no control %.*s", int(name.size()), name.data());
     return control;
 }
 
@@ -199,19 +215,19 @@ class TMirror {
 public:
     TMirror(TForm1& form, QStringList& errors) : form_(form), errors_(errors), model_(form.DecimalSeparator())
     {
-        for (const char* name : STATE_BUTTONS) {
+        for (std::string_view name : STATE_BUTTONS) {
             auto* button = Find<QPushButton>(name);
             // Replayed at the press, before the window's handler runs on the release; the
             // walk always releases where it pressed, so every press becomes a click.
             QObject::connect(button, &QPushButton::pressed, button, [this, name] { Replay(name); });
             QObject::connect(button, &QPushButton::clicked, button, [this] { ++clicks_; });
         }
-        auto* material = Find<QComboBox>("ComboBox1");
+        auto* material = Find<QComboBox>(FORM.materialBox);
         QObject::connect(material, &QComboBox::editTextChanged, material, [this](const QString& text) {
             const std::string shown = model_.ChooseMaterial(Utf8(text)).density;
-            if (Find<QLineEdit>("Edit1")->text() != QString::fromStdString(shown))
+            if (Find<QLineEdit>(FORM.densityEntry)->text() != QString::fromStdString(shown))
                 problems << QStringLiteral("density entry shows %1, not %2")
-                                .arg(Find<QLineEdit>("Edit1")->text(), QString::fromStdString(shown));
+                                .arg(Find<QLineEdit>(FORM.densityEntry)->text(), QString::fromStdString(shown));
         });
     }
 
@@ -226,11 +242,12 @@ public:
                 .arg(Describe(form_.State().Fields()), Describe(replayed));
         const QString volumeText = QString::fromStdString(model_.View().volume);
         const QString weightText = QString::fromStdString(model_.View().weight);
-        if (Find<QLineEdit>("Edit10")->text() != volumeText)
+        if (Find<QLineEdit>(FORM.volumeField)->text() != volumeText)
             return QStringLiteral("volume shows '%1', expected '%2'")
-                .arg(Find<QLineEdit>("Edit10")->text(), volumeText);
-        if (Find<QLineEdit>("Edit7")->text() != weightText)
-            return QStringLiteral("weight shows '%1', expected '%2'").arg(Find<QLineEdit>("Edit7")->text(), weightText);
+                .arg(Find<QLineEdit>(FORM.volumeField)->text(), volumeText);
+        if (Find<QLineEdit>(FORM.weightField)->text() != weightText)
+            return QStringLiteral("weight shows '%1', expected '%2'")
+                .arg(Find<QLineEdit>(FORM.weightField)->text(), weightText);
         if (clicks_ != adds + undos + resets)
             return QStringLiteral("%1 presses but %2 clicks").arg(adds + undos + resets).arg(clicks_);
         for (qsizetype i = 0; i < std::max(errors_.size(), expectedErrors_.size()); ++i) {
@@ -252,12 +269,12 @@ public:
 
 private:
     template <typename T = QWidget>
-    T* Find(const char* name) const
+    T* Find(std::string_view name) const
     {
         return Control<T>(form_, name);
     }
 
-    std::string Text(const char* name) const
+    std::string Text(std::string_view name) const
     {
         QWidget* control = Find(name);
         if (auto* combo = qobject_cast<QComboBox*>(control))
@@ -265,28 +282,34 @@ private:
         return Utf8(qobject_cast<QLineEdit*>(control)->text());
     }
 
-    SolidTexts Panel(const char* type, const char* a, const char* b, const char* c, const char* quantity) const
+    SolidTexts Panel(std::string_view type, std::string_view a, std::string_view b, std::string_view c,
+                     std::string_view quantity) const
     {
         return {Text(type), Text(a), Text(b), Text(c), Find<TCSpinEdit>(quantity)->value()};
     }
 
-    void Replay(const char* button)
+    void Replay(std::string_view button)
     {
-        if (std::strcmp(button, "BitBtn3") == 0) {
+        if (button == FORM.resetButton) {
             model_.Reset();
             ++resets;
             return;
         }
-        if (std::strcmp(button, "BitBtn2") == 0) {
+        if (button == FORM.undoButton) {
             model_.Undo();
             ++undos;
             return;
         }
         ++adds;
         const SessionView& view =
-            std::strcmp(button, "BitBtn5") == 0
-                ? model_.AddObject(Text("Edit1"), Panel("ComboBox2", "Edit2", "Edit3", "Edit4", "CSpinEdit2"))
-                : model_.AddAperture(Text("Edit1"), Panel("ComboBox3", "Edit8", "Edit9", "Edit5", "CSpinEdit1"));
+            button == OBJECT_PANEL.addButton
+                ? model_.AddObject(Text(FORM.densityEntry),
+                                   Panel(OBJECT_PANEL.typeBox, OBJECT_PANEL.rows[0].entry, OBJECT_PANEL.rows[1].entry,
+                                         OBJECT_PANEL.rows[2].entry, OBJECT_PANEL.quantity))
+                : model_.AddAperture(
+                      Text(FORM.densityEntry),
+                      Panel(APERTURE_PANEL.typeBox, APERTURE_PANEL.rows[0].entry, APERTURE_PANEL.rows[1].entry,
+                            APERTURE_PANEL.rows[2].entry, APERTURE_PANEL.quantity));
         if (!view.error.empty()) {
             ++failedAdds;
             expectedErrors_ << QString::fromStdString(view.error);
@@ -310,7 +333,7 @@ private slots:
 
 private:
     template <typename T = QWidget>
-    T* Find(const char* name) const
+    T* Find(std::string_view name) const
     {
         return Control<T>(*form_, name);
     }
@@ -327,7 +350,7 @@ private:
     QString ChooseItem();
     QString PressKeys();
     QString TypeText();
-    QString Paste(const QString& text, const char* field);
+    QString Paste(const QString& text, std::string_view field);
     QString ClickStateButton();
     QString ClickHelp();
     QString ClickExit();
@@ -399,7 +422,7 @@ QString TMonkeyTest::ClickAnyControl()
     QList<QWidget*> targets;
     for (QWidget* control : form_->findChildren<QWidget*>()) {
         const QString name = control->objectName();
-        if (control->isVisible() && name != QLatin1String("BitBtn1") && name != QLatin1String("BitBtn4"))
+        if (control->isVisible() && name != ToQString(FORM.helpButton) && name != ToQString(FORM.exitButton))
             targets << control;
     }
     QWidget* target = targets[Below(static_cast<int>(targets.size()))];
@@ -421,24 +444,24 @@ QString TMonkeyTest::ClickAnyControl()
 // An item of a type box: set directly, or clicked in the box's open list.
 QString TMonkeyTest::ChooseItem()
 {
-    const char* name = Pick(TYPE_BOXES);
+    std::string_view name = Pick(TYPE_BOXES);
     auto* box = Find<QComboBox>(name);
     const int index = Below(box->count());
     if (Below(3) > 0) {
         box->setCurrentIndex(index);
-        return QStringLiteral("set %1 to item %2").arg(QLatin1String(name)).arg(index);
+        return QStringLiteral("set %1 to item %2").arg(ToQString(name)).arg(index);
     }
     box->showPopup();
     QAbstractItemView* list = box->view();
     const QModelIndex row = list->model()->index(index, box->modelColumn());
     list->scrollTo(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
-    return QStringLiteral("clicked item %2 in the list of %1").arg(QLatin1String(name)).arg(index);
+    return QStringLiteral("clicked item %2 in the list of %1").arg(ToQString(name)).arg(index);
 }
 
 QString TMonkeyTest::PressKeys()
 {
-    const char* name = Pick(TYPED_FIELDS);
+    std::string_view name = Pick(TYPED_FIELDS);
     QWidget* field = Find(name);
     field->setFocus();
     QStringList pressed;
@@ -447,12 +470,12 @@ QString TMonkeyTest::PressKeys()
         QTest::keyClick(field, static_cast<Qt::Key>(key.key), key.modifiers);
         pressed << QKeySequence(QKeyCombination(key.modifiers, static_cast<Qt::Key>(key.key))).toString();
     }
-    return QStringLiteral("keys %1 into %2").arg(pressed.join(QLatin1Char(' ')), QLatin1String(name));
+    return QStringLiteral("keys %1 into %2").arg(pressed.join(QLatin1Char(' ')), ToQString(name));
 }
 
 QString TMonkeyTest::TypeText()
 {
-    const char* name = Pick(TYPED_FIELDS);
+    std::string_view name = Pick(TYPED_FIELDS);
     const QString text = RandomText();
     QWidget* field = Find(name);
     field->setFocus();
@@ -464,11 +487,11 @@ QString TMonkeyTest::TypeText()
         else
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    return QStringLiteral("typed '%1' into %2").arg(text.left(40), QLatin1String(name));
+    return QStringLiteral("typed '%1' into %2").arg(text.left(40), ToQString(name));
 }
 
 // Through the clipboard and Ctrl+V, or straight into the entry as a drop would.
-QString TMonkeyTest::Paste(const QString& text, const char* field)
+QString TMonkeyTest::Paste(const QString& text, std::string_view field)
 {
     QWidget* target = Find(field);
     auto* entry = qobject_cast<QLineEdit*>(target);
@@ -486,7 +509,7 @@ QString TMonkeyTest::Paste(const QString& text, const char* field)
     }
     return QStringLiteral("pasted %1 characters ('%2') into %3 %4")
         .arg(text.size())
-        .arg(text.left(20), QLatin1String(field),
+        .arg(text.left(20), ToQString(field),
              viaClipboard ? QStringLiteral("with Ctrl+V") : QStringLiteral("by insert"));
 }
 
@@ -494,15 +517,15 @@ QString TMonkeyTest::ClickStateButton()
 {
     // Mostly adds, so that the totals move; undo and reset now and then.
     const int roll = Below(20);
-    const char* name = STATE_BUTTONS[roll < 8 ? 0 : roll < 14 ? 1 : roll < 18 ? 2 : 3];
+    std::string_view name = STATE_BUTTONS[roll < 8 ? 0 : roll < 14 ? 1 : roll < 18 ? 2 : 3];
     QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
-    return QStringLiteral("clicked %1").arg(QLatin1String(name));
+    return QStringLiteral("clicked %1").arg(ToQString(name));
 }
 
 // Help opens its viewer; the walk closes it and carries on in the main window.
 QString TMonkeyTest::ClickHelp()
 {
-    QTest::mouseClick(Find<QPushButton>("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(FORM.helpButton), Qt::LeftButton);
     if (THelpViewer* viewer = help_.Viewer())
         viewer->close();
     form_->activateWindow();
@@ -512,7 +535,7 @@ QString TMonkeyTest::ClickHelp()
 // Exit closes the window; the walk opens it again, as a new start would show it.
 QString TMonkeyTest::ClickExit()
 {
-    QTest::mouseClick(Find<QPushButton>("BitBtn4"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(FORM.exitButton), Qt::LeftButton);
     if (form_->isVisible())
         mirror_->problems << QStringLiteral("Exit left the window open");
     form_->show();
@@ -550,7 +573,7 @@ void TMonkeyTest::randomWalkKeepsTotalsConsistent()
         if (step == megabyteStep) {
             // The megabyte goes into an entry, which keeps as much as it holds; the calculation
             // then reads that.
-            const char* name = Pick(ENTRIES);
+            std::string_view name = Pick(ENTRIES);
             action = Paste(megabyte, name);
             const auto* entry = Find<QLineEdit>(name);
             QCOMPARE(entry->text().size(), entry->maxLength());

@@ -126,7 +126,7 @@ void TestWindowLook::controlsKeepTheirColours()
         {QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128)},
     };
     QList<QWidget*> controls = d.form->findChildren<QWidget*>();
-    controls << d.form.get() << d.Find<QComboBox>("ComboBox3")->view()->window();
+    controls << d.form.get() << d.Find<QComboBox>(APERTURE_PANEL.typeBox)->view()->window();
     for (QWidget* control : controls) {
         const QByteArray name = control->objectName().toLatin1() + " (" + control->metaObject()->className() + ")";
         QVERIFY2(control->style() != QApplication::style(), name.constData());
@@ -136,13 +136,13 @@ void TestWindowLook::controlsKeepTheirColours()
     }
 
     const QImage shown = Shown(d);
-    const auto at = [&](const char* name, QPoint inside) {
+    const auto at = [&](std::string_view name, QPoint inside) {
         return QColor(shown.pixel(d.Find(name)->mapTo(d.form.get(), inside)));
     };
     QCOMPARE(QColor(shown.pixel(569, 457)), QColor(192, 220, 192));  // the bottom right corner
     QCOMPARE(at("Label9", QPoint(1, 12)), QColor(192, 220, 192));
-    QCOMPARE(at("Edit2", QPoint(45, 10)), QColor(255, 255, 255));
-    QCOMPARE(at("CSpinEdit1", QPoint(30, 4)), QColor(255, 255, 255));
+    QCOMPARE(at(OBJECT_PANEL.rows[0].entry, QPoint(45, 10)), QColor(255, 255, 255));
+    QCOMPARE(at(APERTURE_PANEL.quantity, QPoint(30, 4)), QColor(255, 255, 255));
     // The whole window, pixel for pixel, as under the desktop's own defaults.
     QVERIFY(shown == plain_);
 }
@@ -151,27 +151,27 @@ void TestWindowLook::focusFrameFollowsTheFocus()
 {
     const TDesktopLook look(true, QStringLiteral("Windows"));
     TFormDriver d;
-    const auto at = [&](const char* name, QPoint outside) {
+    const auto at = [&](std::string_view name, QPoint outside) {
         const QImage shown = Shown(d);
         return QColor(shown.pixel(d.Find(name)->mapTo(d.form.get(), outside)));
     };
     const QColor navy(0, 0, 128);
     const QColor green(192, 220, 192);
     // At start the object type box has the focus: a two-pixel navy ring just outside it.
-    QCOMPARE(at("ComboBox2", QPoint(-1, 10)), navy);
-    QCOMPARE(at("ComboBox2", QPoint(-2, 10)), navy);
-    QCOMPARE(at("ComboBox2", QPoint(-3, 10)), green);
-    QCOMPARE(at("ComboBox2", QPoint(70, 22)), navy);
-    QCOMPARE(at("BitBtn5", QPoint(70, -1)), green);
+    QCOMPARE(at(OBJECT_PANEL.typeBox, QPoint(-1, 10)), navy);
+    QCOMPARE(at(OBJECT_PANEL.typeBox, QPoint(-2, 10)), navy);
+    QCOMPARE(at(OBJECT_PANEL.typeBox, QPoint(-3, 10)), green);
+    QCOMPARE(at(OBJECT_PANEL.typeBox, QPoint(70, 22)), navy);
+    QCOMPARE(at(OBJECT_PANEL.addButton, QPoint(70, -1)), green);
 
-    d.Find("BitBtn5")->setFocus(Qt::TabFocusReason);
-    QCOMPARE(at("BitBtn5", QPoint(70, -1)), navy);
-    QCOMPARE(at("BitBtn5", QPoint(-2, 12)), navy);
-    QCOMPARE(at("ComboBox2", QPoint(-1, 10)), green);
+    d.Find(OBJECT_PANEL.addButton)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(at(OBJECT_PANEL.addButton, QPoint(70, -1)), navy);
+    QCOMPARE(at(OBJECT_PANEL.addButton, QPoint(-2, 12)), navy);
+    QCOMPARE(at(OBJECT_PANEL.typeBox, QPoint(-1, 10)), green);
 
-    d.Find("Edit8")->setFocus(Qt::TabFocusReason);
-    QCOMPARE(at("Edit8", QPoint(25, 22)), navy);
-    QCOMPARE(at("BitBtn5", QPoint(70, -1)), green);
+    d.Find(APERTURE_PANEL.rows[0].entry)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(at(APERTURE_PANEL.rows[0].entry, QPoint(25, 22)), navy);
+    QCOMPARE(at(OBJECT_PANEL.addButton, QPoint(70, -1)), green);
 }
 
 void TestWindowLook::desktopFontsChangeNothing()
@@ -187,13 +187,19 @@ void TestWindowLook::desktopFontsChangeNothing()
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 20));
 
     struct Expected {
-        const char* name;
+        std::string_view name;
         int pixels;
         bool bold;
     };
     const Expected fonts[] = {
-        {"Label9", 11, false},    {"ComboBox1", 11, true}, {"Edit2", 11, true},   {"BitBtn5", 11, false},
-        {"GroupBox1", 11, false}, {"Edit7", 16, true},     {"Label20", 13, true}, {"CSpinEdit1", 11, true},
+        {"Label9", 11, false},
+        {FORM.materialBox, 11, true},
+        {OBJECT_PANEL.rows[0].entry, 11, true},
+        {OBJECT_PANEL.addButton, 11, false},
+        {"GroupBox1", 11, false},
+        {FORM.weightField, 16, true},
+        {"Label20", 13, true},
+        {APERTURE_PANEL.quantity, 11, true},
     };
     // Each control carries its designed font as its own, not one it inherits.
     for (const ControlRow& row : MainWindowLayout())
@@ -202,10 +208,10 @@ void TestWindowLook::desktopFontsChangeNothing()
         const QFont font = d.Find(expected.name)->font();
         QVERIFY2(font.pixelSize() == expected.pixels && font.bold() == expected.bold && !font.italic() &&
                      font.family() != desktop.family(),
-                 expected.name);
+                 qPrintable(Name(expected.name)));
     }
     // The material box's list shows the window's regular type too.
-    const QFont list = d.Find<QComboBox>("ComboBox1")->view()->font();
+    const QFont list = d.Find<QComboBox>(FORM.materialBox)->view()->font();
     QCOMPARE(list.pixelSize(), 11);
     QVERIFY(!list.bold() && !list.italic());
     QVERIFY(Shown(d) == plain_);

@@ -41,6 +41,9 @@ public:
     QStringList captions;
 };
 
+// A control's object name, from the layout's handle for it.
+inline QString Name(std::string_view handle) { return QString::fromLatin1(handle.data(), qsizetype(handle.size())); }
+
 // Both images as plain RGB, so a picture box's pixmap compares with a stored picture.
 inline QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
@@ -98,6 +101,15 @@ public:
             QTest::keyClick(control, Qt::Key_Delete);
         else
             QTest::keyClicks(control, text);
+    }
+
+    // Replaces an entry's text as a paste does: for texts that keys cannot type.
+    void Paste(std::string_view entry, const QString& text) const
+    {
+        auto* line = Find<QLineEdit>(entry);
+        line->setFocus();
+        line->selectAll();
+        line->insert(text);
     }
 
     void Click(std::string_view button) const { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }

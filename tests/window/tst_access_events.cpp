@@ -69,9 +69,11 @@ void TestAccessEvents::focusComesBeforeTheCaret_data()
 {
     QTest::addColumn<QByteArray>("from");
     QTest::addColumn<QByteArray>("to");
-    QTest::newRow("a holding 100 to b holding 50") << QByteArray("Edit2") << QByteArray("Edit3");
-    QTest::newRow("Exit to the empty weight") << QByteArray("BitBtn4") << QByteArray("Edit7");
-    QTest::newRow("quantity to the material box") << QByteArray("CSpinEdit2") << QByteArray("ComboBox1");
+    QTest::newRow("a holding 100 to b holding 50")
+        << Name(OBJECT_PANEL.rows[0].entry).toLatin1() << Name(OBJECT_PANEL.rows[1].entry).toLatin1();
+    QTest::newRow("Exit to the empty weight") << Name(FORM.exitButton).toLatin1() << Name(FORM.weightField).toLatin1();
+    QTest::newRow("quantity to the material box")
+        << Name(OBJECT_PANEL.quantity).toLatin1() << Name(FORM.materialBox).toLatin1();
 }
 
 // The field's own focus event is the first thing said of it; its caret and the text Tab
@@ -81,9 +83,9 @@ void TestAccessEvents::focusComesBeforeTheCaret()
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
     TFormDriver d;
-    d.Choose("ComboBox2", QStringLiteral("Parallelepiped"));
-    d.Type("Edit2", QStringLiteral("100"));
-    d.Type("Edit3", QStringLiteral("50"));
+    d.Choose(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
+    d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
+    d.Type(OBJECT_PANEL.rows[1].entry, QStringLiteral("50"));
     QWidget* start = d.Find(from.constData());
     start->setFocus(Qt::TabFocusReason);
     QTest::qWait(20);
@@ -101,9 +103,9 @@ void TestAccessEvents::focusComesBeforeTheCaret()
 void TestAccessEvents::nothingAboutTheFieldLeft()
 {
     TFormDriver d;
-    d.Choose("ComboBox2", QStringLiteral("Parallelepiped"));
-    d.Type("Edit2", QStringLiteral("100"));
-    auto* entry = d.Find<QLineEdit>("Edit2");
+    d.Choose(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
+    d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
+    auto* entry = d.Find<QLineEdit>(OBJECT_PANEL.rows[0].entry);
     entry->selectAll();
     seen.clear();
     QTest::keyClick(entry, Qt::Key_Tab);
@@ -118,7 +120,7 @@ void TestAccessEvents::nothingAboutTheFieldLeft()
 void TestAccessEvents::aChoiceIsNotAnUnselection()
 {
     TFormDriver d;
-    auto* box = d.Find<QComboBox>("ComboBox2");
+    auto* box = d.Find<QComboBox>(OBJECT_PANEL.typeBox);
     QCOMPARE(box->lineEdit()->selectedText(), QStringLiteral("Choose Type"));
     seen.clear();
     QTest::keyClick(box, Qt::Key_Down);

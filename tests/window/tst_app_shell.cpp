@@ -80,8 +80,8 @@ void TestAppShell::errorBoxIsModalCriticalWithOk()
                    .join(QLatin1Char('|'));
         box->button(QMessageBox::Ok)->click();
     });
-    d.Type("Edit2", QString());
-    d.Click("BitBtn5");
+    d.Type(OBJECT_PANEL.rows[0].entry, QString());
+    d.Click(OBJECT_PANEL.addButton);
     const QString expected =
         QStringList{ApplicationTitle(QCoreApplication::applicationFilePath()),
                     QStringLiteral("'' is not a valid integer value."), QString::number(QMessageBox::Critical),
@@ -89,11 +89,11 @@ void TestAppShell::errorBoxIsModalCriticalWithOk()
             .join(QLatin1Char('|'));
     QCOMPARE(seen, expected);
     // The window carries on.
-    d.Type("Edit1", QStringLiteral("1000"));
-    d.Choose("ComboBox2", QStringLiteral("Sphere"));
-    d.Type("Edit2", QStringLiteral("10"));
-    d.Click("BitBtn5");
-    QVERIFY(!d.Text("Edit10").isEmpty());
+    d.Type(FORM.densityEntry, QStringLiteral("1000"));
+    d.Choose(OBJECT_PANEL.typeBox, QStringLiteral("Sphere"));
+    d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("10"));
+    d.Click(OBJECT_PANEL.addButton);
+    QVERIFY(!d.Text(FORM.volumeField).isEmpty());
 }
 
 void TestAppShell::failingStartEndsWithNonZeroCode()
@@ -124,12 +124,12 @@ void TestAppShell::runEndsWithZero()
     QString heldWhileRunning;
     QTimer::singleShot(0, [&] {
         offCentre = shown->geometry().center() - shown->screen()->geometry().center();
-        shown->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        shown->findChild<QPushButton*>(Name(FORM.helpButton))->click();
         THelpViewer* viewer = shell->Help().Viewer();
         (void)QTest::qWaitFor([viewer] { return !viewer->HeldFile().isEmpty(); }, 5000);
         heldWhileRunning = viewer->HeldFile();
         if (exitButton)
-            shown->findChild<QPushButton*>(QStringLiteral("BitBtn4"))->click();
+            shown->findChild<QPushButton*>(Name(FORM.exitButton))->click();
         else
             shown->close();
     });

@@ -504,6 +504,12 @@ void TestOwnMaterials::chosenAddedSavedOpenedAndReplayed()
         TErrorRecorder errors;
         TFormDriver d;
         d.form->PartsListActions().OpenFile(path);
+        // The box says which name this machine lacks, and what the row ran with instead.
+        QCOMPARE(errors.texts,
+                 QStringList{QStringLiteral("Opened peek.csv: 2 steps.\n"
+                                            "Rows that name no material or solid of the lists ran as typed:\n"
+                                            "Row 2: 'PEEK' is not in the material box. It ran with the density the "
+                                            "row records, 1310.")});
         QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("PEEK"));
         QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1310"));
         QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0002000000"));

@@ -29,17 +29,17 @@ const QByteArray TYPICAL_LIST =
 
 void TypicalRun(const TFormDriver& d)
 {
-    d.ChooseFromList("ComboBox1", QStringLiteral("Iron ( Fe )"));
-    d.ChooseFromList("ComboBox2", QStringLiteral("Parallelepiped"));
-    d.Type("Edit2", QStringLiteral("100"));
-    d.Type("Edit3", QStringLiteral("50"));
-    d.Type("Edit4", QStringLiteral("20"));
-    d.Type("CSpinEdit2", QStringLiteral("2"));
-    d.Click("BitBtn5");
-    d.ChooseFromList("ComboBox3", QStringLiteral("Cylinder"));
-    d.Type("Edit8", QStringLiteral("10"));
-    d.Type("Edit9", QStringLiteral("20"));
-    d.Click("BitBtn7");
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
+    d.ChooseFromList(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
+    d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
+    d.Type(OBJECT_PANEL.rows[1].entry, QStringLiteral("50"));
+    d.Type(OBJECT_PANEL.rows[2].entry, QStringLiteral("20"));
+    d.Type(OBJECT_PANEL.quantity, QStringLiteral("2"));
+    d.Click(OBJECT_PANEL.addButton);
+    d.ChooseFromList(APERTURE_PANEL.typeBox, QStringLiteral("Cylinder"));
+    d.Type(APERTURE_PANEL.rows[0].entry, QStringLiteral("10"));
+    d.Type(APERTURE_PANEL.rows[1].entry, QStringLiteral("20"));
+    d.Click(APERTURE_PANEL.addButton);
 }
 
 QByteArray ReadAll(const QString& path)
@@ -94,6 +94,10 @@ private slots:
     void badFileChangesNothing_data();
     void badFileChangesNothing();
     void failedStepsAreCountedInOneBox();
+    void rowNamingNoItemGetsTheClosest();
+    void unfinishedLastRowOpensWithAWarning();
+    void typedDensityIsSavedAsALastStep();
+    void formulaTextsAreGuardedAndComeBack();
     void contextMenuListsTheActions();
     void droppedFileOpens();
 };
@@ -127,10 +131,10 @@ void TestPartsList::saveOpenSaveGivesTheSameFile()
     {
         TFormDriver d;
         TypicalRun(d);
-        d.Type("Edit1", QStringLiteral("8000,5"));
-        d.Type("Edit8", QStringLiteral("x"));
-        d.Click("BitBtn7");
-        d.Click("BitBtn2");
+        d.Type(FORM.densityEntry, QStringLiteral("8000,5"));
+        d.Type(APERTURE_PANEL.rows[0].entry, QStringLiteral("x"));
+        d.Click(APERTURE_PANEL.addButton);
+        d.Click(FORM.undoButton);
         TChooser chooser(first);
         d.form->PartsListActions().Save();
     }
@@ -155,29 +159,29 @@ void TestPartsList::openedListShowsWhereItEnds()
     const QString path = folder.filePath(QStringLiteral("typical.csv"));
     Write(path, TYPICAL_LIST);
     TFormDriver d;
-    d.ChooseFromList("ComboBox1", QStringLiteral("Water"));
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Water"));
     d.form->PartsListActions().OpenFile(path);
     QCOMPARE(errors.texts, QStringList());
-    QCOMPARE(d.Text("ComboBox1"), QStringLiteral("Iron ( Fe )"));
-    QCOMPARE(d.Text("Edit1"), QStringLiteral("7874"));
-    QCOMPARE(d.Text("ComboBox2"), QStringLiteral("Parallelepiped"));
-    QVERIFY(d.Shows("Image1", QStringLiteral("Parallelepiped")));
-    QCOMPARE(d.Text("Edit2"), QStringLiteral("100"));
-    QCOMPARE(d.Text("Edit3"), QStringLiteral("50"));
-    QCOMPARE(d.Text("Edit4"), QStringLiteral("20"));
-    QCOMPARE(d.Text("CSpinEdit2"), QStringLiteral("2"));
-    QCOMPARE(d.Text("ComboBox3"), QStringLiteral("Cylinder"));
-    QVERIFY(d.Shows("Image2", QStringLiteral("Cylinder")));
-    QVERIFY(d.Find("Edit5")->isHidden());
-    QCOMPARE(d.Text("Edit8"), QStringLiteral("10"));
-    QCOMPARE(d.Text("Edit9"), QStringLiteral("20"));
-    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0001984300"));
-    QCOMPARE(d.Text("Edit7"), QStringLiteral("1.5624000000"));
+    QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Iron ( Fe )"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("7874"));
+    QCOMPARE(d.Text(OBJECT_PANEL.typeBox), QStringLiteral("Parallelepiped"));
+    QVERIFY(d.Shows(OBJECT_PANEL.picture, QStringLiteral("Parallelepiped")));
+    QCOMPARE(d.Text(OBJECT_PANEL.rows[0].entry), QStringLiteral("100"));
+    QCOMPARE(d.Text(OBJECT_PANEL.rows[1].entry), QStringLiteral("50"));
+    QCOMPARE(d.Text(OBJECT_PANEL.rows[2].entry), QStringLiteral("20"));
+    QCOMPARE(d.Text(OBJECT_PANEL.quantity), QStringLiteral("2"));
+    QCOMPARE(d.Text(APERTURE_PANEL.typeBox), QStringLiteral("Cylinder"));
+    QVERIFY(d.Shows(APERTURE_PANEL.picture, QStringLiteral("Cylinder")));
+    QVERIFY(d.Find(APERTURE_PANEL.rows[2].entry)->isHidden());
+    QCOMPARE(d.Text(APERTURE_PANEL.rows[0].entry), QStringLiteral("10"));
+    QCOMPARE(d.Text(APERTURE_PANEL.rows[1].entry), QStringLiteral("20"));
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0001984300"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5624000000"));
     QTRY_COMPARE(Notice(d), QStringLiteral("Opened typical.csv: 3 steps"));
 
-    d.Click("BitBtn2");
-    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0002000000"));
-    QCOMPARE(d.Text("Edit7"), QStringLiteral("1.5748000000"));
+    d.Click(FORM.undoButton);
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0002000000"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5748000000"));
     QCOMPARE(d.form->PartsListActions().FileName(), path);
 }
 
@@ -197,9 +201,9 @@ void TestPartsList::openLeavesTheSameTextsAsTheBatch()
           "aperture,,,Cylinder,x,20,,\n");
     TFormDriver d;
     d.form->PartsListActions().OpenFile(path);
-    QCOMPARE(d.Text("Edit1"), QStringLiteral("1000"));
-    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0001984300"));
-    QCOMPARE(d.Text("Edit7"), QStringLiteral("0.1984300000"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1000"));
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0001984300"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.1984300000"));
 }
 
 void TestPartsList::emptyListIsNotSaved()
@@ -207,7 +211,7 @@ void TestPartsList::emptyListIsNotSaved()
     TErrorRecorder errors;
     TFormDriver d;
     TypicalRun(d);
-    d.Click("BitBtn3");
+    d.Click(FORM.resetButton);
     TChooser chooser(QStringLiteral("/nowhere/parts.csv"));
     d.form->PartsListActions().Save();
     QCOMPARE(chooser.asked, 0);
@@ -252,6 +256,8 @@ void TestPartsList::badFileChangesNothing_data()
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                             << "%1: row 1, column 1: not UTF-8 text.";
     QTest::newRow("empty") << QByteArray("") << "%1: row 1: the input is empty; its first row names the columns.";
+    QTest::newRow("short row") << QByteArray("step,material,type,a,b,c,quantity\nobject,,Cylinder,10,20\n")
+                               << "%1: row 2, column 6 'c': the row has 5 fields, but the header names 7 columns.";
 }
 
 void TestPartsList::badFileChangesNothing()
@@ -272,11 +278,11 @@ void TestPartsList::badFileChangesNothing()
 
     TErrorRecorder errors;
     TFormDriver d;
-    d.ChooseFromList("ComboBox1", QStringLiteral("Water"));
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Water"));
     d.form->PartsListActions().OpenFile(path);
     QCOMPARE(errors.texts, QStringList{shown.arg(path)});
-    QCOMPARE(d.Text("ComboBox1"), QStringLiteral("Water"));
-    QCOMPARE(d.Text("Edit1"), QStringLiteral("1000"));
+    QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Water"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1000"));
     QVERIFY(d.form->PartsListActions().FileName().isEmpty());
 }
 
@@ -296,10 +302,134 @@ void TestPartsList::failedStepsAreCountedInOneBox()
     d.form->PartsListActions().OpenFile(path);
     QCOMPARE(errors.texts,
              QStringList{QStringLiteral("Opened failing.csv: 4 steps, 2 failed. The first is row 3: 'x' is not a valid "
-                                        "integer value. Rows that name no material or solid of the lists ran as "
-                                        "typed: 2, 4.")});
+                                        "integer value.\n"
+                                        "Rows that name no material or solid of the lists ran as typed:\n"
+                                        "Row 2: 'Iron (Fe)' is not in the material box; did you mean 'Iron ( Fe )'?\n"
+                                        "Row 4: 'Cylnder' is not in the object type box; did you mean 'Cylinder'?")});
     QTRY_COMPARE(Notice(d), QStringLiteral("Opened failing.csv: 4 steps, 2 failed"));
-    QCOMPARE(d.Text("ComboBox1"), QStringLiteral("Iron (Fe)"));
+    QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Iron (Fe)"));
+}
+
+// A hand-written material without its symbol runs as typed, as in the window, and the box says
+// what it most likely means, as pondrix-batch does.
+void TestPartsList::rowNamingNoItemGetsTheClosest()
+{
+    TErrorRecorder errors;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("iron.csv"));
+    Write(path,
+          "step,material,type,a,b,c\n"
+          "material,Iron,,,,\n"
+          "object,,Parallelepiped,100,50,20\n");
+    TFormDriver d;
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(errors.texts, QStringList{QStringLiteral("Opened iron.csv: 2 steps.\n"
+                                                      "Rows that name no material or solid of the lists ran as typed:\n"
+                                                      "Row 2: 'Iron' is not in the material box; did you mean 'Iron "
+                                                      "( Fe )'?")});
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("0"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.0000000000"));
+}
+
+// A list whose last row has no line end may still be being written: it opens, with a warning.
+void TestPartsList::unfinishedLastRowOpensWithAWarning()
+{
+    TErrorRecorder errors;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("cut.csv"));
+    Write(path, TYPICAL_LIST.chopped(1));
+    TFormDriver d;
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(errors.texts, QStringList{QStringLiteral("Opened cut.csv: 3 steps.\n"
+                                                      "The last row has no line end: the file may be unfinished.")});
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0001984300"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5624000000"));
+
+    // Cut inside the plates' row, as the list was: c reads 2, the quantity 1.
+    errors.texts.clear();
+    Write(path, TYPICAL_LIST.left(TYPICAL_LIST.indexOf(",100,50,2") + 9));
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(errors.texts, QStringList{QStringLiteral("Opened cut.csv: 2 steps.\n"
+                                                      "The last row has no line end: the file may be unfinished.")});
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0000100000"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.0787400000"));
+
+    errors.texts.clear();
+    Write(path, TYPICAL_LIST);
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(errors.texts, QStringList());
+}
+
+// A density typed after the last add is saved as a last step, so that Reset and Open bring it
+// back; saving the opened list again gives the same file.
+void TestPartsList::typedDensityIsSavedAsALastStep()
+{
+    TErrorRecorder errors;
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("first.csv"));
+    const QString second = folder.filePath(QStringLiteral("second.csv"));
+    TFormDriver d;
+    TypicalRun(d);
+    d.Type(FORM.densityEntry, QStringLiteral("7850"));
+    {
+        TChooser chooser(first);
+        d.form->PartsListActions().Save();
+    }
+    QCOMPARE(ReadAll(first), TYPICAL_LIST + "density,,7850,,,,,,0.0001984300,1.5624000000,\n");
+    QTRY_COMPARE(Notice(d), QStringLiteral("Saved 4 steps to first.csv"));
+
+    d.Click(FORM.resetButton);
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("0"));
+    d.form->PartsListActions().OpenFile(first);
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("7850"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5624000000"));
+    {
+        TChooser chooser(second);
+        d.form->PartsListActions().Save();
+    }
+    QCOMPARE(ReadAll(second), ReadAll(first));
+
+    // A density typed with no step before it is a list of its own.
+    TFormDriver fresh;
+    fresh.Type(FORM.densityEntry, QStringLiteral("7850"));
+    TChooser chooser(second);
+    fresh.form->PartsListActions().Save();
+    QCOMPARE(ReadAll(second), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
+                                         "density,,7850,,,,,,,,\n"));
+    QCOMPARE(errors.texts, QStringList());
+}
+
+// A type a spreadsheet would run as a formula is saved behind an apostrophe, a negative
+// dimension stays a number, and Open brings both back as typed.
+void TestPartsList::formulaTextsAreGuardedAndComeBack()
+{
+    TErrorRecorder errors;
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("formula.csv"));
+    const QString second = folder.filePath(QStringLiteral("again.csv"));
+    const QString formula = QStringLiteral("=HYPERLINK(\"http://x\",\"y\")");
+    {
+        TFormDriver d;
+        d.Type(OBJECT_PANEL.typeBox, formula);
+        d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("-5"));
+        d.Click(OBJECT_PANEL.addButton);
+        TChooser chooser(first);
+        d.form->PartsListActions().Save();
+    }
+    QCOMPARE(ReadAll(first), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
+                                        "object,,,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",-5,,,1,0.0000000000,"
+                                        "0.0000000000,\n"));
+    TFormDriver d;
+    d.form->PartsListActions().OpenFile(first);
+    QCOMPARE(d.Text(OBJECT_PANEL.typeBox), formula);
+    QCOMPARE(d.Text(OBJECT_PANEL.rows[0].entry), QStringLiteral("-5"));
+    QCOMPARE(errors.texts, QStringList{QStringLiteral("Opened formula.csv: 1 step.\n"
+                                                      "Rows that name no material or solid of the lists ran as typed:\n"
+                                                      "Row 2: '") +
+                                       formula + QStringLiteral("' is not in the object type box.")});
+    TChooser chooser(second);
+    d.form->PartsListActions().Save();
+    QCOMPARE(ReadAll(second), ReadAll(first));
 }
 
 // Shift+F10 opens the menu by keyboard alone; it lists the actions with their shortcuts, and
@@ -308,7 +438,7 @@ void TestPartsList::contextMenuListsTheActions()
 {
     TErrorRecorder errors;
     TFormDriver d;
-    QTest::keyClick(d.Find("Edit2"), Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(d.Find(OBJECT_PANEL.rows[0].entry), Qt::Key_F10, Qt::ShiftModifier);
     auto* menu = d.form->findChild<QMenu*>(QStringLiteral("PartsListMenu"));
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
@@ -323,7 +453,7 @@ void TestPartsList::contextMenuListsTheActions()
     QTRY_COMPARE(errors.texts.size(), 1);
     QVERIFY(errors.texts.first().startsWith(QStringLiteral("There is nothing to save")));
 
-    QTest::keyClick(d.Find("BitBtn2"), Qt::Key_Menu);
+    QTest::keyClick(d.Find(FORM.undoButton), Qt::Key_Menu);
     QTRY_VERIFY(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
@@ -337,7 +467,7 @@ void TestPartsList::droppedFileOpens()
     const QString path = folder.filePath(QStringLiteral("water.csv"));
     Write(path, "step,material\nmaterial,Water\n");
     TFormDriver d;
-    QWidget* entry = d.Find("Edit2");
+    QWidget* entry = d.Find(OBJECT_PANEL.rows[0].entry);
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     data.setText(path);
@@ -346,8 +476,8 @@ void TestPartsList::droppedFileOpens()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(entry, &drop);
-    QCOMPARE(d.Text("Edit1"), QStringLiteral("1000"));
-    QCOMPARE(d.Text("Edit2"), QStringLiteral("0"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1000"));
+    QCOMPARE(d.Text(OBJECT_PANEL.rows[0].entry), QStringLiteral("0"));
     QTRY_COMPARE(Notice(d), QStringLiteral("Opened water.csv: 1 step"));
 }
 

@@ -19,8 +19,6 @@ using namespace pondrix::testing;
 
 namespace {
 
-QByteArray Name(std::string_view name) { return QByteArray(name.data(), static_cast<qsizetype>(name.size())); }
-
 QString AccessibleText(QWidget* widget, QAccessible::Text kind)
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
@@ -40,13 +38,13 @@ QStringList AccessibleChildren(QWidget* widget)
 // Iron, two plates 100 x 50 x 20, added.
 void AddTwoPlates(const TFormDriver& d)
 {
-    d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
-    d.Choose("ComboBox2", QStringLiteral("Parallelepiped"));
-    d.Type("Edit2", QStringLiteral("100"));
-    d.Type("Edit3", QStringLiteral("50"));
-    d.Type("Edit4", QStringLiteral("20"));
-    d.Type("CSpinEdit2", QStringLiteral("2"));
-    d.Click("BitBtn5");
+    d.Choose(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
+    d.Choose(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
+    d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
+    d.Type(OBJECT_PANEL.rows[1].entry, QStringLiteral("50"));
+    d.Type(OBJECT_PANEL.rows[2].entry, QStringLiteral("20"));
+    d.Type(OBJECT_PANEL.quantity, QStringLiteral("2"));
+    d.Click(OBJECT_PANEL.addButton);
 }
 
 }  // namespace
@@ -161,12 +159,12 @@ void TestWindowAccess::namesFollowTheSolid()
     const QString side = object ? QStringLiteral("Object") : QStringLiteral("Aperture");
 
     TFormDriver d;
-    d.Choose(Name(panel.typeBox).constData(), type);
-    QCOMPARE(d.Find(Name(panel.picture).constData())->accessibleName(), drawing);
+    d.Choose(panel.typeBox, type);
+    QCOMPARE(d.Find(panel.picture)->accessibleName(), drawing);
     for (int i = 0; i < 3; ++i) {
         const DimensionRowNames& row = panel.rows[static_cast<std::size_t>(i)];
-        QWidget* label = d.Find(Name(row.label).constData());
-        QWidget* entry = d.Find(Name(row.entry).constData());
+        QWidget* label = d.Find(row.label);
+        QWidget* entry = d.Find(row.entry);
         if (labels[i].endsWith(QLatin1String(" ="))) {
             const QString starting = side + QStringLiteral(" dimension %1 in millimetres").arg(QChar(u'a' + i));
             QCOMPARE(label->accessibleName(), starting);
@@ -180,7 +178,7 @@ void TestWindowAccess::namesFollowTheSolid()
         }
     }
     // On screen nothing changes.
-    QCOMPARE(d.Find<QLabel>(Name(panel.rows[0].label).constData())->text(), QStringLiteral("a ="));
+    QCOMPARE(d.Find<QLabel>(panel.rows[0].label)->text(), QStringLiteral("a ="));
 }
 
 void TestWindowAccess::startingNamesComeBack_data()
@@ -195,18 +193,22 @@ void TestWindowAccess::startingNamesComeBack()
 {
     QFETCH(QString, how);
     TFormDriver d;
-    d.Choose("ComboBox2", QStringLiteral("Pyramid"));
-    QVERIFY(d.Find("Edit4")->accessibleName() != QStringLiteral("Object dimension c in millimetres"));
+    d.Choose(OBJECT_PANEL.typeBox, QStringLiteral("Pyramid"));
+    QVERIFY(d.Find(OBJECT_PANEL.rows[2].entry)->accessibleName() !=
+            QStringLiteral("Object dimension c in millimetres"));
     if (how == QLatin1String("Reset"))
-        d.Click("BitBtn3");
+        d.Click(FORM.resetButton);
     else
-        d.Type("ComboBox2", QStringLiteral("Choose Type"));
-    QCOMPARE(d.Find("Image1")->accessibleName(), QStringLiteral("Drawing of the object type with its dimensions"));
+        d.Type(OBJECT_PANEL.typeBox, QStringLiteral("Choose Type"));
+    QCOMPARE(d.Find(OBJECT_PANEL.picture)->accessibleName(),
+             QStringLiteral("Drawing of the object type with its dimensions"));
     const QStringList names{"Object dimension a in millimetres", "Object dimension a in millimetres",
                             "Object dimension b in millimetres", "Object dimension b in millimetres",
                             "Object dimension c in millimetres", "Object dimension c in millimetres"};
     const QStringList descriptions{"", "Choose a solid first", "", "Choose a solid first", "", "Choose a solid first"};
-    const QStringList controls{"Label1", "Edit2", "Label2", "Edit3", "Label3", "Edit4"};
+    const QStringList controls{Name(OBJECT_PANEL.rows[0].label), Name(OBJECT_PANEL.rows[0].entry),
+                               Name(OBJECT_PANEL.rows[1].label), Name(OBJECT_PANEL.rows[1].entry),
+                               Name(OBJECT_PANEL.rows[2].label), Name(OBJECT_PANEL.rows[2].entry)};
     for (qsizetype i = 0; i < controls.size(); ++i) {
         QWidget* control = d.Find(controls[i].toLatin1().constData());
         QCOMPARE(control->accessibleName(), names[i]);
@@ -218,14 +220,14 @@ void TestWindowAccess::startingNamesComeBack()
 void TestWindowAccess::typeBoxesNamedByRole()
 {
     TFormDriver d;
-    QWidget* material = d.Find("ComboBox1");
+    QWidget* material = d.Find(FORM.materialBox);
     QCOMPARE(AccessibleText(material, QAccessible::Name), QStringLiteral("Material"));
     QCOMPARE(AccessibleText(material, QAccessible::Value), QStringLiteral("Choose Material"));
-    QCOMPARE(AccessibleText(d.Find("ComboBox2"), QAccessible::Name), QStringLiteral("Object type"));
-    QCOMPARE(AccessibleText(d.Find("ComboBox3"), QAccessible::Name), QStringLiteral("Aperture type"));
-    QCOMPARE(AccessibleText(d.Find("CSpinEdit2"), QAccessible::Name), QStringLiteral("Object quantity"));
-    QCOMPARE(AccessibleText(d.Find("CSpinEdit1"), QAccessible::Name), QStringLiteral("Aperture quantity"));
-    d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
+    QCOMPARE(AccessibleText(d.Find(OBJECT_PANEL.typeBox), QAccessible::Name), QStringLiteral("Object type"));
+    QCOMPARE(AccessibleText(d.Find(APERTURE_PANEL.typeBox), QAccessible::Name), QStringLiteral("Aperture type"));
+    QCOMPARE(AccessibleText(d.Find(OBJECT_PANEL.quantity), QAccessible::Name), QStringLiteral("Object quantity"));
+    QCOMPARE(AccessibleText(d.Find(APERTURE_PANEL.quantity), QAccessible::Name), QStringLiteral("Aperture quantity"));
+    d.Choose(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
     QCOMPARE(AccessibleText(material, QAccessible::Name), QStringLiteral("Material"));
     QCOMPARE(AccessibleText(material, QAccessible::Value), QStringLiteral("Iron ( Fe )"));
     QCOMPARE(QAccessible::queryAccessibleInterface(material)->role(), QAccessible::ComboBox);
@@ -236,15 +238,26 @@ void TestWindowAccess::unitsAreNotItems_data()
     QTest::addColumn<QString>("group");
     QTest::addColumn<QStringList>("children");
 
-    QTest::newRow("material strip") << "GroupBox2" << QStringList{"Label9", "ComboBox1", "Label10", "Edit1"};
+    QTest::newRow("material strip") << "GroupBox2"
+                                    << QStringList{"Label9", Name(FORM.materialBox), "Label10",
+                                                   Name(FORM.densityEntry)};
     QTest::newRow("object panel") << "GroupBox1"
-                                  << QStringList{"Image1", "ComboBox2", "Label1", "Edit2",      "Label2", "Edit3",
-                                                 "Label3", "Edit4",     "Label7", "CSpinEdit2", "BitBtn5"};
+                                  << QStringList{Name(OBJECT_PANEL.picture),       Name(OBJECT_PANEL.typeBox),
+                                                 Name(OBJECT_PANEL.rows[0].label), Name(OBJECT_PANEL.rows[0].entry),
+                                                 Name(OBJECT_PANEL.rows[1].label), Name(OBJECT_PANEL.rows[1].entry),
+                                                 Name(OBJECT_PANEL.rows[2].label), Name(OBJECT_PANEL.rows[2].entry),
+                                                 Name(OBJECT_PANEL.quantityLabel), Name(OBJECT_PANEL.quantity),
+                                                 Name(OBJECT_PANEL.addButton)};
     QTest::newRow("aperture panel") << "GroupBox3"
-                                    << QStringList{"Image2", "ComboBox3", "Label16", "Edit8",      "Label17", "Edit9",
-                                                   "Label8", "Edit5",     "Label22", "CSpinEdit1", "BitBtn7"};
-    QTest::newRow("weight") << "GroupBox4" << QStringList{"Edit7"};
-    QTest::newRow("volume") << "GroupBox5" << QStringList{"Edit10"};
+                                    << QStringList{
+                                           Name(APERTURE_PANEL.picture),       Name(APERTURE_PANEL.typeBox),
+                                           Name(APERTURE_PANEL.rows[0].label), Name(APERTURE_PANEL.rows[0].entry),
+                                           Name(APERTURE_PANEL.rows[1].label), Name(APERTURE_PANEL.rows[1].entry),
+                                           Name(APERTURE_PANEL.rows[2].label), Name(APERTURE_PANEL.rows[2].entry),
+                                           Name(APERTURE_PANEL.quantityLabel), Name(APERTURE_PANEL.quantity),
+                                           Name(APERTURE_PANEL.addButton)};
+    QTest::newRow("weight") << "GroupBox4" << QStringList{Name(FORM.weightField)};
+    QTest::newRow("volume") << "GroupBox5" << QStringList{Name(FORM.volumeField)};
 }
 
 // A screen reader steps through the fields and their labels; "mm", "kg/m", "3", "kg" and "M"
@@ -278,18 +291,12 @@ void TestWindowAccess::totalsAreAnnounced()
     auto* notice = d.Find("Notice");
     QVERIFY(!notice->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
-    d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
-    d.Choose("ComboBox2", QStringLiteral("Parallelepiped"));
-    d.Type("Edit2", QStringLiteral("100"));
-    d.Type("Edit3", QStringLiteral("50"));
-    d.Type("Edit4", QStringLiteral("20"));
-    d.Type("CSpinEdit2", QStringLiteral("2"));
-    d.Click("BitBtn5");
+    AddTwoPlates(d);
     QTRY_COMPARE(notice->accessibleName(), QStringLiteral("Weight 1.5748 kilograms, volume 0.0002 cubic metres"));
     QVERIFY(notice->isVisible());
     // The fields keep their texts.
-    QCOMPARE(d.Text("Edit7"), QStringLiteral("1.5748000000"));
-    d.Click("BitBtn2");
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5748000000"));
+    d.Click(FORM.undoButton);
     QTRY_COMPARE(notice->accessibleName(), QStringLiteral("Undone: weight 0 kilograms, volume 0 cubic metres"));
     QVERIFY(notice->isVisible());
 }
@@ -323,20 +330,20 @@ void TestWindowAccess::stepsAreAnnounced()
     auto* notice = d.Find("Notice");
     const auto addPlates = [&d] { AddTwoPlates(d); };
     if (step == QLatin1String("Iron")) {
-        d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
+        d.Choose(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
     } else if (step == QLatin1String("Other")) {
-        d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
+        d.Choose(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
         QCoreApplication::processEvents();
         notice->setAccessibleName(QString());
-        d.Choose("ComboBox1", QStringLiteral("Other"));
+        d.Choose(FORM.materialBox, QStringLiteral("Other"));
     } else if (step.startsWith(QLatin1String("typed "))) {
-        d.Type("ComboBox1", step.mid(6));
+        d.Type(FORM.materialBox, step.mid(6));
     } else if (step == QLatin1String("Reset")) {
         addPlates();
-        d.Click("BitBtn3");
+        d.Click(FORM.resetButton);
     } else {
         addPlates();
-        d.Click("BitBtn3");
+        d.Click(FORM.resetButton);
         addPlates();
     }
     QTest::qWait(50);
@@ -383,14 +390,14 @@ void TestWindowAccess::spokenNumber()
 void TestWindowAccess::emptyResultsSaySo()
 {
     TFormDriver d;
-    QCOMPARE(d.Find("Edit7")->accessibleName(), QStringLiteral("Weight in kilograms, empty"));
-    QCOMPARE(d.Find("Edit10")->accessibleName(), QStringLiteral("Volume in cubic metres, empty"));
+    QCOMPARE(d.Find(FORM.weightField)->accessibleName(), QStringLiteral("Weight in kilograms, empty"));
+    QCOMPARE(d.Find(FORM.volumeField)->accessibleName(), QStringLiteral("Volume in cubic metres, empty"));
     AddTwoPlates(d);
-    QCOMPARE(d.Find("Edit7")->accessibleName(), QStringLiteral("Weight in kilograms"));
-    QCOMPARE(d.Find("Edit10")->accessibleName(), QStringLiteral("Volume in cubic metres"));
-    d.Click("BitBtn3");
-    QCOMPARE(d.Find("Edit7")->accessibleName(), QStringLiteral("Weight in kilograms, empty"));
-    QCOMPARE(d.Find("Edit10")->accessibleName(), QStringLiteral("Volume in cubic metres, empty"));
+    QCOMPARE(d.Find(FORM.weightField)->accessibleName(), QStringLiteral("Weight in kilograms"));
+    QCOMPARE(d.Find(FORM.volumeField)->accessibleName(), QStringLiteral("Volume in cubic metres"));
+    d.Click(FORM.resetButton);
+    QCOMPARE(d.Find(FORM.weightField)->accessibleName(), QStringLiteral("Weight in kilograms, empty"));
+    QCOMPARE(d.Find(FORM.volumeField)->accessibleName(), QStringLiteral("Volume in cubic metres, empty"));
 }
 
 // A screen reader joins the text's attribute runs to find its language and reads what the
@@ -398,9 +405,9 @@ void TestWindowAccess::emptyResultsSaySo()
 void TestWindowAccess::entryTextIsOneRun()
 {
     TFormDriver d;
-    d.Choose("ComboBox2", QStringLiteral("Parallelepiped"));
-    d.Type("Edit2", QStringLiteral("100"));
-    for (const char* name : {"Edit2", "Edit1"}) {
+    d.Choose(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
+    d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
+    for (std::string_view name : {OBJECT_PANEL.rows[0].entry, FORM.densityEntry}) {
         QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(d.Find(name))->textInterface();
         QVERIFY(text);
         const int length = text->characterCount();
@@ -414,8 +421,9 @@ void TestWindowAccess::entryTextIsOneRun()
         }
         QCOMPARE(text->text(0, length), d.Text(name));
     }
-    QAccessibleTextInterface* a = QAccessible::queryAccessibleInterface(d.Find("Edit2"))->textInterface();
-    d.Find<QLineEdit>("Edit2")->selectAll();
+    QAccessibleTextInterface* a =
+        QAccessible::queryAccessibleInterface(d.Find(OBJECT_PANEL.rows[0].entry))->textInterface();
+    d.Find<QLineEdit>(OBJECT_PANEL.rows[0].entry)->selectAll();
     int start = -1;
     int end = -1;
     QCOMPARE(a->selectionCount(), 1);
@@ -427,7 +435,7 @@ void TestWindowAccess::entryTextIsOneRun()
 void TestWindowAccess::typeBoxTextHasNoSelection()
 {
     TFormDriver d;
-    auto* box = d.Find<QComboBox>("ComboBox2");
+    auto* box = d.Find<QComboBox>(OBJECT_PANEL.typeBox);
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
     QVERIFY(text);
     QCOMPARE(box->lineEdit()->selectedText(), QStringLiteral("Choose Type"));
@@ -452,17 +460,16 @@ void TestWindowAccess::keyboardSelectsWholeText_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("density");  // what the density entry then reads
 
-    QTest::newRow("at start") << "" << 0 << "ComboBox2"
-                              << "Cylinder"
+    QTest::newRow("at start") << "" << 0 << Name(OBJECT_PANEL.typeBox) << "Cylinder"
                               << "0";
-    QTest::newRow("material by Tab") << "CSpinEdit2" << int(Qt::Key_Tab) << "ComboBox1"
+    QTest::newRow("material by Tab") << Name(OBJECT_PANEL.quantity) << int(Qt::Key_Tab) << Name(FORM.materialBox)
                                      << "Gold ( Au )"
                                      << "19320";
-    QTest::newRow("aperture by Tab") << "Edit1" << int(Qt::Key_Tab) << "ComboBox3"
+    QTest::newRow("aperture by Tab") << Name(FORM.densityEntry) << int(Qt::Key_Tab) << Name(APERTURE_PANEL.typeBox)
                                      << "Sphere"
                                      << "2700";
-    QTest::newRow("object by Shift+Tab") << "Edit2" << int(Qt::Key_Backtab) << "ComboBox2"
-                                         << "Cone"
+    QTest::newRow("object by Shift+Tab") << Name(OBJECT_PANEL.rows[0].entry) << int(Qt::Key_Backtab)
+                                         << Name(OBJECT_PANEL.typeBox) << "Cone"
                                          << "2700";
 }
 
@@ -478,7 +485,7 @@ void TestWindowAccess::keyboardSelectsWholeText()
     TFormDriver d;
     auto* combo = d.Find<QComboBox>(box.toLatin1().constData());
     if (!from.isEmpty()) {
-        d.Choose("ComboBox1", QStringLiteral("Aluminium ( Al )"));
+        d.Choose(FORM.materialBox, QStringLiteral("Aluminium ( Al )"));
         d.Choose(box.toLatin1().constData(), combo->itemText(1));
         combo->lineEdit()->setCursorPosition(2);
         QWidget* start = d.Find(from.toLatin1().constData());
@@ -489,7 +496,7 @@ void TestWindowAccess::keyboardSelectsWholeText()
     QCOMPARE(combo->lineEdit()->selectedText(), combo->currentText());
     QTest::keyClicks(combo, typed);
     QCOMPARE(combo->currentText(), typed);
-    QCOMPARE(d.Text("Edit1"), density);
+    QCOMPARE(d.Text(FORM.densityEntry), density);
 }
 
 PONDRIX_WINDOW_TEST_MAIN(TestWindowAccess)

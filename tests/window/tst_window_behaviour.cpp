@@ -35,13 +35,13 @@ QMap<QString, QString> VisibleState(const TFormDriver& driver)
 void EnterObject(const TFormDriver& d, const QString& type, const QString& a, const QString& b, const QString& c,
                  const QString& quantity)
 {
-    d.Choose("ComboBox2", type);
-    d.Type("Edit2", a);
-    if (d.Find("Edit3")->isVisible())
-        d.Type("Edit3", b);
-    if (d.Find("Edit4")->isVisible())
-        d.Type("Edit4", c);
-    d.Type("CSpinEdit2", quantity);
+    d.Choose(OBJECT_PANEL.typeBox, type);
+    d.Type(OBJECT_PANEL.rows[0].entry, a);
+    if (d.Find(OBJECT_PANEL.rows[1].entry)->isVisible())
+        d.Type(OBJECT_PANEL.rows[1].entry, b);
+    if (d.Find(OBJECT_PANEL.rows[2].entry)->isVisible())
+        d.Type(OBJECT_PANEL.rows[2].entry, c);
+    d.Type(OBJECT_PANEL.quantity, quantity);
 }
 
 }  // namespace
@@ -78,24 +78,26 @@ private slots:
 void TestWindowBehaviour::startState()
 {
     TFormDriver d;
-    for (const char* entry : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit8", "Edit9", "Edit5"})
+    for (std::string_view entry :
+         {FORM.densityEntry, OBJECT_PANEL.rows[0].entry, OBJECT_PANEL.rows[1].entry, OBJECT_PANEL.rows[2].entry,
+          APERTURE_PANEL.rows[0].entry, APERTURE_PANEL.rows[1].entry, APERTURE_PANEL.rows[2].entry})
         QCOMPARE(d.Text(entry), QStringLiteral("0"));
-    QCOMPARE(d.Text("Edit7"), QString());
-    QCOMPARE(d.Text("Edit10"), QString());
-    QCOMPARE(d.Text("CSpinEdit2"), QStringLiteral("1"));
-    QCOMPARE(d.Text("CSpinEdit1"), QStringLiteral("1"));
-    QCOMPARE(d.Text("ComboBox1"), QStringLiteral("Choose Material"));
-    QCOMPARE(d.Text("ComboBox2"), QStringLiteral("Choose Type"));
-    QCOMPARE(d.Text("ComboBox3"), QStringLiteral("Choose Type"));
-    QVERIFY(d.Shows("Image1", QStringLiteral("Zero")));
-    QVERIFY(d.Shows("Image2", QStringLiteral("Zero")));
+    QCOMPARE(d.Text(FORM.weightField), QString());
+    QCOMPARE(d.Text(FORM.volumeField), QString());
+    QCOMPARE(d.Text(OBJECT_PANEL.quantity), QStringLiteral("1"));
+    QCOMPARE(d.Text(APERTURE_PANEL.quantity), QStringLiteral("1"));
+    QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Choose Material"));
+    QCOMPARE(d.Text(OBJECT_PANEL.typeBox), QStringLiteral("Choose Type"));
+    QCOMPARE(d.Text(APERTURE_PANEL.typeBox), QStringLiteral("Choose Type"));
+    QVERIFY(d.Shows(OBJECT_PANEL.picture, QStringLiteral("Zero")));
+    QVERIFY(d.Shows(APERTURE_PANEL.picture, QStringLiteral("Zero")));
     for (const PanelNames* panel : {&OBJECT_PANEL, &APERTURE_PANEL}) {
         for (const DimensionRowNames& row : panel->rows) {
             for (std::string_view name : {row.label, row.entry, row.unit})
                 QVERIFY2(d.Find(name)->isVisible(), name.data());
         }
     }
-    QCOMPARE(QApplication::focusWidget(), d.Find("ComboBox2"));
+    QCOMPARE(QApplication::focusWidget(), d.Find(OBJECT_PANEL.typeBox));
     QCOMPARE(d.form->State().Fields(), CalcFields{});
 }
 
@@ -103,34 +105,34 @@ void TestWindowBehaviour::typicalRun()
 {
     TErrorRecorder errors;
     TFormDriver d;
-    d.ChooseFromList("ComboBox1", QStringLiteral("Iron ( Fe )"));
-    QCOMPARE(d.Text("Edit1"), QStringLiteral("7874"));
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("7874"));
 
-    d.ChooseFromList("ComboBox2", QStringLiteral("Parallelepiped"));
-    QVERIFY(d.Shows("Image1", QStringLiteral("Parallelepiped")));
-    QCOMPARE(d.Text("Edit2"), QString());
-    d.Type("Edit2", QStringLiteral("100"));
-    d.Type("Edit3", QStringLiteral("50"));
-    d.Type("Edit4", QStringLiteral("20"));
-    d.Type("CSpinEdit2", QStringLiteral("2"));
-    d.Click("BitBtn5");
-    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0002000000"));
-    QCOMPARE(d.Text("Edit7"), QStringLiteral("1.5748000000"));
+    d.ChooseFromList(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
+    QVERIFY(d.Shows(OBJECT_PANEL.picture, QStringLiteral("Parallelepiped")));
+    QCOMPARE(d.Text(OBJECT_PANEL.rows[0].entry), QString());
+    d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
+    d.Type(OBJECT_PANEL.rows[1].entry, QStringLiteral("50"));
+    d.Type(OBJECT_PANEL.rows[2].entry, QStringLiteral("20"));
+    d.Type(OBJECT_PANEL.quantity, QStringLiteral("2"));
+    d.Click(OBJECT_PANEL.addButton);
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0002000000"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5748000000"));
 
-    d.ChooseFromList("ComboBox3", QStringLiteral("Cylinder"));
-    d.Type("Edit8", QStringLiteral("10"));
-    d.Type("Edit9", QStringLiteral("20"));
-    d.Click("BitBtn7");
-    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0001984300"));
-    QCOMPARE(d.Text("Edit7"), QStringLiteral("1.5624000000"));
+    d.ChooseFromList(APERTURE_PANEL.typeBox, QStringLiteral("Cylinder"));
+    d.Type(APERTURE_PANEL.rows[0].entry, QStringLiteral("10"));
+    d.Type(APERTURE_PANEL.rows[1].entry, QStringLiteral("20"));
+    d.Click(APERTURE_PANEL.addButton);
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0001984300"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5624000000"));
 
-    d.Click("BitBtn2");
-    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0002000000"));
-    QCOMPARE(d.Text("Edit7"), QStringLiteral("1.5748000000"));
+    d.Click(FORM.undoButton);
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0002000000"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5748000000"));
 
-    d.Click("BitBtn3");
-    QCOMPARE(d.Text("Edit10"), QString());
-    QCOMPARE(d.Text("Edit7"), QString());
+    d.Click(FORM.resetButton);
+    QCOMPARE(d.Text(FORM.volumeField), QString());
+    QCOMPARE(d.Text(FORM.weightField), QString());
     QCOMPARE(d.form->State().Fields(), CalcFields{});
     QVERIFY(errors.texts.isEmpty());
 }
@@ -143,31 +145,27 @@ void TestWindowBehaviour::failingAddShowsOneError_data()
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("object, empty a") << "7874"
-                                     << "BitBtn5"
-                                     << ""
+    QTest::newRow("object, empty a") << "7874" << Name(OBJECT_PANEL.addButton) << ""
                                      << "5"
                                      << "'' is not a valid integer value.";
-    QTest::newRow("object, letters in b") << "7874"
-                                          << "BitBtn5"
-                                          << "5"
+    QTest::newRow("object, letters in b") << "7874" << Name(OBJECT_PANEL.addButton) << "5"
                                           << "5x"
                                           << "'5x' is not a valid integer value.";
-    QTest::newRow("object, bad density") << "7,8.5"
-                                         << "BitBtn5"
-                                         << "5"
+    QTest::newRow("object, bad density") << "7,8.5" << Name(OBJECT_PANEL.addButton) << "5"
                                          << "5"
                                          << "'7,8' is not a valid integer value.";
-    QTest::newRow("aperture, fraction piece") << "7874"
-                                              << "BitBtn7"
-                                              << "1.5x"
+    QTest::newRow("aperture, fraction piece") << "7874" << Name(APERTURE_PANEL.addButton) << "1.5x"
                                               << "5"
                                               << "'5x' is not a valid integer value.";
-    QTest::newRow("aperture, trailing blank") << "7874"
-                                              << "BitBtn7"
-                                              << "5"
+    QTest::newRow("aperture, trailing blank") << "7874" << Name(APERTURE_PANEL.addButton) << "5"
                                               << "5 "
                                               << "'5 ' is not a valid integer value.";
+    // The box's one text rule: what cannot be shown is replaced, a long piece shortened.
+    QTest::newRow("aperture, long b led by a direction override")
+        << "7874" << Name(APERTURE_PANEL.addButton) << "5" << QString(QChar(0x202E)) + QString("0123456789").repeated(7)
+        << QString::fromUtf8(
+               "'\uFFFD01234567890123456789012345678\u202612345678901234567890123456789' is not a valid "
+               "integer value.");
 }
 
 // A failure shows one error with a full stop; the result fields keep their texts and the
@@ -179,37 +177,37 @@ void TestWindowBehaviour::failingAddShowsOneError()
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(QString, message);
-    const bool object = button == QLatin1String("BitBtn5");
-    const char* typeBox = object ? "ComboBox2" : "ComboBox3";
-    const char* aEntry = object ? "Edit2" : "Edit8";
-    const char* bEntry = object ? "Edit3" : "Edit9";
+    const bool object = button == Name(OBJECT_PANEL.addButton);
+    std::string_view typeBox = object ? OBJECT_PANEL.typeBox : APERTURE_PANEL.typeBox;
+    std::string_view aEntry = object ? OBJECT_PANEL.rows[0].entry : APERTURE_PANEL.rows[0].entry;
+    std::string_view bEntry = object ? OBJECT_PANEL.rows[1].entry : APERTURE_PANEL.rows[1].entry;
 
     TErrorRecorder errors;
     TFormDriver d;
-    d.Type("Edit1", QStringLiteral("1000"));
+    d.Type(FORM.densityEntry, QStringLiteral("1000"));
     d.Choose(typeBox, QStringLiteral("Cylinder"));
     d.Type(aEntry, QStringLiteral("10"));
     d.Type(bEntry, QStringLiteral("1000"));
     d.Click(button.toLatin1().constData());
-    const QString volume = d.Text("Edit10");
-    const QString weight = d.Text("Edit7");
+    const QString volume = d.Text(FORM.volumeField);
+    const QString weight = d.Text(FORM.weightField);
     QVERIFY(!volume.isEmpty());
 
-    d.Type("Edit1", density);
+    d.Type(FORM.densityEntry, density);
     d.Type(aEntry, a);
-    d.Type(bEntry, b);
+    d.Paste(bEntry, b);
     d.Click(button.toLatin1().constData());
     QCOMPARE(errors.texts, QStringList{message});
     QCOMPARE(errors.captions, QStringList{ApplicationTitle(QCoreApplication::applicationFilePath())});
-    QCOMPARE(d.Text("Edit10"), volume);
-    QCOMPARE(d.Text("Edit7"), weight);
+    QCOMPARE(d.Text(FORM.volumeField), volume);
+    QCOMPARE(d.Text(FORM.weightField), weight);
 
-    d.Type("Edit1", QStringLiteral("1000"));
+    d.Type(FORM.densityEntry, QStringLiteral("1000"));
     d.Type(aEntry, QStringLiteral("10"));
     d.Type(bEntry, QStringLiteral("1000"));
     d.Click(button.toLatin1().constData());
     QCOMPARE(errors.texts.size(), 1);
-    QVERIFY(d.Text("Edit10") != volume);
+    QVERIFY(d.Text(FORM.volumeField) != volume);
 }
 
 void TestWindowBehaviour::typeChoice_data()
@@ -241,9 +239,9 @@ void TestWindowBehaviour::typeChoice_data()
     };
     // clang-format on
     for (const Solid& s : solids) {
-        QTest::addRow("object %s", s.type) << "ComboBox2" << s.type << s.picture << s.b << s.c;
+        QTest::addRow("object %s", s.type) << Name(OBJECT_PANEL.typeBox) << s.type << s.picture << s.b << s.c;
         if (s.aperture)
-            QTest::addRow("aperture %s", s.type) << "ComboBox3" << s.type << s.picture << s.b << s.c;
+            QTest::addRow("aperture %s", s.type) << Name(APERTURE_PANEL.typeBox) << s.type << s.picture << s.b << s.c;
     }
 }
 
@@ -256,12 +254,11 @@ void TestWindowBehaviour::typeChoice()
     QFETCH(QString, picture);
     QFETCH(bool, bShown);
     QFETCH(bool, cShown);
-    const bool object = box == QLatin1String("ComboBox2");
-    const char* image = object ? "Image1" : "Image2";
-    const char* spin = object ? "CSpinEdit2" : "CSpinEdit1";
-    const std::array<const char*, 3> entries =
-        object ? std::array{"Edit2", "Edit3", "Edit4"} : std::array{"Edit8", "Edit9", "Edit5"};
+    const bool object = box == Name(OBJECT_PANEL.typeBox);
+    std::string_view image = object ? OBJECT_PANEL.picture : APERTURE_PANEL.picture;
+    std::string_view spin = object ? OBJECT_PANEL.quantity : APERTURE_PANEL.quantity;
     const PanelNames& panel = object ? OBJECT_PANEL : APERTURE_PANEL;
+    const std::array entries{panel.rows[0].entry, panel.rows[1].entry, panel.rows[2].entry};
     const DimensionRowNames& bRow = panel.rows[1];
     const DimensionRowNames& cRow = panel.rows[2];
 
@@ -275,7 +272,7 @@ void TestWindowBehaviour::typeChoice()
         QCOMPARE(d.Find(name)->isVisible(), bShown);
     for (std::string_view name : {cRow.label, cRow.entry, cRow.unit})
         QCOMPARE(d.Find(name)->isVisible(), cShown);
-    for (const char* entry : entries)
+    for (std::string_view entry : entries)
         QCOMPARE(d.Text(entry), QString());
     QCOMPARE(d.Find<TCSpinEdit>(spin)->value(), 1);
 }
@@ -284,31 +281,31 @@ void TestWindowBehaviour::typeChoice()
 void TestWindowBehaviour::chooseByArrowKeys()
 {
     TFormDriver d;
-    auto* box = d.Find<QComboBox>("ComboBox3");
+    auto* box = d.Find<QComboBox>(APERTURE_PANEL.typeBox);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Down);
-    QCOMPARE(d.Text("ComboBox3"), QStringLiteral("Parallelepiped"));
-    QVERIFY(d.Find("Edit5")->isVisible());
-    QCOMPARE(d.Text("Edit5"), QString());
+    QCOMPARE(d.Text(APERTURE_PANEL.typeBox), QStringLiteral("Parallelepiped"));
+    QVERIFY(d.Find(APERTURE_PANEL.rows[2].entry)->isVisible());
+    QCOMPARE(d.Text(APERTURE_PANEL.rows[2].entry), QString());
     QTest::keyClick(box, Qt::Key_Down);
-    QCOMPARE(d.Text("ComboBox3"), QStringLiteral("Cylinder"));
-    QVERIFY(d.Shows("Image2", QStringLiteral("Cylinder")));
-    QVERIFY(!d.Find("Edit5")->isVisible());
+    QCOMPARE(d.Text(APERTURE_PANEL.typeBox), QStringLiteral("Cylinder"));
+    QVERIFY(d.Shows(APERTURE_PANEL.picture, QStringLiteral("Cylinder")));
+    QVERIFY(!d.Find(APERTURE_PANEL.rows[2].entry)->isVisible());
 }
 
 void TestWindowBehaviour::sphereThenCylinderShowsEmptyB()
 {
     TFormDriver d;
-    d.Choose("ComboBox3", QStringLiteral("Sphere"));
-    QVERIFY(!d.Find("Edit9")->isVisible());
-    QVERIFY(!d.Find("Edit5")->isVisible());
-    d.Type("Edit8", QStringLiteral("30"));
-    d.Choose("ComboBox3", QStringLiteral("Cylinder"));
-    QVERIFY(d.Find("Label17")->isVisible());
-    QVERIFY(d.Find("Edit9")->isVisible());
-    QVERIFY(!d.Find("Edit5")->isVisible());
-    QCOMPARE(d.Text("Edit8"), QString());
-    QCOMPARE(d.Text("Edit9"), QString());
+    d.Choose(APERTURE_PANEL.typeBox, QStringLiteral("Sphere"));
+    QVERIFY(!d.Find(APERTURE_PANEL.rows[1].entry)->isVisible());
+    QVERIFY(!d.Find(APERTURE_PANEL.rows[2].entry)->isVisible());
+    d.Type(APERTURE_PANEL.rows[0].entry, QStringLiteral("30"));
+    d.Choose(APERTURE_PANEL.typeBox, QStringLiteral("Cylinder"));
+    QVERIFY(d.Find(APERTURE_PANEL.rows[1].label)->isVisible());
+    QVERIFY(d.Find(APERTURE_PANEL.rows[1].entry)->isVisible());
+    QVERIFY(!d.Find(APERTURE_PANEL.rows[2].entry)->isVisible());
+    QCOMPARE(d.Text(APERTURE_PANEL.rows[0].entry), QString());
+    QCOMPARE(d.Text(APERTURE_PANEL.rows[1].entry), QString());
 }
 
 void TestWindowBehaviour::typingTypeNameLetterByLetter_data()
@@ -317,23 +314,17 @@ void TestWindowBehaviour::typingTypeNameLetterByLetter_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("picture");  // empty: no solid found, the box stays blank
 
-    QTest::newRow("object Cylinder") << "ComboBox2"
-                                     << "Cylinder"
+    QTest::newRow("object Cylinder") << Name(OBJECT_PANEL.typeBox) << "Cylinder"
                                      << "Cylinder";
-    QTest::newRow("object Part of sphere") << "ComboBox2"
-                                           << "Part of sphere"
+    QTest::newRow("object Part of sphere") << Name(OBJECT_PANEL.typeBox) << "Part of sphere"
                                            << "Part_of_sphere";
-    QTest::newRow("object lower case") << "ComboBox2"
-                                       << "cylinder"
+    QTest::newRow("object lower case") << Name(OBJECT_PANEL.typeBox) << "cylinder"
                                        << "";
-    QTest::newRow("object picture name") << "ComboBox2"
-                                         << "Part_of_sphere"
+    QTest::newRow("object picture name") << Name(OBJECT_PANEL.typeBox) << "Part_of_sphere"
                                          << "";
-    QTest::newRow("aperture Pipe") << "ComboBox3"
-                                   << "Pipe"
+    QTest::newRow("aperture Pipe") << Name(APERTURE_PANEL.typeBox) << "Pipe"
                                    << "";
-    QTest::newRow("aperture Truncated cone") << "ComboBox3"
-                                             << "Truncated cone"
+    QTest::newRow("aperture Truncated cone") << Name(APERTURE_PANEL.typeBox) << "Truncated cone"
                                              << "Truncated_cone";
 }
 
@@ -344,9 +335,9 @@ void TestWindowBehaviour::typingTypeNameLetterByLetter()
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, picture);
-    const bool object = box == QLatin1String("ComboBox2");
-    const char* image = object ? "Image1" : "Image2";
-    const char* aEntry = object ? "Edit2" : "Edit8";
+    const bool object = box == Name(OBJECT_PANEL.typeBox);
+    std::string_view image = object ? OBJECT_PANEL.picture : APERTURE_PANEL.picture;
+    std::string_view aEntry = object ? OBJECT_PANEL.rows[0].entry : APERTURE_PANEL.rows[0].entry;
 
     TFormDriver d;
     auto* combo = d.Find<QComboBox>(box.toLatin1().constData());
@@ -365,13 +356,13 @@ void TestWindowBehaviour::typingTypeNameLetterByLetter()
 void TestWindowBehaviour::enterAddsNoItem()
 {
     TFormDriver d;
-    auto* combo = d.Find<QComboBox>("ComboBox1");
+    auto* combo = d.Find<QComboBox>(FORM.materialBox);
     const int items = combo->count();
-    d.Type("ComboBox1", QStringLiteral("Unobtainium"));
+    d.Type(FORM.materialBox, QStringLiteral("Unobtainium"));
     QTest::keyClick(combo, Qt::Key_Return);
     QCOMPARE(combo->count(), items);
     QCOMPARE(combo->currentText(), QStringLiteral("Unobtainium"));
-    QCOMPARE(d.Text("Edit1"), QStringLiteral("0"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("0"));
 }
 
 // A type the box does not know shows no solid: the blank drawing and every row, as after
@@ -379,28 +370,32 @@ void TestWindowBehaviour::enterAddsNoItem()
 void TestWindowBehaviour::unknownTypeShowsTheBlankDrawing()
 {
     TFormDriver d;
-    d.Choose("ComboBox3", QStringLiteral("Cylinder"));
-    QVERIFY(d.Shows("Image2", QStringLiteral("Cylinder")));
-    QVERIFY(d.Find("Edit5")->isHidden());
-    d.Type("ComboBox3", QStringLiteral("Cylnder"));
-    QVERIFY(d.Shows("Image2", QStringLiteral("Zero")));
-    for (const char* row : {"Label16", "Edit8", "Label17", "Edit9", "Label8", "Edit5", "Label13"})
-        QVERIFY2(!d.Find(row)->isHidden(), row);
-    QCOMPARE(d.Find("Image2")->accessibleName(), QStringLiteral("No solid is named 'Cylnder'; the drawing is blank"));
+    d.Choose(APERTURE_PANEL.typeBox, QStringLiteral("Cylinder"));
+    QVERIFY(d.Shows(APERTURE_PANEL.picture, QStringLiteral("Cylinder")));
+    QVERIFY(d.Find(APERTURE_PANEL.rows[2].entry)->isHidden());
+    d.Type(APERTURE_PANEL.typeBox, QStringLiteral("Cylnder"));
+    QVERIFY(d.Shows(APERTURE_PANEL.picture, QStringLiteral("Zero")));
+    for (std::string_view row :
+         {APERTURE_PANEL.rows[0].label, APERTURE_PANEL.rows[0].entry, APERTURE_PANEL.rows[1].label,
+          APERTURE_PANEL.rows[1].entry, APERTURE_PANEL.rows[2].label, APERTURE_PANEL.rows[2].entry,
+          APERTURE_PANEL.rows[2].unit})
+        QVERIFY2(!d.Find(row)->isHidden(), qPrintable(Name(row)));
+    QCOMPARE(d.Find(APERTURE_PANEL.picture)->accessibleName(),
+             QStringLiteral("No solid is named 'Cylnder'; the drawing is blank"));
 
-    d.Type("Edit1", QStringLiteral("7874"));
-    d.Type("Edit8", QStringLiteral("10"));
-    d.Type("Edit9", QStringLiteral("20"));
-    d.Click("BitBtn7");
-    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0000000000"));
-    QCOMPARE(d.Text("Edit7"), QStringLiteral("0.0000000000"));
+    d.Type(FORM.densityEntry, QStringLiteral("7874"));
+    d.Type(APERTURE_PANEL.rows[0].entry, QStringLiteral("10"));
+    d.Type(APERTURE_PANEL.rows[1].entry, QStringLiteral("20"));
+    d.Click(APERTURE_PANEL.addButton);
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0000000000"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.0000000000"));
     QTRY_COMPARE(d.Find("Notice")->accessibleName(),
                  QStringLiteral("Nothing added: no solid is named 'Cylnder'. Worked out again: weight 0 kilograms, "
                                 "volume 0 cubic metres"));
 
-    d.Type("ComboBox3", QStringLiteral("Cylinder"));
-    QVERIFY(d.Shows("Image2", QStringLiteral("Cylinder")));
-    QVERIFY(d.Find("Edit5")->isHidden());
+    d.Type(APERTURE_PANEL.typeBox, QStringLiteral("Cylinder"));
+    QVERIFY(d.Shows(APERTURE_PANEL.picture, QStringLiteral("Cylinder")));
+    QVERIFY(d.Find(APERTURE_PANEL.rows[2].entry)->isHidden());
 }
 
 void TestWindowBehaviour::enterPressesTheFocusedButton_data()
@@ -418,11 +413,11 @@ void TestWindowBehaviour::enterPressesTheFocusedButton()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     TFormDriver d;
-    auto* undo = d.Find<QPushButton>("BitBtn2");
+    auto* undo = d.Find<QPushButton>(FORM.undoButton);
     undo->setFocus();
     QTest::keyClick(undo, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
-    QCOMPARE(d.Text("Edit7"), QStringLiteral("0.0000000000"));
-    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0000000000"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.0000000000"));
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0000000000"));
 }
 
 void TestWindowBehaviour::enterInTheLastShownEntryAdds_data()
@@ -432,30 +427,18 @@ void TestWindowBehaviour::enterInTheLastShownEntryAdds_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("volume");  // empty: nothing was added
 
-    QTest::newRow("object box, in c") << "ComboBox2"
-                                      << "Parallelepiped"
-                                      << "Edit4"
-                                      << "0.0000010000";
-    QTest::newRow("object box, in a") << "ComboBox2"
-                                      << "Parallelepiped"
-                                      << "Edit2"
-                                      << "";
-    QTest::newRow("object box, in b") << "ComboBox2"
-                                      << "Parallelepiped"
-                                      << "Edit3"
-                                      << "";
-    QTest::newRow("object cylinder, in b") << "ComboBox2"
-                                           << "Cylinder"
-                                           << "Edit3"
-                                           << "0.0000007854";
-    QTest::newRow("aperture cylinder, in b") << "ComboBox3"
-                                             << "Cylinder"
-                                             << "Edit9"
-                                             << "-0.0000007854";
-    QTest::newRow("aperture sphere, in a") << "ComboBox3"
-                                           << "Sphere"
-                                           << "Edit8"
-                                           << "-0.0000005236";
+    QTest::newRow("object box, in c") << Name(OBJECT_PANEL.typeBox) << "Parallelepiped"
+                                      << Name(OBJECT_PANEL.rows[2].entry) << "0.0000010000";
+    QTest::newRow("object box, in a") << Name(OBJECT_PANEL.typeBox) << "Parallelepiped"
+                                      << Name(OBJECT_PANEL.rows[0].entry) << "";
+    QTest::newRow("object box, in b") << Name(OBJECT_PANEL.typeBox) << "Parallelepiped"
+                                      << Name(OBJECT_PANEL.rows[1].entry) << "";
+    QTest::newRow("object cylinder, in b")
+        << Name(OBJECT_PANEL.typeBox) << "Cylinder" << Name(OBJECT_PANEL.rows[1].entry) << "0.0000007854";
+    QTest::newRow("aperture cylinder, in b")
+        << Name(APERTURE_PANEL.typeBox) << "Cylinder" << Name(APERTURE_PANEL.rows[1].entry) << "-0.0000007854";
+    QTest::newRow("aperture sphere, in a")
+        << Name(APERTURE_PANEL.typeBox) << "Sphere" << Name(APERTURE_PANEL.rows[0].entry) << "-0.0000005236";
 }
 
 void TestWindowBehaviour::enterInTheLastShownEntryAdds()
@@ -465,46 +448,49 @@ void TestWindowBehaviour::enterInTheLastShownEntryAdds()
     QFETCH(QString, entry);
     QFETCH(QString, volume);
     TFormDriver d;
-    const bool object = box == QLatin1String("ComboBox2");
+    const bool object = box == Name(OBJECT_PANEL.typeBox);
     d.Choose(box.toLatin1().constData(), type);
-    for (const char* name : object ? std::array{"Edit2", "Edit3", "Edit4"} : std::array{"Edit8", "Edit9", "Edit5"}) {
+    for (std::string_view name :
+         object
+             ? std::array{OBJECT_PANEL.rows[0].entry, OBJECT_PANEL.rows[1].entry, OBJECT_PANEL.rows[2].entry}
+             : std::array{APERTURE_PANEL.rows[0].entry, APERTURE_PANEL.rows[1].entry, APERTURE_PANEL.rows[2].entry}) {
         if (!d.Find(name)->isHidden())
             d.Type(name, QStringLiteral("10"));
     }
     auto* pressed = d.Find<QLineEdit>(entry.toLatin1().constData());
     pressed->setFocus();
     QTest::keyClick(pressed, Qt::Key_Return);
-    QCOMPARE(d.Text("Edit10"), volume);
+    QCOMPARE(d.Text(FORM.volumeField), volume);
 }
 
 void TestWindowBehaviour::garbageInHiddenEntry()
 {
     TErrorRecorder errors;
     TFormDriver d;
-    d.Type("Edit1", QStringLiteral("1000"));
+    d.Type(FORM.densityEntry, QStringLiteral("1000"));
     EnterObject(d, QStringLiteral("Cylinder"), QStringLiteral("10"), QStringLiteral("1000"), QString(),
                 QStringLiteral("1"));
-    d.Find<QLineEdit>("Edit4")->setText(QStringLiteral("garbage"));
-    d.Click("BitBtn5");
+    d.Find<QLineEdit>(OBJECT_PANEL.rows[2].entry)->setText(QStringLiteral("garbage"));
+    d.Click(OBJECT_PANEL.addButton);
     QVERIFY(errors.texts.isEmpty());
-    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0000785400"));
-    QCOMPARE(d.Text("Edit7"), QStringLiteral("0.0785400000"));
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0000785400"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.0785400000"));
 }
 
 void TestWindowBehaviour::undoAfterMaterialChange()
 {
     TFormDriver d;
-    d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
+    d.Choose(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
     EnterObject(d, QStringLiteral("Parallelepiped"), QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("20"),
                 QStringLiteral("2"));
-    d.Click("BitBtn5");
-    d.Choose("ComboBox1", QStringLiteral("Gold ( Au )"));
-    QCOMPARE(d.Text("Edit1"), QStringLiteral("19320"));
-    d.Click("BitBtn2");
-    QCOMPARE(d.Text("Edit1"), QStringLiteral("19320"));
+    d.Click(OBJECT_PANEL.addButton);
+    d.Choose(FORM.materialBox, QStringLiteral("Gold ( Au )"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("19320"));
+    d.Click(FORM.undoButton);
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("19320"));
     QCOMPARE(d.form->State().Density(), 19320.0f);
-    QCOMPARE(d.Text("Edit10"), QStringLiteral("0.0000000000"));
-    QCOMPARE(d.Text("Edit7"), QStringLiteral("0.0000000000"));
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0000000000"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.0000000000"));
 }
 
 // After a run that changed every kind of control, Reset gives what a fresh window shows.
@@ -514,16 +500,16 @@ void TestWindowBehaviour::resetGivesStartState()
     const QMap<QString, QString> start = VisibleState(fresh);
 
     TFormDriver d;
-    d.Choose("ComboBox1", QStringLiteral("Brass"));
+    d.Choose(FORM.materialBox, QStringLiteral("Brass"));
     EnterObject(d, QStringLiteral("Parallelepiped"), QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("20"),
                 QStringLiteral("3"));
-    d.Click("BitBtn5");
-    d.Choose("ComboBox2", QStringLiteral("Sphere"));
-    d.Choose("ComboBox3", QStringLiteral("Cone"));
-    d.Type("CSpinEdit1", QStringLiteral("4"));
+    d.Click(OBJECT_PANEL.addButton);
+    d.Choose(OBJECT_PANEL.typeBox, QStringLiteral("Sphere"));
+    d.Choose(APERTURE_PANEL.typeBox, QStringLiteral("Cone"));
+    d.Type(APERTURE_PANEL.quantity, QStringLiteral("4"));
     QVERIFY(VisibleState(d) != start);
 
-    d.Click("BitBtn3");
+    d.Click(FORM.resetButton);
     QCOMPARE(VisibleState(d), start);
     QCOMPARE(d.form->State().Fields(), CalcFields{});
 }
@@ -531,11 +517,11 @@ void TestWindowBehaviour::resetGivesStartState()
 void TestWindowBehaviour::quantityOutOfRangeIsClampedBeforeAdd()
 {
     TFormDriver d;
-    d.Type("Edit1", QStringLiteral("1000"));
+    d.Type(FORM.densityEntry, QStringLiteral("1000"));
     EnterObject(d, QStringLiteral("Parallelepiped"), QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("10"),
                 QStringLiteral("5000"));
-    d.Click("BitBtn5");
-    QCOMPARE(d.Text("CSpinEdit2"), QStringLiteral("1000"));
+    d.Click(OBJECT_PANEL.addButton);
+    QCOMPARE(d.Text(OBJECT_PANEL.quantity), QStringLiteral("1000"));
     QCOMPARE(d.form->State().Fields().objectQuantity, 1000.0f);
 }
 
@@ -543,17 +529,17 @@ void TestWindowBehaviour::commaLocale()
 {
     TFormDriver d;
     d.form->ReadDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
-    d.Type("Edit1", QStringLiteral("7,85"));
+    d.Type(FORM.densityEntry, QStringLiteral("7,85"));
     EnterObject(d, QStringLiteral("Parallelepiped"), QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("20"),
                 QStringLiteral("2"));
-    d.Click("BitBtn5");
-    QCOMPARE(d.Text("Edit10"), QStringLiteral("0,0002000000"));
-    d.Choose("ComboBox1", QStringLiteral("Other"));
+    d.Click(OBJECT_PANEL.addButton);
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0,0002000000"));
+    d.Choose(FORM.materialBox, QStringLiteral("Other"));
     // The float nearest 7.85 comes back as the text that reads back to it, with the comma.
-    QCOMPARE(d.Text("Edit1"), QStringLiteral("7,85"));
-    d.Choose("ComboBox1", QStringLiteral("Iron ( Fe )"));
-    d.Click("BitBtn5");
-    QCOMPARE(d.Text("Edit7"), QStringLiteral("3,1496000000"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("7,85"));
+    d.Choose(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
+    d.Click(OBJECT_PANEL.addButton);
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("3,1496000000"));
 }
 
 void TestWindowBehaviour::localeChangeRereadsSystemLocale()
@@ -570,14 +556,14 @@ void TestWindowBehaviour::helpOpensOneViewer()
 {
     TFormDriver d;
     QVERIFY(d.help.FileName().isEmpty());
-    d.Click("BitBtn1");
+    d.Click(FORM.helpButton);
     QCOMPARE(d.help.FileName(), QString::fromLatin1(THelpViewerOwner::FILE_NAME));
     THelpViewer* viewer = d.help.Viewer();
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
 
     d.form->activateWindow();
-    d.Click("BitBtn1");
+    d.Click(FORM.helpButton);
     QCOMPARE(d.help.Viewer(), viewer);
     QVERIFY(viewer->isVisible());
 
@@ -588,7 +574,7 @@ void TestWindowBehaviour::helpOpensOneViewer()
 void TestWindowBehaviour::exitClosesWindow()
 {
     TFormDriver d;
-    d.Click("BitBtn4");
+    d.Click(FORM.exitButton);
     QVERIFY(!d.form->isVisible());
 }
 

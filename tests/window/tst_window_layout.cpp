@@ -203,7 +203,7 @@ void TestWindowLayout::fonts()
     QVERIFY2(QStringList({"MS Sans Serif", "Liberation Sans", "Arial"}).contains(base.family()),
              qPrintable(base.family()));
     // The type box's own entry shows the bold text too.
-    QVERIFY(QFontInfo(d.Find<QComboBox>("ComboBox2")->lineEdit()->font()).bold());
+    QVERIFY(QFontInfo(d.Find<QComboBox>(OBJECT_PANEL.typeBox)->lineEdit()->font()).bold());
 }
 
 void TestWindowLayout::window()
@@ -215,7 +215,7 @@ void TestWindowLayout::window()
     QCOMPARE(d.form->size(), QSize(571, 459));
     // What the user sees: the window, group boxes and labels in pale green, the entries white.
     const QImage shown = d.form->grab().toImage();
-    const auto colourAt = [&](const char* name, QPoint inside) {
+    const auto colourAt = [&](std::string_view name, QPoint inside) {
         return QColor(shown.pixel(d.Find(name)->mapTo(d.form.get(), inside)));
     };
     const QColor green(192, 220, 192);
@@ -223,10 +223,10 @@ void TestWindowLayout::window()
     QCOMPARE(colourAt("GroupBox1", QPoint(175, 215)), green);
     QCOMPARE(colourAt("Label9", QPoint(1, 12)), green);
     QCOMPARE(colourAt("Label15", QPoint(19, 1)), green);
-    QCOMPARE(colourAt("Edit2", QPoint(45, 10)), QColor(Qt::white));
-    QCOMPARE(colourAt("Edit10", QPoint(140, 14)), QColor(Qt::white));
-    QCOMPARE(colourAt("ComboBox1", QPoint(150, 10)), QColor(Qt::white));
-    QCOMPARE(colourAt("CSpinEdit1", QPoint(30, 4)), QColor(Qt::white));
+    QCOMPARE(colourAt(OBJECT_PANEL.rows[0].entry, QPoint(45, 10)), QColor(Qt::white));
+    QCOMPARE(colourAt(FORM.volumeField, QPoint(140, 14)), QColor(Qt::white));
+    QCOMPARE(colourAt(FORM.materialBox, QPoint(150, 10)), QColor(Qt::white));
+    QCOMPARE(colourAt(APERTURE_PANEL.quantity, QPoint(30, 4)), QColor(Qt::white));
     QVERIFY(d.form->layout() == nullptr);
 
     d.form->hide();
@@ -275,18 +275,18 @@ void TestWindowLayout::lists_data()
     QTest::addColumn<QStringList>("items");
 
     // clang-format off
-    QTest::newRow("materials") << "ComboBox1"
+    QTest::newRow("materials") << Name(FORM.materialBox)
                                << QStringList{"Iron ( Fe )",   "Aluminium ( Al )", "Copper ( Cu )", "Bronze",
                                               "Brass",         "Silver ( Ag )",    "Gold ( Au )",   "Lead ( Pb )",
                                               "Magnesium ( Mg )", "Tin ( Sn )",    "Zinc ( Zn )",   "Mercury ( Hg )",
                                               "Concrete",      "Brick",            "Ice",           "Glass",
                                               "Benzine",       "Water",            "Oil",           "Spirit",
                                               "Other"};
-    QTest::newRow("object types") << "ComboBox2"
+    QTest::newRow("object types") << Name(OBJECT_PANEL.typeBox)
                                   << QStringList{"Parallelepiped", "Cylinder", "Pipe",           "Prism1",
                                                  "Prism2",         "Hexahedron", "Sphere",       "Part of sphere",
                                                  "Cone",           "Truncated cone", "Pyramid"};
-    QTest::newRow("aperture types") << "ComboBox3"
+    QTest::newRow("aperture types") << Name(APERTURE_PANEL.typeBox)
                                     << QStringList{"Parallelepiped", "Cylinder", "Prism1",         "Prism2",
                                                    "Hexahedron",     "Sphere",   "Part of sphere", "Cone",
                                                    "Truncated cone", "Pyramid"};
@@ -304,12 +304,12 @@ void TestWindowLayout::lists()
 void TestWindowLayout::typeBoxesNeitherCompleteNorInsert()
 {
     TFormDriver d;
-    for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3"}) {
+    for (std::string_view name : {FORM.materialBox, OBJECT_PANEL.typeBox, APERTURE_PANEL.typeBox}) {
         auto* box = d.Find<QComboBox>(name);
         QVERIFY(box->isEditable());
         QCOMPARE(box->completer(), nullptr);
         QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
-        QVERIFY2(!box->accessibleDescription().isEmpty(), name);
+        QVERIFY2(!box->accessibleDescription().isEmpty(), qPrintable(Name(name)));
     }
 }
 
@@ -321,12 +321,12 @@ void TestWindowLayout::buttons_data()
     QTest::addColumn<int>("spacing");
 
     // clang-format off
-    QTest::newRow("help") << "BitBtn1" << "help" << 18 << 5;
-    QTest::newRow("reset") << "BitBtn3" << "reset" << 16 << 5;
-    QTest::newRow("undo") << "BitBtn2" << "undo" << 16 << 5;
-    QTest::newRow("exit") << "BitBtn4" << "exit" << 16 << 5;
-    QTest::newRow("add object") << "BitBtn5" << "add" << 16 << 10;
-    QTest::newRow("add aperture") << "BitBtn7" << "add" << 16 << 10;
+    QTest::newRow("help") << Name(FORM.helpButton) << "help" << 18 << 5;
+    QTest::newRow("reset") << Name(FORM.resetButton) << "reset" << 16 << 5;
+    QTest::newRow("undo") << Name(FORM.undoButton) << "undo" << 16 << 5;
+    QTest::newRow("exit") << Name(FORM.exitButton) << "exit" << 16 << 5;
+    QTest::newRow("add object") << Name(OBJECT_PANEL.addButton) << "add" << 16 << 10;
+    QTest::newRow("add aperture") << Name(APERTURE_PANEL.addButton) << "add" << 16 << 10;
     // clang-format on
 }
 
@@ -351,7 +351,7 @@ void TestWindowLayout::buttons()
 void TestWindowLayout::helpMnemonic()
 {
     TFormDriver d;
-    QCOMPARE(d.Find<QPushButton>("BitBtn1")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_H));
+    QCOMPARE(d.Find<QPushButton>(FORM.helpButton)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_H));
 }
 
 PONDRIX_WINDOW_TEST_MAIN(TestWindowLayout)

@@ -4,10 +4,10 @@
 
 #include "format/materials_path.h"
 #include "window/files/regular_file.h"
+#include "window/files/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,8 +35,6 @@ format::TMaterialsFile ReadOwnMaterialsFile(const QString& path)
     return format::ReadMaterialsFile(std::string_view(bytes.bytes.constData(), std::size_t(bytes.bytes.size())));
 }
 
-// The file is written unbuffered, so that a failed write shows at the write that failed and
-// never only at a commit that would then replace the old file anyway.
 QString WriteOwnMaterialsFile(const QString& path, const OwnMaterials& materials, const std::string& decimalSeparator)
 {
     if (path.isEmpty())
@@ -45,23 +43,12 @@ QString WriteOwnMaterialsFile(const QString& path, const OwnMaterials& materials
     std::filesystem::create_directories(QFile::encodeName(QFileInfo(path).path()).toStdString(), made);
     if (made)
         return QStringLiteral("its folder cannot be made (%1)").arg(QString::fromStdString(made.message()).toLower());
-
     std::ostringstream text;
     format::WriteMaterialsFile(text, materials, decimalSeparator);
     const std::string bytes = text.str();
-    QSaveFile file(path);
-    const auto failed = [&file] {
-        return QStringLiteral("it cannot be written (%1)").arg(file.errorString().toLower());
-    };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed();
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.flush()) {
-        const QString reason = failed();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return failed();
+    const QString fault = WriteWholeFile(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    if (!fault.isEmpty())
+        return QStringLiteral("it cannot be written (%1)").arg(fault.toLower());
     return {};
 }
 

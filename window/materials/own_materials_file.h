@@ -21,8 +21,8 @@ QString UserMaterialsFile();
 // file as a whole.
 format::TMaterialsFile ReadOwnMaterialsFile(const QString& path);
 
-// Writes the materials whole, replacing the old file only once every byte is written and
-// flushed, making the folder first where it is missing. Returns why not, empty once written.
+// Writes the materials whole (WriteWholeFile), making the folder first where it is missing.
+// Returns why not, empty once written.
 QString WriteOwnMaterialsFile(const QString& path, const OwnMaterials& materials, const std::string& decimalSeparator);
 
 }  // namespace pondrix
