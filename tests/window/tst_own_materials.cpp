@@ -250,6 +250,7 @@ private slots:
     void openedListWithAnotherDensityIsOneBox();
     void dialogIsDrivenByKeys();
     void cancelWritesNothing();
+    void removingTheChosenMaterialKeepsTheBoxText();
     void faultyRowsAreNamedAndNothingIsWritten();
     void commonMaterialsSkipNamesAlreadyThere();
     void cellsAndButtonsHaveAccessibleNames();
@@ -647,6 +648,29 @@ void TestOwnMaterials::cancelWritesNothing()
     QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
     QCOMPARE(config.Read(), QByteArray("material;density\nPEEK;1310\n"));
     QCOMPARE(Items(d), BoxWith({QStringLiteral("PEEK")}));
+    QCOMPARE(errors.texts, QStringList());
+}
+
+// The box keeps its text even when the material it names is no longer one of its items.
+void TestOwnMaterials::removingTheChosenMaterialKeepsTheBoxText()
+{
+    TConfigFolder config;
+    config.Write("material,density\nPEEK,1310\n");
+    TErrorRecorder errors;
+    TFormDriver d;
+    UseMaterialBox(d);
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("PEEK"));
+    TMaterialsDialog* dialog = OpenDialogByKeys(d);
+    QVERIFY(dialog);
+    Mnemonic(Qt::Key_R);
+    QCOMPARE(TableOf(dialog)->rowCount(), 0);
+    Key(Qt::Key_Return);
+    QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+    QCOMPARE(config.Read(), QByteArray("material,density\n"));
+    QCOMPARE(Items(d), BoxWith({}));
+    QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("PEEK"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1310"));
+    QCOMPARE(d.form->CurrentSession().Steps().size(), std::size_t(1));
     QCOMPARE(errors.texts, QStringList());
 }
 
