@@ -22,7 +22,7 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 
 }  // namespace
 
-// Only the path is worked out here; the file is read at the first use of the box.
+// Nothing is read while the window starts: the file waits for the first use of the box.
 TOwnMaterials::TOwnMaterials(QComboBox& box, Session& session, QWidget& window)
     : QObject(&window), box_(box), session_(session), window_(window)
 {
