@@ -68,7 +68,9 @@ void TOwnMaterials::Read()
 }
 
 // The own materials take the places between the built-in materials and "Other"; the box's
-// text stays as it was, and no change of it is signalled, as the material was not chosen.
+// text stays as it was, and no change of it is signalled, as the material was not chosen. The
+// text is set again only where a removed item took it away: a screen reader would otherwise
+// hear it replaced, on the box's first focus ahead of the focus itself.
 void TOwnMaterials::Show(OwnMaterials materials)
 {
     const QSignalBlocker quiet(&box_);
@@ -78,8 +80,10 @@ void TOwnMaterials::Show(OwnMaterials materials)
         box_.removeItem(builtIn);
     for (std::size_t i = 0; i < materials.size(); ++i)
         box_.insertItem(builtIn + int(i), Q(materials[i].name));
-    box_.setCurrentIndex(box_.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    box_.setEditText(text);
+    if (box_.currentText() != text) {
+        box_.setCurrentIndex(box_.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        box_.setEditText(text);
+    }
     session_.SetMaterials(MaterialCatalogue(std::move(materials)));
 }
 
