@@ -21,9 +21,18 @@ void ReadUsedDimensions(const ShapeInfo& info, std::string_view bText, std::stri
     if (info.usesC) dims.c = ReadNumber(cText);
 }
 
+void CalcState::TakeSnapshot()
+{
+    fields_.undoWeight = fields_.weight;
+    fields_.undoVolume = fields_.volume;
+    undoWeighedDensity_ = weighedDensity_;
+    ++snapshots_;
+}
+
 void CalcState::Reweigh()
 {
     fields_.weight = static_cast<float>(static_cast<long double>(fields_.volume) * fields_.density);
+    weighedDensity_ = fields_.density;
 }
 
 void CalcState::AddObject(std::string_view densityText, int objectQuantity, std::string_view typeText,
@@ -49,13 +58,12 @@ void CalcState::AddSolid(ShapeSide side, std::string_view densityText, int quant
     float& count = adds ? fields_.objectQuantity : fields_.apertureQuantity;
     fields_.density = ReadNumber(densityText);
     if (adds) count = ReadQuantity(quantity);
-    fields_.undoWeight = fields_.weight;
-    fields_.undoVolume = fields_.volume;
+    TakeSnapshot();
     dims.a = ReadNumber(aText);
     if (!adds) count = ReadQuantity(quantity);
     if (const auto kind = FindShape(typeText, side)) {
         ReadUsedDimensions(InfoOf(*kind), bText, cText, dims);
-        const long double solid = ShapeVolume(*kind, dims) * count * MM3_TO_M3;
+        const long double solid = SolidsCubicMetres(*kind, dims, count);
         fields_.volume = static_cast<float>(adds ? solid + fields_.volume : fields_.volume - solid);
     }
     Reweigh();
@@ -65,8 +73,14 @@ void CalcState::UndoLast()
 {
     fields_.weight = fields_.undoWeight;
     fields_.volume = fields_.undoVolume;
+    weighedDensity_ = undoWeighedDensity_;
 }
 
-void CalcState::ResetAll() { fields_ = CalcFields{}; }
+void CalcState::ResetAll()
+{
+    fields_ = CalcFields{};
+    weighedDensity_.reset();
+    undoWeighedDensity_.reset();
+}
 
 }  // namespace pondrix

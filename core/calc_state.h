@@ -5,6 +5,8 @@
 
 #include "core/shapes.h"
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace pondrix {
@@ -49,10 +51,22 @@ public:
     float Density() const { return fields_.density; }
     const CalcFields& Fields() const { return fields_; }
 
+    // The density the weight was worked out with: the one read by the add that last worked it
+    // out, or the one that went with the weight undo put back. None while no add has worked a
+    // weight out since the start or the last reset.
+    std::optional<float> WeighedDensity() const { return weighedDensity_; }
+    // How many undo snapshots the adds have taken since the state was made, so that a caller
+    // that keeps more of each step than the state does can follow what undo puts back.
+    std::uint64_t Snapshots() const { return snapshots_; }
+
 private:
+    void TakeSnapshot();
     void Reweigh();
 
     CalcFields fields_;
+    std::optional<float> weighedDensity_;
+    std::optional<float> undoWeighedDensity_;
+    std::uint64_t snapshots_ = 0;
 };
 
 // Reads b, then c, into the dimensions where the solid uses them; a ConversionError leaves

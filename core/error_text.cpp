@@ -4,8 +4,6 @@
 
 #include "core/utf8_text.h"
 
-#include <algorithm>
-
 namespace pondrix {
 
 namespace {
@@ -26,7 +24,7 @@ std::string ErrorBoxText(std::string_view message)
 {
     std::u32string text = DecodeUtf8(message);
     const bool fullStop = !text.empty() && text.back() > U'.';
-    std::ranges::replace_if(text, IsUnreadable, REPLACEMENT_CHARACTER);
+    text = ShowableText(text);
     ShortenQuotedPiece(text);
     if (fullStop) text += U'.';
     return EncodeUtf8(text);

@@ -134,4 +134,9 @@ long double ShapeVolume(ShapeKind kind, const Dimensions& dims)
     return 0;
 }
 
+long double SolidsCubicMetres(ShapeKind kind, const Dimensions& dims, float quantity)
+{
+    return ShapeVolume(kind, dims) * quantity * MM3_TO_M3;
+}
+
 }  // namespace pondrix

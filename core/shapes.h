@@ -81,4 +81,8 @@ std::optional<ShapeKind> FindShape(std::string_view text, ShapeSide side);
 // Throws GeometryError for a Prism2 whose slanted side is shorter than half its base.
 long double ShapeVolume(ShapeKind kind, const Dimensions& dims);
 
+// The volume in cubic metres of that many such solids: the volume rule continued with the
+// quantity and MM3_TO_M3 in the same left-to-right chain, as an add takes it.
+long double SolidsCubicMetres(ShapeKind kind, const Dimensions& dims, float quantity);
+
 }  // namespace pondrix

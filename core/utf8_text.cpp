@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/utf8_text.h"
 
+#include "core/internal/code_ranges.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -13,10 +15,7 @@ namespace {
 
 constexpr char32_t ELLIPSIS = U'\u2026';
 
-struct CodeRange {
-    char32_t first;
-    char32_t last;
-};
+using internal::CodeRange;
 
 // The format characters (general category Cf) and the line and paragraph separators of
 // Unicode 15, in ascending order.
@@ -67,19 +66,6 @@ std::optional<Decoded> DecodeFirst(std::string_view text)
     return Decoded{codePoint, length};
 }
 
-// Calls visit(code point, its bytes) for each character; a byte that starts no well-formed
-// sequence is visited alone as U+FFFD.
-template <typename Visit>
-void ForEachCharacter(std::string_view text, Visit visit)
-{
-    while (!text.empty()) {
-        const auto decoded = DecodeFirst(text);
-        const std::size_t length = decoded ? decoded->length : 1;
-        visit(decoded ? decoded->codePoint : REPLACEMENT_CHARACTER, text.substr(0, length), decoded.has_value());
-        text.remove_prefix(length);
-    }
-}
-
 }  // namespace
 
 bool IsUtf8(std::string_view text)
@@ -96,7 +82,12 @@ std::u32string DecodeUtf8(std::string_view text)
 {
     std::u32string decoded;
     decoded.reserve(text.size());
-    ForEachCharacter(text, [&](char32_t c, std::string_view, bool) { decoded += c; });
+    while (!text.empty()) {
+        // A byte that starts no well-formed sequence is one U+FFFD.
+        const auto character = DecodeFirst(text);
+        decoded += character ? character->codePoint : REPLACEMENT_CHARACTER;
+        text.remove_prefix(character ? character->length : 1);
+    }
     return decoded;
 }
 
@@ -128,8 +119,26 @@ bool IsUnreadable(char32_t c)
 {
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;  // controls; NUL would end the text
     if (c >= 0xD800 && c <= 0xDFFF) return true;            // lone surrogates
-    const auto range = std::ranges::upper_bound(UNREADABLE_RANGES, c, {}, &CodeRange::first);
-    return range != UNREADABLE_RANGES.begin() && c <= std::prev(range)->last;
+    return internal::InRanges(UNREADABLE_RANGES, c);
+}
+
+std::u32string CappedMarks(std::u32string_view text)
+{
+    std::u32string capped;
+    capped.reserve(text.size());
+    std::size_t run = 0;
+    for (const char32_t c : text) {
+        run = IsCombiningMark(c) ? run + 1 : 0;
+        if (run <= MARKS_SHOWN) capped += c;
+    }
+    return capped;
+}
+
+std::u32string ShowableText(std::u32string_view text)
+{
+    std::u32string showable(text);
+    std::ranges::replace_if(showable, IsUnreadable, REPLACEMENT_CHARACTER);
+    return CappedMarks(showable);
 }
 
 std::u32string ShortenedPiece(std::u32string_view piece)
@@ -142,29 +151,24 @@ std::u32string ShortenedPiece(std::u32string_view piece)
 
 std::string ShortenedPiece(std::string_view piece) { return EncodeUtf8(ShortenedPiece(DecodeUtf8(piece))); }
 
+std::string ShownPiece(std::string_view piece) { return EncodeUtf8(ShortenedPiece(ShowableText(DecodeUtf8(piece)))); }
+
 std::string VisibleText(std::string_view text)
 {
     std::string visible;
     visible.reserve(text.size());
-    ForEachCharacter(text, [&](char32_t c, std::string_view bytes, bool wellFormed) {
-        if (!wellFormed) {
-            visible += EncodeUtf8(std::u32string_view(&REPLACEMENT_CHARACTER, 1));
-        } else if (IsUnreadable(c)) {
+    for (const char32_t c : CappedMarks(DecodeUtf8(text))) {
+        if (IsUnreadable(c)) {
             char escape[12];
             std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
             visible += escape;
         } else {
-            visible += bytes;
+            visible += EncodeUtf8(std::u32string_view(&c, 1));
         }
-    });
+    }
     return visible;
 }
 
-std::string ReadableText(std::string_view text)
-{
-    std::u32string characters = DecodeUtf8(text);
-    std::ranges::replace_if(characters, IsUnreadable, REPLACEMENT_CHARACTER);
-    return EncodeUtf8(characters);
-}
+std::string ReadableText(std::string_view text) { return EncodeUtf8(ShowableText(DecodeUtf8(text))); }
 
 }  // namespace pondrix

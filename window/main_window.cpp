@@ -4,6 +4,7 @@
 
 #include "core/materials.h"
 #include "core/number_text.h"
+#include "core/weighing.h"
 #include "pondrix_config.h"
 #include "window/app_shell.h"
 #include "window/cspin_edit.h"
@@ -304,7 +305,7 @@ void TForm1::OnMaterialChanged()
 {
     const SessionView& view = session_.ChooseMaterial(Text(materialBox_));
     densityEntry_->setText(ToQString(view.density));
-    announcer_.AnnounceDensity(*materialBox_, densityEntry_->text());
+    announcer_.AnnounceDensity(*materialBox_, densityEntry_->text(), ReweighPending(session_.State(), view.density));
 }
 
 void TForm1::OnObjectTypeChanged() { ChooseType(objectPanel_); }
@@ -340,6 +341,7 @@ void TForm1::OnUndo()
 void TForm1::OnReset()
 {
     ShowAll(session_.Reset());
+    partsListActions_->StartNewList();
     announcer_.AnnounceReset();
 }
 

@@ -343,10 +343,14 @@ void TAnnouncer::AnnounceNothingAdded(const QString& typeText, const QString& we
 
 void TAnnouncer::AnnounceReset() { Announce(QStringLiteral("Reset: everything cleared")); }
 
-void TAnnouncer::AnnounceDensity(const QComboBox& material, const QString& density)
+void TAnnouncer::AnnounceDensity(const QComboBox& material, const QString& density, bool reweighPending)
 {
-    if (material.findText(material.currentText(), Qt::MatchExactly) >= 0)
-        Announce(QStringLiteral("Density %1 kilograms per cubic metre").arg(SpokenNumber(density)));
+    if (material.findText(material.currentText(), Qt::MatchExactly) < 0)
+        return;
+    QString text = QStringLiteral("Density %1 kilograms per cubic metre").arg(SpokenNumber(density));
+    if (reweighPending)
+        text += QStringLiteral(", weight not yet worked out again");
+    Announce(text);
 }
 
 void TAnnouncer::Announce(const QString& text)

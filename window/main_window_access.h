@@ -65,8 +65,9 @@ public:
     // "Reset: everything cleared".
     void AnnounceReset();
     // "Density 7874 kilograms per cubic metre", once the material box shows one of its list's
-    // materials; a name still being typed says nothing.
-    void AnnounceDensity(const QComboBox& material, const QString& density);
+    // materials; a name still being typed says nothing. A weight worked out with another
+    // density adds ", weight not yet worked out again": the next add works it out.
+    void AnnounceDensity(const QComboBox& material, const QString& density, bool reweighPending);
 
     // Any other outcome, in words.
     void Announce(const QString& text);

@@ -243,9 +243,12 @@ TReportInput TPartsListActions::ReportInput()
     TReportInput input;
     input.steps = host_.CurrentSession().Steps();
     input.final = host_.CurrentSession().View();
-    input.fileName = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
+    // The entry as it shows now: a density typed since the last step reaches the session only at the next add.
+    input.final.density = host_.DensityEntryText();
+    input.filePath = fileName_;
     input.decimalSeparator = host_.CurrentSession().DecimalSeparator();
-    input.ownMaterial = host_.Materials().IsOwn(input.final.material);
+    for (const OwnMaterial& material : host_.Materials().Own())
+        input.ownMaterials.push_back(material.name);
     return input;
 }
 

@@ -67,12 +67,14 @@ public:
     void Open();
     void OpenFile(const QString& path);
     void Print();
-    // What Print prints: the list, the window's texts at its end, and whether its material is
-    // one of the user's own.
+    // What Print prints: the list, the window's texts at its end, and the names of the user's
+    // own materials, which the report says are so.
     TReportInput ReportInput();
 
     // The file the list was last opened from or saved to; empty before that.
     const QString& FileName() const { return fileName_; }
+    // Reset starts a list that no file holds yet.
+    void StartNewList() { fileName_.clear(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -20,6 +20,12 @@ TReportEntries& LoadedEntries()
 
 void ShowPrintFailure(const QString& text) { ShowErrorBox(text.toStdString()); }
 
+PrintSink& Sink()
+{
+    static PrintSink sink;
+    return sink;
+}
+
 }  // namespace
 
 QStringList ReportModulePaths()
@@ -55,8 +61,14 @@ TReportEntries LoadReportModule(const QStringList& paths)
     return entries;
 }
 
+void SetPrintSink(PrintSink sink) { Sink() = std::move(sink); }
+
 void PrintPartsList(QWidget* parent, const TReportInput& input)
 {
+    if (Sink()) {
+        Sink()(input);
+        return;
+    }
     TReportEntries& entries = LoadedEntries();
     if (!entries.print)
         entries = LoadReportModule(ReportModulePaths());

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace pondrix {
@@ -17,6 +19,11 @@ namespace pondrix {
 // Shows the print dialog and prints the report. A module that does not load, or a printer
 // that cannot be printed on, gives one error box.
 void PrintPartsList(QWidget* parent, const TReportInput& input);
+
+// Takes the report's input in place of the module and its dialog, so that tests see what would
+// be printed and no dialog blocks them. An empty sink prints again.
+using PrintSink = std::function<void(const TReportInput& input)>;
+void SetPrintSink(PrintSink sink);
 
 // Where the program looks for the module: beside itself (a build tree), then in the installed
 // private library folder.

@@ -92,6 +92,54 @@ TEST(CalcState, ResetClearsEverythingIncludingTheSnapshot)
     EXPECT_EQ(state.Fields(), CalcFields{});
 }
 
+// The density the weight shown was worked out with: taken by each add that works the weight
+// out, kept by the undo snapshot, put back by undo, cleared by reset.
+TEST(CalcState, WeighedDensityIsTheOneTheWeightWasWorkedOutWith)
+{
+    CalcState state;
+    EXPECT_EQ(state.WeighedDensity(), std::nullopt);
+    state.AddObject("7874", 2, "Parallelepiped", "100", "50", "20");
+    EXPECT_EQ(state.WeighedDensity(), 7874.0f);
+    // A new density in the state is not the weight's until an add works it out.
+    state.SetDensity(8940);
+    EXPECT_EQ(state.WeighedDensity(), 7874.0f);
+    // An add that reads its density and then fails works nothing out.
+    EXPECT_THROW(state.AddObject("8940", 1, "Cylinder", "x", "20", ""), ConversionError);
+    EXPECT_EQ(state.Density(), 8940.0f);
+    EXPECT_EQ(state.WeighedDensity(), 7874.0f);
+    state.AddObject("8940", 1, "Cylinder", "10", "20", "");
+    EXPECT_EQ(state.WeighedDensity(), 8940.0f);
+    state.UndoLast();
+    EXPECT_EQ(state.WeighedDensity(), 7874.0f);
+    EXPECT_EQ(state.Density(), 8940.0f);
+    state.ResetAll();
+    EXPECT_EQ(state.WeighedDensity(), std::nullopt);
+}
+
+TEST(CalcState, UndoBeforeAnyAddPutsBackNoWeighing)
+{
+    CalcState state;
+    state.AddObject("1000", 1, "Sphere", "10", "", "");
+    state.UndoLast();
+    EXPECT_EQ(state.WeighedDensity(), std::nullopt);
+}
+
+// Every add that reads its density takes a snapshot, failing or not; one whose density does
+// not read takes none.
+TEST(CalcState, SnapshotsCountTheAddsThatTookOne)
+{
+    CalcState state;
+    EXPECT_EQ(state.Snapshots(), 0u);
+    state.AddObject("1000", 1, "Sphere", "10", "", "");
+    EXPECT_EQ(state.Snapshots(), 1u);
+    EXPECT_THROW(state.AddAperture("1000", "Cylinder", "", 1, "5", ""), ConversionError);
+    EXPECT_EQ(state.Snapshots(), 2u);
+    EXPECT_THROW(state.AddAperture("x", "Cylinder", "1", 1, "5", ""), ConversionError);
+    EXPECT_EQ(state.Snapshots(), 2u);
+    state.UndoLast();
+    EXPECT_EQ(state.Snapshots(), 2u);
+}
+
 // Each read stores its value at once; a failing read keeps what came before it.
 struct PartialCase {
     const char* name;

@@ -72,6 +72,9 @@ const ErrorTextCase ERROR_TEXT_CASES[] = {
      "'\uFFFD01234567890123456789012345678\u202612345678901234567890123456789' is not a valid integer value."},
     {"characters_not_bytes_are_counted", "'" + Repeat("\u00E4", 61) + "'",
      "'" + Repeat("\u00E4", 30) + "\u2026" + Repeat("\u00E4", 29) + "'"},
+    // Combining marks are capped as on the printed page, before the piece is shortened.
+    {"run_of_combining_marks", "'Z" + Repeat("\u0301", 200) + "' is not a valid integer value",
+     "'Z\u0301\u0301\u0301\u0301' is not a valid integer value."},
 };
 
 void PrintTo(const ErrorTextCase& c, std::ostream* out) { *out << c.name; }

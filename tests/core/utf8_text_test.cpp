@@ -56,6 +56,8 @@ const VisibleCase VISIBLE[] = {
      "a\xC2\xAD"
      "b",
      "a\\u00ADb"},
+    // Four combining acute accents stay on the Z; the fifth and sixth go.
+    {"CombiningMarksCapped", "Z\u0301\u0301\u0301\u0301\u0301\u0301!", "Z\u0301\u0301\u0301\u0301!"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, Visible, ::testing::ValuesIn(VISIBLE),
@@ -80,6 +82,76 @@ TEST(ShortenedPiece, KeepsSixtyCharactersAndCutsLongerPiecesInTheMiddle)
         cut += "\u00FC";
     EXPECT_EQ(ShortenedPiece(umlauts + "\u00FC"), cut);
 }
+
+TEST(CombiningMark, IsANonspacingOrEnclosingMark)
+{
+    EXPECT_TRUE(IsCombiningMark(U'\u0301'));      // combining acute accent
+    EXPECT_TRUE(IsCombiningMark(U'\u036F'));      // last of the combining diacritical marks
+    EXPECT_TRUE(IsCombiningMark(U'\u20DD'));      // combining enclosing circle
+    EXPECT_TRUE(IsCombiningMark(U'\u05B4'));      // Hebrew point hiriq
+    EXPECT_TRUE(IsCombiningMark(U'\U0001E4EC'));  // Nag Mundari sign, new in Unicode 15
+    EXPECT_FALSE(IsCombiningMark(U'\u0903'));     // Devanagari visarga: a spacing mark
+    EXPECT_FALSE(IsCombiningMark(U'\u0370'));     // the letter after the marks' block
+    EXPECT_FALSE(IsCombiningMark(U'Z'));
+    EXPECT_FALSE(IsCombiningMark(U'\u202E'));
+}
+
+TEST(CappedMarks, KeepsFourMarksInARow)
+{
+    EXPECT_EQ(CappedMarks(U"Z" + std::u32string(200, U'\u0301')), U"Z\u0301\u0301\u0301\u0301");
+    // Each letter has its own run; a Vietnamese letter with two marks stays whole.
+    EXPECT_EQ(CappedMarks(U"e\u0323\u0302 a\u0301\u0301\u0301\u0301\u0301b\u0301"),
+              U"e\u0323\u0302 a\u0301\u0301\u0301\u0301b\u0301");
+}
+
+// The piece as the printed report shows a text from an entry or a file.
+struct ShownCase {
+    const char* name;
+    std::string piece;
+    std::string shown;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
+
+class Shown : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(Shown, IsShortenedShowableText) { EXPECT_EQ(ShownPiece(GetParam().piece), GetParam().shown); }
+
+std::string Repeated(const std::string& piece, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += piece;
+    return repeated;
+}
+
+const ShownCase SHOWN[] = {
+    {"ShortTextStays", "Parallelepiped", "Parallelepiped"},
+    // The end of a long name shows after the ellipsis: the first 30 and the last 29 characters.
+    {"LongNameWithBlanks", Repeated("abcd ", 2000) + "END",
+     "abcd abcd abcd abcd abcd abcd \u2026 abcd abcd abcd abcd abcd END"},
+    {"LongNameWithoutBlank", std::string(10000, 'W'), std::string(30, 'W') + "\u2026" + std::string(29, 'W')},
+    {"RunOfCombiningMarks", "Z" + Repeated("\u0301", 200), "Z\u0301\u0301\u0301\u0301"},
+    {"RightToLeftOverride",
+     "\u202E"
+     "abc.exe txt",
+     "\uFFFD"
+     "abc.exe txt"},
+    {"MarkupStaysText", "<b>Cylinder</b> &amp;", "<b>Cylinder</b> &amp;"},
+    {"LineBreakAndTab", "a\nb\tc", "a\uFFFDb\uFFFDc"},
+    {"BytesThatAreNotUtf8",
+     "a\xFF"
+     "b",
+     "a\uFFFD"
+     "b"},
+    // Marks are capped before the piece is counted, so the letters after them still show.
+    {"MarksThenLetters", "Z" + Repeated("\u0301", 100) + "end",
+     "Z\u0301\u0301\u0301\u0301"
+     "end"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pieces, Shown, ::testing::ValuesIn(SHOWN),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Utf8, AcceptsWellFormedTextOnly)
 {

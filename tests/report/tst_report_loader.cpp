@@ -6,11 +6,15 @@
 #include "window/report_loader.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 using namespace pondrix;
 
@@ -46,10 +50,38 @@ private slots:
     void UnloadableModuleNamesItsReason();
     void BuiltModuleWritesTheReport();
     void CancelledPrintDialogPrintsNothing();
+    void PrintDialogSuggestsTheListsPdf_data();
+    void PrintDialogSuggestsTheListsPdf();
+    void PrintToFileWritesTheReport();
 
 private:
     QTemporaryDir scratch_;
 };
+
+namespace {
+
+// Runs the module's print entry; while its dialog is open, act gets it.
+bool PrintWithDialog(const TReportInput& input, const std::function<void(QDialog&)>& act)
+{
+    const TReportEntries entries = LoadReportModule({BUILT_MODULE});
+    if (!entries.print)
+        return false;
+    QTimer actor;
+    QObject::connect(&actor, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            actor.stop();
+            act(*dialog);
+        }
+    });
+    actor.start(50);
+    QString failure;
+    const bool printed = entries.print(nullptr, input, failure);
+    if (!failure.isEmpty())
+        qWarning("%s", qPrintable(failure));
+    return printed && failure.isEmpty();
+}
+
+}  // namespace
 
 void TReportLoaderTest::MissingModuleGivesOneErrorBox()
 {
@@ -109,6 +141,52 @@ void TReportLoaderTest::CancelledPrintDialogPrintsNothing()
     QVERIFY(entries.print(nullptr, TypicalReport(), failure));
     QCOMPARE(failure, QString());
     QCOMPARE(dialogTitle, QStringLiteral("Print parts list"));
+}
+
+void TReportLoaderTest::PrintDialogSuggestsTheListsPdf_data()
+{
+    QTest::addColumn<QString>("list");       // the list's file, in the scratch folder; empty: none
+    QTest::addColumn<QString>("suggested");  // in the scratch folder, which is the home folder here
+    QTest::newRow("saved") << QStringLiteral("lists/plates.csv") << QStringLiteral("lists/plates.pdf");
+    QTest::newRow("name_with_points") << QStringLiteral("lists/plates.2026.csv")
+                                      << QStringLiteral("lists/plates.2026.pdf");
+    QTest::newRow("unsaved") << QString() << QStringLiteral("Documents/parts.pdf");
+}
+
+// The dialog's "Print to File" offers the list's own name; the printer it selects is left as it
+// was.
+void TReportLoaderTest::PrintDialogSuggestsTheListsPdf()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, suggested);
+    qputenv("HOME", scratch_.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", scratch_.filePath(QStringLiteral("config")).toLocal8Bit());
+    TReportInput input = TypicalReport();
+    input.filePath = list.isEmpty() ? QString() : scratch_.filePath(list);
+    QString offered;
+    QVERIFY(PrintWithDialog(input, [&offered](QDialog& dialog) {
+        offered = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->text();
+        dialog.reject();
+    }));
+    QCOMPARE(offered, scratch_.filePath(suggested));
+}
+
+// Print to File writes the lines that the report's tests read from WriteReportPdf's file.
+void TReportLoaderTest::PrintToFileWritesTheReport()
+{
+    const QString printed = scratch_.filePath(QStringLiteral("printed.pdf"));
+    QVERIFY(PrintWithDialog(TypicalReport(), [&printed](QDialog& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+        printers->setCurrentIndex(printers->count() - 1);
+        dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(printed);
+        dialog.accept();
+    }));
+    const QString written = scratch_.filePath(QStringLiteral("written.pdf"));
+    QVERIFY(LoadReportModule({BUILT_MODULE}).pdf(written, TypicalReport()));
+    const QString text = PdfText(printed);
+    QVERIFY2(text.contains(QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³")),
+             qPrintable(text));
+    QCOMPARE(text, PdfText(written));
 }
 
 QTEST_MAIN(TReportLoaderTest)

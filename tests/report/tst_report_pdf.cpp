@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The printed report written as a PDF offscreen and its text read back with pdftotext.
-#include "window/report/report_sheet.h"
+// The printed report written as a PDF offscreen and its text read back with pdftotext. Every
+// figure expected here is worked out by hand beside its test.
+#include "window/report/report_printer.h"
+#include "window/report/report_rows.h"
 
 #include "core/session.h"
 
@@ -19,9 +21,9 @@ const QDate REPORT_DATE(2026, 12, 15);
 SolidTexts Plates() { return {"Parallelepiped", "100", "50", "20", 2}; }
 SolidTexts Hole() { return {"Cylinder", "10", "20", "", 1}; }
 
-TReportInput Reported(const Session& session, const QString& fileName = {})
+TReportInput Reported(const Session& session, const QString& filePath = {})
 {
-    return {session.Steps(), session.View(), fileName, session.DecimalSeparator(), REPORT_DATE};
+    return {session.Steps(), session.View(), filePath, session.DecimalSeparator(), REPORT_DATE};
 }
 
 // Iron, two plates 100 x 50 x 20 and a hole 10 x 20, through the window's own session.
@@ -34,19 +36,24 @@ Session TypicalRun(const std::string& separator)
     return session;
 }
 
+QString Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 // The PDF's text page by page, as pdftotext lays it out: each line trimmed, every gap of two
 // or more spaces (a column boundary) written " | ", blank lines dropped.
 QList<QStringList> PdfPages(const QString& pdf)
 {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                                QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        qWarning("pdftotext failed: %s", process.readAllStandardError().constData());
-        return {};
-    }
     QList<QStringList> pages;
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                           QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     for (const QString& page : text.split(QLatin1Char('\f'))) {
         QStringList lines;
         for (const QString& line : page.split(QLatin1Char('\n'))) {
@@ -61,11 +68,51 @@ QList<QStringList> PdfPages(const QString& pdf)
     return pages;
 }
 
+// The lines from the one that starts with first on, as many as expected holds.
+QStringList LinesFrom(const QStringList& lines, const QString& first, qsizetype count)
+{
+    const qsizetype start = lines.indexOf(first);
+    return start < 0 ? QStringList{} : lines.mid(start, count);
+}
+
+struct TWord {
+    QString text;
+    QRectF box;  // in points, from the page's top left
+};
+
+// Every word of the first page with its box, as pdftotext -bbox gives them.
+QList<TWord> PdfWords(const QString& pdf)
+{
+    const QString html =
+        Run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
+             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    static const QRegularExpression WORD(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<TWord> words;
+    for (auto match = WORD.globalMatch(html); match.hasNext();) {
+        const auto word = match.next();
+        QString text = word.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        text.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.append({text, QRectF(QPointF(word.captured(1).toDouble(), word.captured(2).toDouble()),
+                                   QPointF(word.captured(3).toDouble(), word.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+// The table's header as pdftotext reads its two lines of wrapped titles.
+const QStringList TABLE_HEADER = {
+    QStringLiteral("No. Step | Solid | Dimensions | Qty | Own volume, | Volume after | Weight after"),
+    QStringLiteral("m³ | step, m³ | step, kg"),
+};
+
 // Where the PDFs are written; PONDRIX_REPORT_KEEP names a folder that keeps them to look at.
-QString PdfPath(const QTemporaryDir& scratch, const char* name)
+QString PdfPath(const QTemporaryDir& scratch, const QString& name)
 {
     const QString keep = qEnvironmentVariable("PONDRIX_REPORT_KEEP");
-    return QDir(keep.isEmpty() ? scratch.path() : keep).filePath(QString::fromLatin1(name) + QStringLiteral(".pdf"));
+    return QDir(keep.isEmpty() ? scratch.path() : keep).filePath(name + QStringLiteral(".pdf"));
 }
 
 }  // namespace
@@ -79,8 +126,18 @@ private slots:
     void DecimalCommaAsTheWindowShowsIt();
     void FailedStepPrintsItsErrorAndNoFormula_data();
     void FailedStepPrintsItsErrorAndNoFormula();
+    void EachSolidsOwnVolume();
+    void TotalsNameTheDensityOfTheWeight_data();
+    void TotalsNameTheDensityOfTheWeight();
+    void NegativeNetVolumeIsFlagged();
+    void UndoSaysWhatItDid();
+    void ReportAfterReset();
     void ListWithoutFileNamePrintsNoFileLine();
-    void LongListRunsOntoPagesWithTheHeaderRepeated();
+    void ThreePageList();
+    void TextsThatBreakThePage_data();
+    void TextsThatBreakThePage();
+    void DocumentInformation_data();
+    void DocumentInformation();
     void UnwritableFileIsReported();
     void OwnMaterialIsSaidToBeOwn();
 
@@ -90,23 +147,30 @@ private:
 
 void TReportPdfTest::TypicalRunPrintsEveryStepAndTheTotals()
 {
-    const QString path = PdfPath(scratch_, "typical");
-    QVERIFY(WriteReportPdf(path, Reported(TypicalRun("."), QStringLiteral("parts.csv"))));
+    const QString path = PdfPath(scratch_, QStringLiteral("typical"));
+    QVERIFY(WriteReportPdf(path, Reported(TypicalRun("."), QStringLiteral("/lists/parts.csv"))));
     const QList<QStringList> pages = PdfPages(path);
     QCOMPARE(pages.size(), 1);
+    // 100 × 50 × 20 = 100 000 mm³, two are 0.0002 m³; the hole is 0.7853975 × 100 × 20 =
+    // 1 570.795 mm³, cut out.
     const QStringList expected = {
         QStringLiteral("Pondrix 2.0 — parts list | 2026-12-15"),
         QStringLiteral("File: parts.csv"),
-        QStringLiteral("No. Step | Solid | Dimensions | Qty | Volume, m³ | Weight, kg"),
+        TABLE_HEADER[0],
+        TABLE_HEADER[1],
         QStringLiteral("1 Material | Iron ( Fe )"),
+        QStringLiteral("2 Object | Parallelepiped a = 100 mm width of the front | 2 | 0.0002000000 | 0.0002000000 | "
+                       "1.5748000000"),
+        QStringLiteral("face"),
+        QStringLiteral("b = 50 mm | height of the front"),
+        QStringLiteral("face"),
+        QStringLiteral("c = 20 mm | depth (the"),
+        QStringLiteral("receding edge)"),
+        QStringLiteral("V = 100 × 50 × 20 mm³ = 100 000 mm³; × 2 = 0.0002000000 m³"),
         QStringLiteral(
-            "2 Object | Parallelepiped | a = 100 mm | width of the front face | 2 | 0.0002000000 | 1.5748000000"),
-        QStringLiteral("b = 50 mm | height of the front face"),
-        QStringLiteral("c = 20 mm | depth (the receding edge)"),
-        QStringLiteral("V = 100 × 50 × 20 mm³"),
-        QStringLiteral("3 Aperture | Cylinder | a = 10 mm | diameter | 1 | 0.0001984300 | 1.5624000000"),
+            "3 Aperture | Cylinder | a = 10 mm | diameter | 1 | -0.0000015708 | 0.0001984300 | 1.5624000000"),
         QStringLiteral("b = 20 mm | length"),
-        QStringLiteral("V = 0.7853975 × 10² × 20 mm³"),
+        QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³"),
         QStringLiteral("Material | Iron ( Fe )"),
         QStringLiteral("Density | 7874 kg/m³"),
         QStringLiteral("Volume | 0.0001984300 m³"),
@@ -120,8 +184,8 @@ void TReportPdfTest::DecimalCommaAsTheWindowShowsIt_data()
 {
     QTest::addColumn<QString>("line");
     QTest::newRow("row") << QStringLiteral(
-        "3 Aperture | Cylinder | a = 10 mm | diameter | 1 | 0,0001984300 | 1,5624000000");
-    QTest::newRow("formula") << QStringLiteral("V = 0,7853975 × 10² × 20 mm³");
+        "3 Aperture | Cylinder | a = 10 mm | diameter | 1 | -0,0000015708 | 0,0001984300 | 1,5624000000");
+    QTest::newRow("formula") << QStringLiteral("V = 0,7853975 × 10² × 20 mm³ = 1 570,795 mm³; × 1 = -0,0000015708 m³");
     QTest::newRow("volume") << QStringLiteral("Volume | 0,0001984300 m³");
     QTest::newRow("weight") << QStringLiteral("Weight | 1,5624000000 kg");
 }
@@ -129,7 +193,7 @@ void TReportPdfTest::DecimalCommaAsTheWindowShowsIt_data()
 void TReportPdfTest::DecimalCommaAsTheWindowShowsIt()
 {
     QFETCH(QString, line);
-    const QString path = PdfPath(scratch_, "comma");
+    const QString path = PdfPath(scratch_, QStringLiteral("comma"));
     QVERIFY(WriteReportPdf(path, Reported(TypicalRun(","), QStringLiteral("parts.csv"))));
     const QList<QStringList> pages = PdfPages(path);
     QCOMPARE(pages.size(), 1);
@@ -142,6 +206,7 @@ void TReportPdfTest::FailedStepPrintsItsErrorAndNoFormula_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<QStringList>("printed");
+    // A failed step has no share of the volume: its own volume column stays empty.
     QTest::newRow("unreadable_a")
         << QStringLiteral("Cylinder") << QStringLiteral("x") << QStringLiteral("20")
         << QStringList{QStringLiteral("4 Aperture | Cylinder | a = x mm | diameter | 1 | 0.0001984300 | 1.5624000000"),
@@ -151,14 +216,15 @@ void TReportPdfTest::FailedStepPrintsItsErrorAndNoFormula_data()
     // Dimensions that read but describe no solid: nothing was added, so no formula either.
     QTest::newRow("impossible_prism")
         << QStringLiteral("Prism2") << QStringLiteral("10") << QStringLiteral("4")
-        << QStringList{QStringLiteral("4 Aperture | Prism2 | a = 10 mm | base of the isosceles triangular | 1 | "
-                                      "0.0001984300 | 1.5624000000"),
-                       QStringLiteral("end face"),
-                       QStringLiteral("b = 4 mm | slanted side of that face"),
-                       QStringLiteral("c = 5 mm | length"),
-                       QStringLiteral("Failed: The slanted side b must be at least"),
-                       QStringLiteral("half the base a."),
-                       QStringLiteral("Material | Iron ( Fe )")};
+        << QStringList{
+               QStringLiteral("4 Aperture | Prism2 | a = 10 mm | base of the | 1 | 0.0001984300 | 1.5624000000"),
+               QStringLiteral("isosceles"),
+               QStringLiteral("triangular end face"),
+               QStringLiteral("b = 4 mm | slanted side of that"),
+               QStringLiteral("face"),
+               QStringLiteral("c = 5 mm | length"),
+               QStringLiteral("Failed: The slanted side b must be at least half the base a."),
+               QStringLiteral("Material | Iron ( Fe )")};
 }
 
 void TReportPdfTest::FailedStepPrintsItsErrorAndNoFormula()
@@ -169,71 +235,296 @@ void TReportPdfTest::FailedStepPrintsItsErrorAndNoFormula()
     QFETCH(QStringList, printed);
     Session session = TypicalRun(".");
     session.AddAperture(session.View().density, {type.toStdString(), a.toStdString(), b.toStdString(), "5", 1});
-    const QString path = PdfPath(scratch_, QTest::currentDataTag());
+    const QString path = PdfPath(scratch_, QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(WriteReportPdf(path, Reported(session, QStringLiteral("parts.csv"))));
     const QList<QStringList> pages = PdfPages(path);
     QCOMPARE(pages.size(), 1);
-    const QStringList& lines = pages[0];
-    const qsizetype row = lines.indexOf(printed.first());
-    QVERIFY2(row > 0, qPrintable(lines.join(QLatin1Char('\n'))));
-    QCOMPARE(lines.mid(row, printed.size()), printed);
+    QCOMPARE(LinesFrom(pages[0], printed.first(), printed.size()), printed);
     // The formulas left are the plates' and the successful hole's.
-    QCOMPARE(lines.filter(QStringLiteral("V = ")),
-             (QStringList{QStringLiteral("V = 100 × 50 × 20 mm³"), QStringLiteral("V = 0.7853975 × 10² × 20 mm³")}));
+    QCOMPARE(pages[0].filter(QStringLiteral("V = ")),
+             (QStringList{QStringLiteral("V = 100 × 50 × 20 mm³ = 100 000 mm³; × 2 = 0.0002000000 m³"),
+                          QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³")}));
+}
+
+// Four solids, each line checkable with a pocket calculator. By hand, in mm³:
+// plates 100 × 50 × 20 = 100 000, two: 0.0002 m³;
+// hole 0.7853975 × 10² × 20 = 1 570.795, cut out: -0.000001570795 m³;
+// cone 0.7853975 × 30² × 40 ÷ 3 = 0.7853975 × 12 000 = 9 424.77: 0.00000942477 m³;
+// balls 0.7853975 × 20³ × 2 ÷ 3 = 0.7853975 × 5 333.33… = 4 188.78666…, three cut out:
+// 12 566.36 mm³, -0.00001256636 m³.
+// Running totals: 0.0002; 0.000198429205; 0.000207853975; 0.000195287615 m³, each times 7874
+// kg/m³: 1.5748; 1.56243…; 1.63664…; 1.53769… kg; five significant digits shown.
+void TReportPdfTest::EachSolidsOwnVolume()
+{
+    Session session = TypicalRun(".");
+    session.AddObject(session.View().density, {"Cone", "30", "40", "", 1});
+    session.AddAperture(session.View().density, {"Sphere", "20", "", "", 3});
+    const QString path = PdfPath(scratch_, QStringLiteral("four_solids"));
+    QVERIFY(WriteReportPdf(path, Reported(session)));
+    const QList<QStringList> pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    const QStringList& lines = pages[0];
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^[2-5] "))),
+             (QStringList{QStringLiteral("2 Object | Parallelepiped a = 100 mm width of the front | 2 | 0.0002000000 | "
+                                         "0.0002000000 | 1.5748000000"),
+                          QStringLiteral("3 Aperture | Cylinder | a = 10 mm | diameter | 1 | -0.0000015708 | "
+                                         "0.0001984300 | 1.5624000000"),
+                          QStringLiteral("4 Object | Cone | a = 30 mm | base diameter | 1 | 0.0000094248 | "
+                                         "0.0002078500 | 1.6366000000"),
+                          QStringLiteral("5 Aperture | Sphere | a = 20 mm | diameter | 3 | -0.0000125660 | "
+                                         "0.0001952900 | 1.5377000000")}));
+    QCOMPARE(
+        lines.filter(QStringLiteral("V = ")),
+        (QStringList{QStringLiteral("V = 100 × 50 × 20 mm³ = 100 000 mm³; × 2 = 0.0002000000 m³"),
+                     QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³"),
+                     QStringLiteral("V = 0.7853975 × 30² × 40 ÷ 3 mm³ = 9 424.77 mm³; × 1 = 0.0000094248 m³"),
+                     QStringLiteral("V = 0.7853975 × 20³ × 2 ÷ 3 mm³ = 4 188.786667 mm³; × 3 = -0.0000125660 m³")}));
+}
+
+void TReportPdfTest::TotalsNameTheDensityOfTheWeight_data()
+{
+    QTest::addColumn<QString>("material");  // chosen after the typical run; empty: none
+    QTest::addColumn<QString>("density");   // typed after that; empty: none
+    QTest::addColumn<QStringList>("totals");
+    const QStringList irons = {QStringLiteral("Material | Iron ( Fe )"), QStringLiteral("Density | 7874 kg/m³"),
+                               QStringLiteral("Volume | 0.0001984300 m³"), QStringLiteral("Weight | 1.5624000000 kg")};
+    // The weight is 0.00019843 m³ × 7874 kg/m³, worked out at the hole's add.
+    QTest::newRow("copper_chosen") << QStringLiteral("Copper ( Cu )") << QString()
+                                   << irons + QStringList{QStringLiteral(
+                                                  "The window now shows Copper (8940 kg/m³); the weight above is at "
+                                                  "7874 kg/m³, as of the last add.")};
+    QTest::newRow("density_typed") << QString() << QStringLiteral("8000")
+                                   << irons + QStringList{QStringLiteral(
+                                                  "The window now shows Iron (8000 kg/m³); the weight above is at "
+                                                  "7874 kg/m³, as of the last add.")};
+    QTest::newRow("other_with_a_typed_density")
+        << QStringLiteral("Other") << QStringLiteral("8000")
+        << irons + QStringList{QStringLiteral(
+                       "The window now shows 8000 kg/m³; the weight above is at 7874 kg/m³, as of the last add.")};
+    // Back to iron: the window shows what the weight was worked out with, and says no more.
+    QTest::newRow("copper_then_iron") << QStringLiteral("Copper ( Cu )|Iron ( Fe )") << QString() << irons;
+}
+
+void TReportPdfTest::TotalsNameTheDensityOfTheWeight()
+{
+    QFETCH(QString, material);
+    QFETCH(QString, density);
+    QFETCH(QStringList, totals);
+    Session session = TypicalRun(".");
+    for (const QString& chosen : material.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        session.ChooseMaterial(chosen.toStdString());
+    if (!density.isEmpty())
+        session.TypeDensity(density.toStdString());
+    const QString path = PdfPath(scratch_, QStringLiteral("totals_") + QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(WriteReportPdf(path, Reported(session)));
+    const QList<QStringList> pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(LinesFrom(pages[0], totals.first(), totals.size() + 1),
+             totals + QStringList{QStringLiteral("Page 1 of 1")});
+}
+
+// Iron and a cut-out plate 100 × 50 × 20 = 100 000 mm³ first: -0.0001 m³, × 7874 = -0.7874 kg.
+void TReportPdfTest::NegativeNetVolumeIsFlagged()
+{
+    Session session(".", Session::Keeping::PartsList);
+    session.ChooseMaterial("Iron ( Fe )");
+    session.AddAperture(session.View().density, {"Parallelepiped", "100", "50", "20", 1});
+    const QString path = PdfPath(scratch_, QStringLiteral("negative"));
+    QVERIFY(WriteReportPdf(path, Reported(session)));
+    const QList<QStringList> pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    const QStringList& lines = pages[0];
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^2 "))),
+             QStringList{QStringLiteral("2 Aperture | Parallelepiped a = 100 mm width of the front | 1 | -0.0001000000 "
+                                        "| -0.0001000000 | -0.7874000000")});
+    QCOMPARE(LinesFrom(lines, QStringLiteral("Material | Iron ( Fe )"), 5),
+             (QStringList{QStringLiteral("Material | Iron ( Fe )"), QStringLiteral("Density | 7874 kg/m³"),
+                          QStringLiteral("Volume | -0.0001000000 m³ | More is cut out than added."),
+                          QStringLiteral("Weight | -0.7874000000 kg"), QStringLiteral("Page 1 of 1")}));
+}
+
+void TReportPdfTest::UndoSaysWhatItDid()
+{
+    Session session = TypicalRun(".");
+    session.Undo();
+    session.Undo();
+    const QString path = PdfPath(scratch_, QStringLiteral("undo"));
+    QVERIFY(WriteReportPdf(path, Reported(session)));
+    const QList<QStringList> pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    // Both go back to the totals before the hole; the second changes nothing.
+    QCOMPARE(
+        pages[0].filter(QRegularExpression(QStringLiteral("^[45] "))),
+        (QStringList{QStringLiteral("4 Undo | Undo: back to the totals before step 3 | 0.0002000000 | 1.5748000000"),
+                     QStringLiteral("5 Undo | Undo: back to the totals before step 3 | 0.0002000000 | 1.5748000000")}));
+    QCOMPARE(pages[0].filter(QStringLiteral("Weight | ")), QStringList{QStringLiteral("Weight | 1.5748000000 kg")});
+}
+
+// Reset starts a new list: no steps, no file, and the material box's starting text is no
+// material.
+void TReportPdfTest::ReportAfterReset()
+{
+    Session session = TypicalRun(".");
+    session.Reset();
+    const QString path = PdfPath(scratch_, QStringLiteral("after_reset"));
+    QVERIFY(WriteReportPdf(path, Reported(session)));
+    const QList<QStringList> pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0], (QStringList{QStringLiteral("Pondrix 2.0 — parts list | 2026-12-15"), TABLE_HEADER[0],
+                                    TABLE_HEADER[1], QStringLiteral("Density | 0 kg/m³"), QStringLiteral("Volume"),
+                                    QStringLiteral("Weight"), QStringLiteral("Page 1 of 1")}));
 }
 
 void TReportPdfTest::ListWithoutFileNamePrintsNoFileLine()
 {
-    const QString path = PdfPath(scratch_, "unsaved");
+    const QString path = PdfPath(scratch_, QStringLiteral("unsaved"));
     QVERIFY(WriteReportPdf(path, Reported(TypicalRun("."))));
     const QList<QStringList> pages = PdfPages(path);
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages[0].mid(0, 2),
-             (QStringList{QStringLiteral("Pondrix 2.0 — parts list | 2026-12-15"),
-                          QStringLiteral("No. Step | Solid | Dimensions | Qty | Volume, m³ | Weight, kg")}));
+             (QStringList{QStringLiteral("Pondrix 2.0 — parts list | 2026-12-15"), TABLE_HEADER[0]}));
     QVERIFY(pages[0].filter(QStringLiteral("File:")).isEmpty());
 }
 
-void TReportPdfTest::LongListRunsOntoPagesWithTheHeaderRepeated()
+// Iron, then twenty plates of 100 × 50 × 20 mm³, one each: 0.0001 m³ and 0.7874 kg a plate.
+void TReportPdfTest::ThreePageList()
 {
-    // Iron, then twelve plates: thirteen steps, more than one page holds.
     Session session(".", Session::Keeping::PartsList);
     session.ChooseMaterial("Iron ( Fe )");
-    for (int plate = 0; plate < 12; ++plate)
+    for (int plate = 0; plate < 20; ++plate)
         session.AddObject(session.View().density, {"Parallelepiped", "100", "50", "20", 1});
-    const QString path = PdfPath(scratch_, "long");
+    const QString path = PdfPath(scratch_, QStringLiteral("three_pages"));
     QVERIFY(WriteReportPdf(path, Reported(session, QStringLiteral("/home/user/Documents/long list.csv"))));
     const QList<QStringList> pages = PdfPages(path);
-    QCOMPARE(pages.size(), 2);
-    const QString header = QStringLiteral("No. Step | Solid | Dimensions | Qty | Volume, m³ | Weight, kg");
-    const QString plateRow =
-        QStringLiteral("%1 Object | Parallelepiped | a = 100 mm | width of the front face | 1 | %2 | %3");
-    // Twelve plates of 0.0001 m³ of iron: each step's totals as the window shows them.
+    QCOMPARE(pages.size(), 3);
+    // Each step's totals as the window shows them: n × 0.0001 m³ and n × 0.7874 kg, to five
+    // significant digits (13 × 0.7874 = 10.2362 shows as 10.236).
     const QStringList totals = {
-        QStringLiteral("0.0001000000 | 0.7874000000"), QStringLiteral("0.0002000000 | 1.5748000000"),
-        QStringLiteral("0.0003000000 | 2.3622000000"), QStringLiteral("0.0004000000 | 3.1496000000"),
-        QStringLiteral("0.0005000000 | 3.9370000000"), QStringLiteral("0.0006000000 | 4.7244000000"),
-        QStringLiteral("0.0007000000 | 5.5118000000"), QStringLiteral("0.0008000000 | 6.2992000000"),
-        QStringLiteral("0.0009000000 | 7.0866000000"), QStringLiteral("0.0010000000 | 7.8740000000"),
-        QStringLiteral("0.0011000000 | 8.6614000000"), QStringLiteral("0.0012000000 | 9.4488000000"),
+        QStringLiteral("0.0001000000 | 0.7874000000"),  QStringLiteral("0.0002000000 | 1.5748000000"),
+        QStringLiteral("0.0003000000 | 2.3622000000"),  QStringLiteral("0.0004000000 | 3.1496000000"),
+        QStringLiteral("0.0005000000 | 3.9370000000"),  QStringLiteral("0.0006000000 | 4.7244000000"),
+        QStringLiteral("0.0007000000 | 5.5118000000"),  QStringLiteral("0.0008000000 | 6.2992000000"),
+        QStringLiteral("0.0009000000 | 7.0866000000"),  QStringLiteral("0.0010000000 | 7.8740000000"),
+        QStringLiteral("0.0011000000 | 8.6614000000"),  QStringLiteral("0.0012000000 | 9.4488000000"),
+        QStringLiteral("0.0013000000 | 10.2360000000"), QStringLiteral("0.0014000000 | 11.0240000000"),
+        QStringLiteral("0.0015000000 | 11.8110000000"), QStringLiteral("0.0016000000 | 12.5980000000"),
+        QStringLiteral("0.0017000000 | 13.3860000000"), QStringLiteral("0.0018000000 | 14.1730000000"),
+        QStringLiteral("0.0019000000 | 14.9610000000"), QStringLiteral("0.0020000000 | 15.7480000000"),
     };
     QStringList rowsSeen;
     for (qsizetype page = 0; page < pages.size(); ++page) {
         const QStringList& lines = pages[page];
-        QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("Pondrix 2.0 — parts list | 2026-12-15"),
-                                               QStringLiteral("File: /home/user/Documents/long list.csv"), header}));
-        QCOMPARE(lines.last(), QStringLiteral("Page %1 of 2").arg(page + 1));
+        QCOMPARE(lines.mid(0, 4),
+                 (QStringList{QStringLiteral("Pondrix 2.0 — parts list | 2026-12-15"),
+                              QStringLiteral("File: long list.csv"), TABLE_HEADER[0], TABLE_HEADER[1]}));
+        QCOMPARE(lines.last(), QStringLiteral("Page %1 of 3").arg(page + 1));
         rowsSeen << lines.filter(QRegularExpression(QStringLiteral("^\\d+ ")));
     }
     QStringList expectedRows = {QStringLiteral("1 Material | Iron ( Fe )")};
-    for (int plate = 0; plate < 12; ++plate) {
-        const QStringList pair = totals[plate].split(QStringLiteral(" | "));
-        expectedRows << plateRow.arg(plate + 2).arg(pair[0], pair[1]);
+    for (int plate = 0; plate < 20; ++plate) {
+        expectedRows << QStringLiteral(
+                            "%1 Object | Parallelepiped a = 100 mm width of the front | 1 | 0.0001000000 | %2")
+                            .arg(plate + 2)
+                            .arg(totals[plate]);
     }
     QCOMPARE(rowsSeen, expectedRows);
     // The totals close the last page only.
     QVERIFY(pages[0].filter(QStringLiteral("Weight | ")).isEmpty());
-    QCOMPARE(pages[1].filter(QStringLiteral("Weight | ")), QStringList{QStringLiteral("Weight | 9.4488000000 kg")});
+    QVERIFY(pages[1].filter(QStringLiteral("Weight | ")).isEmpty());
+    QCOMPARE(pages[2].filter(QStringLiteral("Weight | ")), QStringList{QStringLiteral("Weight | 15.7480000000 kg")});
+}
+
+// Names from a list file that once broke the page. Each is shown by the one text rule, and
+// stays in the Solid column, whose edges on the A4 page lie at 15 mm + 70 pt and + 140 pt.
+void TReportPdfTest::TextsThatBreakThePage_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("shown");  // as pdftotext reads it, without its blanks
+    QTest::addColumn<bool>("inOrder");   // false: only which characters it reads counts
+    QString blanks;
+    for (int i = 0; i < 2000; ++i)
+        blanks += QStringLiteral("abcd ");
+    QTest::newRow("long_name_with_blanks")
+        << blanks + QStringLiteral("END") << QStringLiteral("abcdabcdabcdabcdabcdabcd…abcdabcdabcdabcdabcdEND") << true;
+    QTest::newRow("long_name_without_blank")
+        << QString(10000, QLatin1Char('W'))
+        << QString(30, QLatin1Char('W')) + QStringLiteral("…") + QString(29, QLatin1Char('W')) << true;
+    // pdftotext reads one of several equal marks drawn over each other, so the run cycles
+    // through five accents: grave, acute, circumflex, tilde, macron.
+    QString marks;
+    for (int i = 0; i < 200; ++i)
+        marks += QChar(0x0300 + i % 5);
+    QTest::newRow("run_of_combining_marks")
+        << QStringLiteral("Z") + marks << QStringLiteral("Z\u0300\u0301\u0302\u0303") << false;
+    QTest::newRow("right_to_left_override")
+        << QChar(0x202E) + QStringLiteral("abc.exe txt") << QStringLiteral("\uFFFDabc.exetxt") << true;
+    QTest::newRow("markup") << QStringLiteral("<b>Cylinder</b>&amp;") << QStringLiteral("<b>Cylinder</b>&amp;") << true;
+}
+
+void TReportPdfTest::TextsThatBreakThePage()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, shown);
+    Session session(".", Session::Keeping::PartsList);
+    session.ChooseMaterial("Iron ( Fe )");
+    session.AddObject(session.View().density, {type.toStdString(), "1", "", "", 1});
+    session.AddObject(session.View().density, Plates());
+    const QString path = PdfPath(scratch_, QStringLiteral("break_") + QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(WriteReportPdf(path, Reported(session)));
+    const QList<QStringList> pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0].last(), QStringLiteral("Page 1 of 1"));
+    QCOMPARE(pages[0].filter(QStringLiteral("Weight | ")), QStringList{QStringLiteral("Weight | 1.5748000000 kg")});
+    // The name's words: in the Solid column, between the material's row and the plates' row.
+    const QList<TWord> words = PdfWords(path);
+    const auto named = [&words](const char* text) {
+        return std::find_if(words.begin(), words.end(), [text](const TWord& w) { return w.text == text; });
+    };
+    const auto material = named("Material");
+    const auto plates = named("Parallelepiped");
+    QVERIFY(material != words.end() && plates != words.end());
+    QString name;
+    const double solidLeft = 42.52 + 70, solidRight = 42.52 + 140;
+    for (const TWord& word : words) {
+        const double middle = word.box.center().y();
+        if (middle <= material->box.bottom() || middle >= plates->box.top() || word.box.left() < solidLeft - 1 ||
+            word.box.left() >= solidRight)
+            continue;
+        QVERIFY2(word.box.right() <= solidRight, qPrintable(word.text));
+        name += word.text;
+    }
+    // A mark that rises above the others is read as a word of its own, before its letter.
+    QFETCH(bool, inOrder);
+    if (!inOrder) {
+        std::sort(name.begin(), name.end());
+        std::sort(shown.begin(), shown.end());
+    }
+    QCOMPARE(name, shown);
+}
+
+void TReportPdfTest::DocumentInformation_data()
+{
+    QTest::addColumn<QString>("filePath");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("saved") << QStringLiteral("/home/user/lists/plates.csv") << QStringLiteral("plates");
+    QTest::newRow("unsaved") << QString() << QStringLiteral("Parts list");
+}
+
+void TReportPdfTest::DocumentInformation()
+{
+    QFETCH(QString, filePath);
+    QFETCH(QString, title);
+    const QString path =
+        PdfPath(scratch_, QStringLiteral("information_") + QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(WriteReportPdf(path, Reported(TypicalRun("."), filePath)));
+    const QStringList information = Run(QStringLiteral("pdfinfo"), {path}).split(QLatin1Char('\n'));
+    QCOMPARE(
+        information.filter(QRegularExpression(QStringLiteral("^(Title|Creator):"))),
+        (QStringList{QStringLiteral("Title:           ") + title, QStringLiteral("Creator:         Pondrix 2.0")}));
+    // Written now: today's year in the creation date.
+    const QStringList created = information.filter(QRegularExpression(QStringLiteral("^CreationDate:")));
+    QCOMPARE(created.size(), 1);
+    QVERIFY2(created[0].contains(QString::number(QDate::currentDate().year())), qPrintable(created[0]));
 }
 
 void TReportPdfTest::UnwritableFileIsReported()
@@ -249,14 +540,18 @@ void TReportPdfTest::OwnMaterialIsSaidToBeOwn()
     session.ChooseMaterial("Stainless steel 304");
     session.AddObject(session.View().density, Plates());
     TReportInput input = Reported(session);
-    input.ownMaterial = true;
-    const QString path = PdfPath(scratch_, "own");
+    input.ownMaterials = {"PEEK", "Stainless steel 304"};
+    const QString path = PdfPath(scratch_, QStringLiteral("own"));
     QVERIFY(WriteReportPdf(path, input));
     const QList<QStringList> pages = PdfPages(path);
     QCOMPARE(pages.size(), 1);
     QVERIFY2(pages[0].contains(QStringLiteral("Material | Stainless steel 304 (own material)")),
              qPrintable(pages[0].join(QLatin1Char('\n'))));
     QVERIFY(pages[0].contains(QStringLiteral("Density | 7930 kg/m³")));
+
+    // Where the machine printing it has no such own material, the name stands alone.
+    input.ownMaterials = {"PEEK"};
+    QCOMPARE(ReportTexts(input).summary.material, QStringLiteral("Stainless steel 304"));
 }
 
 QTEST_MAIN(TReportPdfTest)

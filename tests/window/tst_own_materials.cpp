@@ -243,7 +243,7 @@ private slots:
     void faultsAreShownOnce();
     void anyFirstUseReadsTheFile_data();
     void anyFirstUseReadsTheFile();
-    void reportSaysWhenTheMaterialIsOwn();
+    void reportIsGivenTheOwnMaterials();
     void ownMaterialFillsTheDensityEntry_data();
     void ownMaterialFillsTheDensityEntry();
     void chosenAddedSavedOpenedAndReplayed();
@@ -400,9 +400,8 @@ void TestOwnMaterials::anyFirstUseReadsTheFile()
     QCOMPARE(errors.texts, QStringList());
 }
 
-// The report names an own material so; a built-in one, or a name this machine does not know,
-// not.
-void TestOwnMaterials::reportSaysWhenTheMaterialIsOwn()
+// Print hands the report the names of the own materials, which its summary says are so.
+void TestOwnMaterials::reportIsGivenTheOwnMaterials()
 {
     TConfigFolder config;
     config.Write("material,density\nPEEK,1310\n");
@@ -410,12 +409,9 @@ void TestOwnMaterials::reportSaysWhenTheMaterialIsOwn()
     TFormDriver d;
     UseMaterialBox(d);
     d.ChooseFromList(FORM.materialBox, QStringLiteral("PEEK"));
-    QVERIFY(d.form->PartsListActions().ReportInput().ownMaterial);
-    d.ChooseFromList(FORM.materialBox, QStringLiteral("Water"));
-    QVERIFY(!d.form->PartsListActions().ReportInput().ownMaterial);
-    d.Type(FORM.materialBox, QStringLiteral("PEE"));
-    QVERIFY(!d.form->PartsListActions().ReportInput().ownMaterial);
-    QCOMPARE(d.form->PartsListActions().ReportInput().final.material, std::string("PEE"));
+    const TReportInput input = d.form->PartsListActions().ReportInput();
+    QCOMPARE(input.ownMaterials, std::vector<std::string>{"PEEK"});
+    QCOMPARE(input.final.material, std::string("PEEK"));
 }
 
 void TestOwnMaterials::ownMaterialFillsTheDensityEntry_data()

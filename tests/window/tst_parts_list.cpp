@@ -4,6 +4,7 @@
 #include "form_driver.h"
 #include "test_main.h"
 #include "window/parts_list_actions.h"
+#include "window/report_loader.h"
 
 #include <QDropEvent>
 #include <QFile>
@@ -77,6 +78,20 @@ private:
     QString answer_;
 };
 
+// Takes the report's input in place of the print dialog, for as long as it lives.
+class TPrintRecorder {
+public:
+    TPrintRecorder()
+    {
+        SetPrintSink([this](const TReportInput& input) { inputs.push_back(input); });
+    }
+    ~TPrintRecorder() { SetPrintSink({}); }
+    TPrintRecorder(const TPrintRecorder&) = delete;
+    TPrintRecorder& operator=(const TPrintRecorder&) = delete;
+
+    std::vector<TReportInput> inputs;
+};
+
 QString Notice(const TFormDriver& d) { return d.Find("Notice")->accessibleName(); }
 
 }  // namespace
@@ -89,6 +104,8 @@ private slots:
     void saveOpenSaveGivesTheSameFile();
     void openedListShowsWhereItEnds();
     void openLeavesTheSameTextsAsTheBatch();
+    void resetForgetsTheFile();
+    void printTakesTheWindowAsItShows();
     void emptyListIsNotSaved();
     void failedSaveKeepsTheOldFileAndSaysWhy();
     void badFileChangesNothing_data();
@@ -183,6 +200,52 @@ void TestPartsList::openedListShowsWhereItEnds()
     QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0002000000"));
     QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5748000000"));
     QCOMPARE(d.form->PartsListActions().FileName(), path);
+}
+
+// Reset starts a list no file holds: the report names no file, and Save suggests a new one.
+void TestPartsList::resetForgetsTheFile()
+{
+    TErrorRecorder errors;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("plates.csv"));
+    Write(path, TYPICAL_LIST);
+    TFormDriver d;
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(d.form->PartsListActions().FileName(), path);
+    TPrintRecorder printed;
+    QTest::keyClick(d.form.get(), Qt::Key_P, Qt::ControlModifier);
+    d.Click(FORM.resetButton);
+    QCOMPARE(d.form->PartsListActions().FileName(), QString());
+    QTest::keyClick(d.form.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(printed.inputs.size(), 2);
+    QCOMPARE(printed.inputs[0].filePath, path);
+    QCOMPARE(printed.inputs[1].filePath, QString());
+    QVERIFY(printed.inputs[1].steps.empty());
+    TypicalRun(d);
+    TChooser chooser(QString{});
+    QTest::keyClick(d.form.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY2(chooser.lastSuggested.endsWith(QStringLiteral("/parts.csv")), qPrintable(chooser.lastSuggested));
+    QCOMPARE(errors.texts, QStringList());
+}
+
+// The report is told what the window shows now, a density typed since the last add included:
+// the next add reads it, and the report's totals say that the weight is not at it.
+void TestPartsList::printTakesTheWindowAsItShows()
+{
+    TErrorRecorder errors;
+    TFormDriver d;
+    TypicalRun(d);
+    d.Type(FORM.densityEntry, QStringLiteral("8000"));
+    TPrintRecorder printed;
+    QTest::keyClick(d.form.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(printed.inputs.size(), 1);
+    const TReportInput& input = printed.inputs[0];
+    QCOMPARE(input.steps.size(), std::size_t{3});
+    QCOMPARE(input.final.material, std::string("Iron ( Fe )"));
+    QCOMPARE(input.final.density, std::string("8000"));
+    QCOMPARE(input.final.weight, std::string("1.5624000000"));
+    QCOMPARE(input.filePath, QString());
+    QCOMPARE(errors.texts, QStringList());
 }
 
 // The batch tests' typical list, with a density typed and a failed add: the window shows what

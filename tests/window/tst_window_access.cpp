@@ -318,6 +318,13 @@ void TestWindowAccess::stepsAreAnnounced_data()
                            << "Reset: everything cleared";
     QTest::newRow("add after Reset") << "Reset add"
                                      << "Weight 1.5748 kilograms, volume 0.0002 cubic metres";
+    // After an add the weight is worked out with the density it read, until the next add.
+    QTest::newRow("copper after an add") << "add;Copper ( Cu )"
+                                         << "Density 8940 kilograms per cubic metre, weight not yet worked out again";
+    QTest::newRow("back to iron after an add") << "add;Copper ( Cu );Iron ( Fe )"
+                                               << "Density 7874 kilograms per cubic metre";
+    QTest::newRow("other keeps the weight's density") << "add;Other"
+                                                      << "Density 7874 kilograms per cubic metre";
 }
 
 // Each step is told in its own words; a step that does several things is told once, as its
@@ -341,6 +348,10 @@ void TestWindowAccess::stepsAreAnnounced()
     } else if (step == QLatin1String("Reset")) {
         addPlates();
         d.Click(FORM.resetButton);
+    } else if (step.startsWith(QLatin1String("add;"))) {
+        addPlates();
+        for (const QString& material : step.split(QLatin1Char(';')).mid(1))
+            d.Choose(FORM.materialBox, material);
     } else {
         addPlates();
         d.Click(FORM.resetButton);

@@ -10,16 +10,17 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace pondrix {
 
 struct TReportInput {
-    PartsList steps;                     // each step with the texts shown after it
-    SessionView final;                   // the material box, density entry and results at the end
-    QString fileName;                    // the list's file; empty if it was never opened or saved
-    std::string decimalSeparator = ".";  // the one the window's texts use
-    QDate date;                          // the date on each page; a null date means today
-    bool ownMaterial = false;            // the final material is one of the user's own
+    PartsList steps;                          // each step with the texts shown after it
+    SessionView final;                        // the material box, density entry and results at the end
+    QString filePath;                         // the list's file; empty if not opened or saved since Reset
+    std::string decimalSeparator = ".";       // the one the window's texts use
+    QDate date;                               // the date on each page; a null date means today
+    std::vector<std::string> ownMaterials{};  // the names of the user's own materials, said to be so
 };
 
 }  // namespace pondrix

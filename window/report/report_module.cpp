@@ -3,6 +3,7 @@
 // The report module's entry points. The module holds everything printing needs (print
 // support, the SVG renderer, the drawings' sources), so the program itself links none of it.
 #include "window/report/report_entry.h"
+#include "window/report/report_printer.h"
 #include "window/report/report_sheet.h"
 
 #include <QPrintDialog>
@@ -12,7 +13,7 @@ extern "C" Q_DECL_EXPORT bool pondrix_print_report(QWidget* parent, const pondri
                                                    QString& failure)
 {
     QPrinter printer(QPrinter::HighResolution);
-    pondrix::PrepareReportPrinter(printer);
+    pondrix::PrepareReportPrinter(printer, input);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print parts list"));
     if (dialog.exec() != QDialog::Accepted)

@@ -4,32 +4,33 @@
 
 #include "window/report/report_drawing.h"
 #include "window/report/report_rows.h"
+#include "window/report/report_text.h"
 
 #include "pondrix_config.h"
 
 #include <QFontMetricsF>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace pondrix {
 namespace {
 
 // Every length below is in points (1/72 inch) and turned into device pixels when drawn.
-constexpr double PAGE_MARGIN_MM = 15;
 constexpr double CELL_PAD = 4;
 constexpr double LINE_GAP = 3;
-constexpr double LETTER_COLUMN = 58;  // "a = 100 mm" beside its meaning
+constexpr double LETTER_COLUMN = 54;  // "a = 100 mm" beside its meaning
 constexpr double SUMMARY_GAP = 16;
+constexpr double SUMMARY_PAD = 10;
 constexpr double SUMMARY_LABEL = 92;
+constexpr double NOTE_GAP = 14;                   // between a total and its note
 constexpr double DRAWING_ASPECT = 375.0 / 575.0;  // the drawings' height to width
+constexpr double MAX_DRAWING_DPI = 600;
 
 const QColor INK(Qt::black);
 const QColor QUIET_INK(0x45, 0x45, 0x45);
@@ -37,7 +38,7 @@ const QColor ERROR_INK(0xa0, 0x10, 0x10);
 const QColor RULE(0x9a, 0x9a, 0x9a);
 const QColor HEADER_GROUND(0xe6, 0xe6, 0xe6);
 
-enum class Column { Number, Step, Solid, Dimensions, Quantity, Volume, Weight };
+enum class Column { Number, Step, Solid, Dimensions, Quantity, Share, Volume, Weight };
 
 struct ColumnRow {
     Column column;
@@ -46,20 +47,21 @@ struct ColumnRow {
     bool alignRight;
 };
 
-constexpr std::array<ColumnRow, 7> COLUMNS{{
+// The volume and weight columns are running totals, the share column the step's own part.
+constexpr std::array<ColumnRow, 8> COLUMNS{{
     {Column::Number, "No.", 24, true},
-    {Column::Step, "Step", 48, false},
-    {Column::Solid, "Solid", 88, false},
-    {Column::Dimensions, "Dimensions", 180, false},
-    {Column::Quantity, "Qty", 26, true},
-    {Column::Volume, "Volume, m³", 72, true},
-    {Column::Weight, "Weight, kg", 72, true},
+    {Column::Step, "Step", 46, false},
+    {Column::Solid, "Solid", 70, false},
+    {Column::Dimensions, "Dimensions", 130, false},
+    {Column::Quantity, "Qty", 24, true},
+    {Column::Share, "Own volume, m³", 72, true},
+    {Column::Volume, "Volume after step, m³", 72, true},
+    {Column::Weight, "Weight after step, kg", 72, true},
 }};
 
 struct TextStyle {
     double points;
     bool bold = false;
-    bool italic = false;
 };
 
 constexpr TextStyle TITLE{16, true};
@@ -81,13 +83,15 @@ struct Page {
     bool summary = false;
 };
 
+// Each Place function lays out its part from the top it is given and returns the height the
+// part takes. It paints only while a painter is set, so that the page breaks are measured by
+// the very code that paints.
 class TSheetPainter {
 public:
     TSheetPainter(QPrinter& printer, const TReportInput& input)
         : printer_(printer),
           input_(input),
-          rows_(ReportRows(input)),
-          summary_(ReportSummary(input)),
+          texts_(ReportTexts(input)),
           dpi_(printer.resolution()),
           page_(printer.pageLayout().paintRectPixels(printer.resolution()))
     {
@@ -120,7 +124,6 @@ private:
         font.setStyleHint(QFont::SansSerif);
         font.setPointSizeF(style.points);
         font.setBold(style.bold);
-        font.setItalic(style.italic);
         return font;
     }
 
@@ -147,156 +150,113 @@ private:
     // The cell's inner box: the column less its padding.
     double InnerLeft(Column column) const { return ColumnLeft(column) + Pt(CELL_PAD); }
     double InnerWidth(Column column) const { return ColumnWidth(column) - 2 * Pt(CELL_PAD); }
-
-    double TextHeight(const TextStyle& style, double width, const QString& text) const
+    // The inner width of the cells from one column to another, as one.
+    double SpanWidth(Column first, Column last) const
     {
-        if (text.isEmpty())
-            return 0;
-        const QFontMetricsF metrics(Font(style), &printer_);
-        return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
+        return ColumnLeft(last) + ColumnWidth(last) - ColumnLeft(first) - 2 * Pt(CELL_PAD);
     }
 
-    // Draws wrapped text from the top of a box and gives the height it took.
-    double DrawText(const TextStyle& style, const QColor& ink, double left, double top, double width,
-                    const QString& text, bool alignRight = false)
+    double BodyBottom() const { return page_.height() - FooterHeight(); }
+
+    // --- text and rules
+
+    double PlaceText(const TextStyle& style, const QColor& ink, double left, double top, double width,
+                     const QString& text, bool alignRight = false)
     {
-        if (text.isEmpty())
-            return 0;
-        const double height = TextHeight(style, width, text);
-        painter_->setFont(Font(style));
-        painter_->setPen(ink);
-        painter_->drawText(QRectF(left, top, width, height),
-                           Qt::TextWordWrap | (alignRight ? Qt::AlignRight : Qt::AlignLeft), text);
-        return height;
+        if (painter_)
+            painter_->setPen(ink);
+        return LayText(painter_, Font(style), printer_, {left, top, width, alignRight ? Qt::AlignRight : Qt::AlignLeft},
+                       text);
     }
 
-    void DrawRule(double top, double points, const QColor& colour)
+    // The height of the text in a box of the width given, or of the page's width.
+    double LaidHeight(const TextStyle& style, double width, const QString& text) const
     {
+        return LayText(nullptr, Font(style), printer_, {0, 0, width}, text);
+    }
+    double TextHeight(const TextStyle& style, const QString& text) const
+    {
+        return LaidHeight(style, page_.width(), text);
+    }
+
+    void PlaceRule(double top, double points, const QColor& colour)
+    {
+        if (!painter_)
+            return;
         painter_->setPen(QPen(colour, Pt(points)));
         painter_->drawLine(QPointF(0, top), QPointF(page_.width(), top));
     }
 
-    QString ErrorText(const TReportRow& row) const { return QStringLiteral("Failed: ") + row.error; }
+    // --- the parts of a page
 
-    double DrawingHeight() const { return InnerWidth(Column::Solid) * DRAWING_ASPECT; }
-
-    // --- heights, for the page breaks
-
-    double HeaderHeight() const
-    {
-        double height = TextHeight(TITLE, page_.width(), QStringLiteral(PONDRIX_CAPTION));
-        height += Pt(LINE_GAP) + TextHeight(META, page_.width(), QStringLiteral("File"));
-        return height + Pt(8);
-    }
-
-    double TableHeaderHeight() const
-    {
-        return TextHeight(HEAD, page_.width(), QStringLiteral("Step")) + 2 * Pt(CELL_PAD);
-    }
-
-    double FooterHeight() const { return TextHeight(FOOTER, page_.width(), QStringLiteral("Page")) + Pt(10); }
-
-    double DimensionsHeight(const TReportRow& row) const
-    {
-        const double meaningWidth = InnerWidth(Column::Dimensions) - Pt(LETTER_COLUMN);
-        double height = 0;
-        for (const TReportDimension& dimension : row.dimensions) {
-            height += std::max(TextHeight(BODY, Pt(LETTER_COLUMN), DimensionText(dimension)),
-                               TextHeight(MEANING, meaningWidth, dimension.meaning)) +
-                      Pt(1);
-        }
-        if (!row.formula.isEmpty())
-            height += Pt(LINE_GAP) + TextHeight(FORMULA, InnerWidth(Column::Dimensions), row.formula);
-        if (!row.error.isEmpty())
-            height +=
-                (height > 0 ? Pt(LINE_GAP) : 0) + TextHeight(BODY, InnerWidth(Column::Dimensions), ErrorText(row));
-        return height;
-    }
-
-    double SolidHeight(const TReportRow& row) const
-    {
-        double height = TextHeight(SUBJECT, InnerWidth(Column::Solid), row.subject);
-        if (!row.picture.isEmpty())
-            height += Pt(LINE_GAP) + DrawingHeight();
-        return height;
-    }
-
-    double RowHeight(const TReportRow& row) const
-    {
-        const double line = TextHeight(BODY, page_.width(), QStringLiteral("0"));
-        return std::max({line, SolidHeight(row), DimensionsHeight(row),
-                         TextHeight(BODY, InnerWidth(Column::Step), row.step)}) +
-               2 * Pt(CELL_PAD);
-    }
-
-    double SummaryHeight() const
-    {
-        const double small = TextHeight(SUMMARY, page_.width(), QStringLiteral("Material"));
-        const double big = TextHeight(BIG, page_.width(), QStringLiteral("Volume"));
-        return Pt(SUMMARY_GAP) + 2 * Pt(10) + 2 * small + Pt(2) + Pt(LINE_GAP) + Pt(8) + 2 * big + Pt(LINE_GAP);
-    }
-
-    std::vector<Page> Paginate() const
-    {
-        const double bodyTop = HeaderHeight();
-        const double bodyBottom = page_.height() - FooterHeight();
-        std::vector<Page> pages(1);
-        double y = bodyTop + TableHeaderHeight();
-        for (std::size_t index = 0; index < rows_.size(); ++index) {
-            const double height = RowHeight(rows_[index]);
-            if (y + height > bodyBottom && pages.back().endRow > pages.back().firstRow) {
-                pages.push_back({index, index, false});
-                y = bodyTop + TableHeaderHeight();
-            }
-            pages.back().endRow = index + 1;
-            y += height;
-        }
-        if (y + SummaryHeight() > bodyBottom && !rows_.empty())
-            pages.push_back({rows_.size(), rows_.size(), false});
-        pages.back().summary = true;
-        return pages;
-    }
-
-    // --- painting
-
-    void PaintPage(const Page& page, std::size_t number, std::size_t count)
-    {
-        double y = PaintHeader();
-        if (page.endRow > page.firstRow || rows_.empty()) {
-            y = PaintTableHeader(y);
-            for (std::size_t index = page.firstRow; index < page.endRow; ++index)
-                y = PaintRow(rows_[index], y);
-        }
-        if (page.summary)
-            PaintSummary(y);
-        PaintFooter(number, count);
-    }
-
-    double PaintHeader()
+    double PlaceHeader()
     {
         const QString date = (input_.date.isValid() ? input_.date : QDate::currentDate()).toString(Qt::ISODate);
-        const double title = DrawText(TITLE, INK, 0, 0, page_.width(), QStringLiteral(PONDRIX_CAPTION " — parts list"));
-        const double dateHeight = TextHeight(META, page_.width(), date);
-        DrawText(META, INK, 0, title - dateHeight, page_.width(), date, true);
+        const double title =
+            PlaceText(TITLE, INK, 0, 0, page_.width(), QStringLiteral(PONDRIX_CAPTION " — parts list"));
+        PlaceText(META, INK, 0, title - TextHeight(META, date), page_.width(), date, true);
         double y = title + Pt(LINE_GAP);
-        const QString file = input_.fileName.isEmpty() ? QString() : QStringLiteral("File: ") + input_.fileName;
-        DrawText(META, QUIET_INK, 0, y, page_.width(), file);
-        y += TextHeight(META, page_.width(), QStringLiteral("File"));
-        y += Pt(4);
-        DrawRule(y, 1.2, INK);
+        PlaceText(META, QUIET_INK, 0, y, page_.width(), texts_.fileLine);
+        y += TextHeight(META, QStringLiteral("File")) + Pt(4);
+        PlaceRule(y, 1.2, INK);
         return y + Pt(4);
     }
 
-    double PaintTableHeader(double top)
+    double PlaceTableHeader(double top)
     {
-        const double height = TableHeaderHeight();
-        painter_->fillRect(QRectF(0, top, page_.width(), height), HEADER_GROUND);
+        double height = 0;
+        for (const ColumnRow& column : COLUMNS)
+            height = std::max(height, LaidHeight(HEAD, InnerWidth(column.column), Title(column)));
+        height += 2 * Pt(CELL_PAD);
+        if (painter_)
+            painter_->fillRect(QRectF(0, top, page_.width(), height), HEADER_GROUND);
         for (const ColumnRow& column : COLUMNS) {
-            DrawText(HEAD, INK, InnerLeft(column.column), top + Pt(CELL_PAD), InnerWidth(column.column),
-                     QString::fromUtf8(column.title), column.alignRight);
+            PlaceText(HEAD, INK, InnerLeft(column.column), top + Pt(CELL_PAD), InnerWidth(column.column), Title(column),
+                      column.alignRight);
         }
-        DrawRule(top + height, 0.8, INK);
-        return top + height;
+        PlaceRule(top + height, 0.8, INK);
+        return height;
+    }
+
+    static QString Title(const ColumnRow& column) { return QString::fromUtf8(column.title); }
+
+    double PlaceRow(const TReportRow& row, double top)
+    {
+        const double y = top + Pt(CELL_PAD);
+        const double number =
+            PlaceText(BODY, INK, InnerLeft(Column::Number), y, InnerWidth(Column::Number), row.number, true);
+        const double step = PlaceText(BODY, INK, InnerLeft(Column::Step), y, InnerWidth(Column::Step), row.step);
+        const double solid = PlaceSolid(row, y);
+        const double note =
+            PlaceText(BODY, INK, InnerLeft(Column::Solid), y, SpanWidth(Column::Solid, Column::Dimensions), row.note);
+        // The formula and the error run under the dimensions and the figures, across them all.
+        double below = std::max(PlaceDimensions(row, y), PlaceFigures(row, y));
+        const double wide = SpanWidth(Column::Dimensions, Column::Weight);
+        if (!row.formula.isEmpty())
+            below += Pt(LINE_GAP) + PlaceText(FORMULA, INK, InnerLeft(Column::Dimensions), y + below + Pt(LINE_GAP),
+                                              wide, row.formula);
+        if (!row.error.isEmpty()) {
+            const double gap = below > 0 ? Pt(LINE_GAP) : 0;
+            below += gap + PlaceText(BODY, ERROR_INK, InnerLeft(Column::Dimensions), y + below + gap, wide,
+                                     QStringLiteral("Failed: ") + row.error);
+        }
+        const double height =
+            std::max({number, step, solid, note, below, TextHeight(BODY, QStringLiteral("0"))}) + 2 * Pt(CELL_PAD);
+        PlaceRule(top + height, 0.4, RULE);
+        return height;
+    }
+
+    double PlaceSolid(const TReportRow& row, double top)
+    {
+        const double left = InnerLeft(Column::Solid);
+        const double width = InnerWidth(Column::Solid);
+        double height = PlaceText(SUBJECT, INK, left, top, width, row.subject);
+        if (row.picture.isEmpty())
+            return height;
+        const QRectF box(left, top + height + Pt(LINE_GAP), width, width * DRAWING_ASPECT);
+        if (painter_)
+            DrawShapeDrawing(*painter_, box, row.picture, std::min(dpi_, MAX_DRAWING_DPI));
+        return height + Pt(LINE_GAP) + box.height();
     }
 
     static QString DimensionText(const TReportDimension& dimension)
@@ -304,93 +264,142 @@ private:
         return dimension.letter + QStringLiteral(" = ") + dimension.value;
     }
 
-    double PaintRow(const TReportRow& row, double top)
-    {
-        const double height = RowHeight(row);
-        const double y = top + Pt(CELL_PAD);
-        DrawText(BODY, INK, InnerLeft(Column::Number), y, InnerWidth(Column::Number), row.number, true);
-        DrawText(BODY, INK, InnerLeft(Column::Step), y, InnerWidth(Column::Step), row.step);
-        PaintSolid(row, y);
-        PaintDimensions(row, y);
-        DrawText(BODY, INK, InnerLeft(Column::Quantity), y, InnerWidth(Column::Quantity), row.quantity, true);
-        DrawText(BODY, INK, InnerLeft(Column::Volume), y, InnerWidth(Column::Volume), row.volume, true);
-        DrawText(BODY, INK, InnerLeft(Column::Weight), y, InnerWidth(Column::Weight), row.weight, true);
-        DrawRule(top + height, 0.4, RULE);
-        return top + height;
-    }
-
-    void PaintSolid(const TReportRow& row, double top)
-    {
-        const double left = InnerLeft(Column::Solid);
-        const double width = InnerWidth(Column::Solid);
-        const double y = top + DrawText(SUBJECT, INK, left, top, width, row.subject);
-        if (row.picture.isEmpty())
-            return;
-        const QRectF box(left, y + Pt(LINE_GAP), width, DrawingHeight());
-        DrawShapeDrawing(*painter_, box, row.picture, std::min(dpi_, MAX_DRAWING_DPI));
-    }
-
-    void PaintDimensions(const TReportRow& row, double top)
+    double PlaceDimensions(const TReportRow& row, double top)
     {
         const double left = InnerLeft(Column::Dimensions);
-        const double width = InnerWidth(Column::Dimensions);
         const double letterWidth = Pt(LETTER_COLUMN);
+        const double meaningWidth = InnerWidth(Column::Dimensions) - letterWidth;
         double y = top;
         for (const TReportDimension& dimension : row.dimensions) {
-            const double value = DrawText(BODY, INK, left, y, letterWidth, DimensionText(dimension));
+            const double value = PlaceText(BODY, INK, left, y, letterWidth, DimensionText(dimension));
             const double meaning =
-                DrawText(MEANING, QUIET_INK, left + letterWidth, y + Pt(0.6), width - letterWidth, dimension.meaning);
+                PlaceText(MEANING, QUIET_INK, left + letterWidth, y + Pt(0.6), meaningWidth, dimension.meaning);
             y += std::max(value, meaning) + Pt(1);
         }
-        if (!row.formula.isEmpty())
-            y += Pt(LINE_GAP) + DrawText(FORMULA, INK, left, y + Pt(LINE_GAP), width, row.formula);
-        if (!row.error.isEmpty())
-            DrawText(BODY, ERROR_INK, left, y + (y > top ? Pt(LINE_GAP) : 0), width, ErrorText(row));
+        return y - top;
     }
 
-    void PaintSummary(double top)
+    double PlaceFigures(const TReportRow& row, double top)
     {
-        const double boxTop = top + Pt(SUMMARY_GAP);
-        const double boxHeight = SummaryHeight() - Pt(SUMMARY_GAP);
-        painter_->setPen(QPen(INK, Pt(1)));
-        painter_->setBrush(Qt::NoBrush);
-        painter_->drawRect(QRectF(0, boxTop, page_.width(), boxHeight));
-        const double left = Pt(10);
-        const double valueLeft = left + Pt(SUMMARY_LABEL);
-        const double valueWidth = page_.width() - valueLeft - Pt(10);
-        double y = boxTop + Pt(10);
-        const auto line = [&](const TextStyle& labelStyle, const TextStyle& valueStyle, const char* label,
-                              const QString& value) {
-            DrawText(labelStyle, INK, left, y, Pt(SUMMARY_LABEL), QString::fromUtf8(label));
-            y += std::max(TextHeight(labelStyle, Pt(SUMMARY_LABEL), QString::fromUtf8(label)),
-                          DrawText(valueStyle, INK, valueLeft, y, valueWidth, value));
+        const auto figure = [&](Column column, const QString& text) {
+            return PlaceText(BODY, INK, InnerLeft(column), top, InnerWidth(column), text, true);
         };
-        line(SUMMARY_LABEL_STYLE, SUMMARY, "Material", summary_.material);
-        y += Pt(2);
-        line(SUMMARY_LABEL_STYLE, SUMMARY, "Density", summary_.density);
-        y += Pt(LINE_GAP);
-        painter_->setPen(QPen(RULE, Pt(0.4)));
-        painter_->drawLine(QPointF(left, y), QPointF(page_.width() - left, y));
-        y += Pt(8);
-        line(BIG, BIG, "Volume", summary_.volume);
-        y += Pt(LINE_GAP);
-        line(BIG, BIG, "Weight", summary_.weight);
+        return std::max({figure(Column::Quantity, row.quantity), figure(Column::Share, row.share),
+                         figure(Column::Volume, row.volume), figure(Column::Weight, row.weight)});
     }
 
-    void PaintFooter(std::size_t number, std::size_t count)
+    // A label and its value, and beside the value an optional note; gives the height.
+    double PlaceSummaryLine(double top, const TextStyle& labelStyle, const TextStyle& valueStyle, const char* label,
+                            const QString& value, const QString& note = {})
+    {
+        const double left = Pt(SUMMARY_PAD);
+        const double valueLeft = left + Pt(SUMMARY_LABEL);
+        const double valueWidth = page_.width() - valueLeft - Pt(SUMMARY_PAD);
+        const double labelHeight = PlaceText(labelStyle, INK, left, top, Pt(SUMMARY_LABEL), QString::fromUtf8(label));
+        const double valueHeight = PlaceText(valueStyle, INK, valueLeft, top, valueWidth, value);
+        double noteHeight = 0;
+        if (!note.isEmpty()) {
+            // Set on the value's baseline.
+            const double noteLeft = valueLeft + TextAdvance(Font(valueStyle), printer_, value) + Pt(NOTE_GAP);
+            const double noteTop = top + BaselineOf(valueStyle) - BaselineOf(SUMMARY);
+            noteHeight = noteTop - top +
+                         PlaceText(SUMMARY, INK, noteLeft, noteTop, page_.width() - noteLeft - Pt(SUMMARY_PAD), note);
+        }
+        return std::max({labelHeight, valueHeight, noteHeight});
+    }
+
+    double BaselineOf(const TextStyle& style) const { return QFontMetricsF(Font(style), &printer_).ascent(); }
+
+    double PlaceSummary(double top)
+    {
+        const TReportSummary& summary = texts_.summary;
+        const double boxTop = top + Pt(SUMMARY_GAP);
+        double y = boxTop + Pt(SUMMARY_PAD);
+        if (!summary.material.isEmpty())
+            y += PlaceSummaryLine(y, SUMMARY_LABEL_STYLE, SUMMARY, "Material", summary.material) + Pt(2);
+        y += PlaceSummaryLine(y, SUMMARY_LABEL_STYLE, SUMMARY, "Density", summary.density) + Pt(LINE_GAP);
+        if (painter_) {
+            painter_->setPen(QPen(RULE, Pt(0.4)));
+            painter_->drawLine(QPointF(Pt(SUMMARY_PAD), y), QPointF(page_.width() - Pt(SUMMARY_PAD), y));
+        }
+        y += Pt(8);
+        y += PlaceSummaryLine(y, BIG, BIG, "Volume", summary.volume, summary.volumeNote) + Pt(LINE_GAP);
+        y += PlaceSummaryLine(y, BIG, BIG, "Weight", summary.weight);
+        if (!summary.otherShown.isEmpty()) {
+            y += Pt(LINE_GAP) + PlaceText(SUMMARY, INK, Pt(SUMMARY_PAD), y + Pt(LINE_GAP),
+                                          page_.width() - 2 * Pt(SUMMARY_PAD), summary.otherShown);
+        }
+        y += Pt(SUMMARY_PAD);
+        if (painter_) {
+            painter_->setPen(QPen(INK, Pt(1)));
+            painter_->setBrush(Qt::NoBrush);
+            painter_->drawRect(QRectF(0, boxTop, page_.width(), y - boxTop));
+        }
+        return y - top;
+    }
+
+    void PlaceFooter(std::size_t number, std::size_t count)
     {
         const QString text = QStringLiteral("Page %1 of %2").arg(number).arg(count);
-        const double height = TextHeight(FOOTER, page_.width(), text);
-        DrawRule(page_.height() - height - Pt(4), 0.4, RULE);
-        DrawText(FOOTER, QUIET_INK, 0, page_.height() - height, page_.width(), text, true);
+        const double height = TextHeight(FOOTER, text);
+        PlaceRule(page_.height() - height - Pt(4), 0.4, RULE);
+        PlaceText(FOOTER, QUIET_INK, 0, page_.height() - height, page_.width(), text, true);
     }
 
-    static constexpr double MAX_DRAWING_DPI = 600;
+    // --- measuring, for the page breaks; nothing is painted while these run
+
+    double FooterHeight() const { return TextHeight(FOOTER, QStringLiteral("Page")) + Pt(10); }
+
+    template <typename Place, typename... Args>
+    double Measured(Place place, Args&&... args)
+    {
+        QPainter* const painter = painter_;
+        painter_ = nullptr;
+        const double height = (this->*place)(std::forward<Args>(args)...);
+        painter_ = painter;
+        return height;
+    }
+
+    // Rows go onto a page while they fit. The text rule keeps every foreign text short, so no
+    // row is taller than a page.
+    std::vector<Page> Paginate()
+    {
+        const double bodyTop = Measured(&TSheetPainter::PlaceHeader);
+        const double top = bodyTop + Measured(&TSheetPainter::PlaceTableHeader, bodyTop);
+        const double bottom = BodyBottom();
+        std::vector<Page> pages(1);
+        double y = top;
+        for (std::size_t index = 0; index < texts_.rows.size(); ++index) {
+            const double height = Measured(&TSheetPainter::PlaceRow, texts_.rows[index], y);
+            if (y + height > bottom && pages.back().endRow > pages.back().firstRow) {
+                pages.push_back({index, index, false});
+                y = top;
+            }
+            pages.back().endRow = index + 1;
+            y += height;
+        }
+        if (y + Measured(&TSheetPainter::PlaceSummary, y) > bottom && !texts_.rows.empty())
+            pages.push_back({texts_.rows.size(), texts_.rows.size(), false});
+        pages.back().summary = true;
+        return pages;
+    }
+
+    void PaintPage(const Page& page, std::size_t number, std::size_t count)
+    {
+        double y = PlaceHeader();
+        if (page.endRow > page.firstRow || texts_.rows.empty()) {
+            y += PlaceTableHeader(y);
+            for (std::size_t index = page.firstRow; index < page.endRow; ++index)
+                y += PlaceRow(texts_.rows[index], y);
+        }
+        if (page.summary)
+            PlaceSummary(y);
+        PlaceFooter(number, count);
+    }
 
     QPrinter& printer_;
     const TReportInput& input_;
-    const std::vector<TReportRow> rows_;
-    const TReportSummary summary_;
+    const TReportTexts texts_;
     const double dpi_;
     const QRectF page_;
     double columnScale_ = 1;
@@ -400,24 +409,5 @@ private:
 }  // namespace
 
 bool PaintReport(QPrinter& printer, const TReportInput& input) { return TSheetPainter(printer, input).Paint(); }
-
-void PrepareReportPrinter(QPrinter& printer)
-{
-    printer.setPageMargins(QMarginsF(PAGE_MARGIN_MM, PAGE_MARGIN_MM, PAGE_MARGIN_MM, PAGE_MARGIN_MM),
-                           QPageLayout::Millimeter);
-    printer.setCreator(QStringLiteral(PONDRIX_CAPTION));
-    printer.setDocName(QStringLiteral("Parts list"));
-}
-
-bool WriteReportPdf(const QString& path, const TReportInput& input)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    PrepareReportPrinter(printer);
-    return PaintReport(printer, input);
-}
 
 }  // namespace pondrix

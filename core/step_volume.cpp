@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/step_volume.h"
+
+#include "core/figure_text.h"
+#include "core/number_text.h"
+#include "core/step_solid.h"
+
+#include <string>
+
+namespace pondrix {
+
+std::optional<StepVolume> StepVolumeOf(const PartsStep& step, std::string_view decimalSeparator)
+{
+    if (!step.error.empty()) return std::nullopt;
+    const auto solid = ReadStepSolid(step);
+    if (!solid) return std::nullopt;
+    const auto quantity = static_cast<float>(step.solid.quantity);
+    try {
+        const long double cubicMetres = SolidsCubicMetres(solid->kind, solid->dims, quantity);
+        const long double share = *SideOf(step.kind) == ShapeSide::Apertures ? -cubicMetres : cubicMetres;
+        const std::string shareText = FormatTotal(static_cast<float>(share), decimalSeparator);
+        const std::string result = FormatFigure(ShapeVolume(solid->kind, solid->dims), decimalSeparator);
+        return StepVolume{VolumeFormula(solid->kind, solid->dims, decimalSeparator) + " = " + result + " mm³; × " +
+                              std::to_string(step.solid.quantity) + " = " + shareText + " m³",
+                          shareText};
+    } catch (const GeometryError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace pondrix
