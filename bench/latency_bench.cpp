@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Add object" handler latency: from the click on the button to both result fields holding
-// their new texts, over many clicks in one running window. Prints one JSON line.
+// their new texts, over many clicks in one running window; each click's step is kept in the
+// recovery file as in use, in a temporary state folder. Prints one JSON line.
 //   latency_bench [clicks]
 #include "window/app_shell.h"
 #include "window/main_window.h"
@@ -9,7 +10,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFile>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -48,6 +51,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const int clicks = argc > 1 ? std::atoi(argv[1]) : 5000;
     const int warmup = 200;
+    // The window keeps each step in its state folder; this one is the benchmark's own.
+    const QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     pondrix::TAppShell app(argc, argv);
     pondrix::TForm1 form(app.Help());
     form.show();

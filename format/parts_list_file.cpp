@@ -39,10 +39,16 @@ void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view 
     for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
         header.push_back(ColumnName(static_cast<Column>(column)));
     csv.Write(header);
-    for (const PartsStep& step : steps)
-        WriteStep(csv, step);
+    WritePartsListRows(out, steps, decimalSeparator);
     if (trailing)
         WriteStep(csv, *trailing);
+}
+
+void WritePartsListRows(std::ostream& out, std::span<const PartsStep> steps, std::string_view decimalSeparator)
+{
+    TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
+    for (const PartsStep& step : steps)
+        WriteStep(csv, step);
 }
 
 TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials) : csv_(in)

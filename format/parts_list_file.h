@@ -11,6 +11,7 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ namespace pondrix::format {
 // step, where given, is written after the list's.
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
                     const std::optional<PartsStep>& trailing = std::nullopt);
+// The rows of the steps alone, as WritePartsList writes them after its header: a list written
+// a few rows at a time after WritePartsList's header is the same file.
+void WritePartsListRows(std::ostream& out, std::span<const PartsStep> steps, std::string_view decimalSeparator);
 
 // Reads a list row by row, in memory bounded by the longest row: the header first, then one
 // step at each Next. Faults of the list's form throw InputError.

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real program on an X display with xdotool, as a user at the keyboard does.
 # Sourced by the scripts that start the program under Xvfb; POSIX sh.
-#   xvfb_start PROGRAM CAPTION   starts PROGRAM in the background and waits until a window
-#                                titled CAPTION maps; sets xvfb_pid and xvfb_window
+#   xvfb_start PROGRAM CAPTION [ARGUMENT...]
+#                                starts PROGRAM with the arguments in the background and waits
+#                                until a window titled CAPTION maps; sets xvfb_pid and xvfb_window
 #   xvfb_help                    presses Alt+H, the mnemonic of "&Help", in the main window
 #   xvfb_exit                    presses Exit through the keyboard, from the starting focus
 #   xvfb_wait_end SECONDS        waits for the program to end, stops it if it does not;
@@ -11,11 +12,14 @@
 
 xvfb_start() {
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    "$1" &
+    xvfb_caption=$2
+    xvfb_program=$1
+    shift 2
+    "$xvfb_program" "$@" &
     xvfb_pid=$!
-    xvfb_window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$2\$" | head -n 1)
+    xvfb_window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$xvfb_caption\$" | head -n 1)
     if [ -z "$xvfb_window" ]; then
-        echo "no window titled '$2' mapped"
+        echo "no window titled '$xvfb_caption' mapped"
         kill "$xvfb_pid" 2>/dev/null
         wait "$xvfb_pid"
         return 1

@@ -12,12 +12,18 @@ namespace pondrix {
 
 namespace {
 
-const char* const USAGE = "Usage: pondrix [--help] [--version]\n";
+const char* const USAGE = "Usage: pondrix [--help] [--version] [FILE]\n";
 const char* const HELP =
-    "Usage: pondrix [options]\n"
+    "Usage: pondrix [options] [FILE]\n"
     "Works out the volume and the weight of a machined part, or of a batch of identical parts,\n"
     "from standard solids added and cut out and the density of its material. It opens one\n"
-    "window, takes no files and saves nothing.\n"
+    "window.\n"
+    "\n"
+    "What is done in the window since it opened, or since the last Reset, is its parts list: a\n"
+    "CSV file that Ctrl+S saves, Ctrl+O opens again and pondrix-batch runs. FILE, such a list,\n"
+    "is opened at start as Ctrl+O opens it. After every step the list is also kept in\n"
+    "$XDG_STATE_HOME/pondrix (~/.local/state/pondrix), which keeps the last ten lists; the\n"
+    "window's context menu (Shift+F10) lists them under \"Recent work\".\n"
     "\n"
     "Options:\n"
     "  -h, --help     Show this help and exit.\n"
@@ -65,7 +71,7 @@ QStringList ArgumentList(int argc, char** argv)
     return arguments;
 }
 
-std::optional<int> ReadCommandLine(int argc, char** argv)
+TCommandLine ReadCommandLine(int argc, char** argv)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -79,23 +85,23 @@ std::optional<int> ReadCommandLine(int argc, char** argv)
     QString error;
     if (!parser.parse(arguments))
         error = parser.errorText();
-    else if (!parser.positionalArguments().isEmpty())
-        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    else if (parser.positionalArguments().size() > 1)
+        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().at(1));
     if (!error.isEmpty()) {
         PrintLocal(stderr, QStringLiteral("%1: %2\n").arg(QLatin1String(PROGRAM), error));
         std::fputs(USAGE, stderr);
-        return START_FAILED;
+        return {START_FAILED, {}};
     }
     if (parser.isSet(help)) {
         std::fputs(HELP, stdout);
-        return 0;
+        return {0, {}};
     }
     if (parser.isSet(version)) {
         PrintLocal(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(PROGRAM), QStringLiteral(PONDRIX_VERSION)));
         std::fputs(LICENCE, stdout);
-        return 0;
+        return {0, {}};
     }
-    return std::nullopt;
+    return {std::nullopt, parser.positionalArguments().value(0)};
 }
 
 }  // namespace pondrix

@@ -3,6 +3,7 @@
 // The program's command line, read before the application object is made.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <cstdio>
@@ -16,10 +17,15 @@ inline constexpr const char* PROGRAM = "pondrix";
 // The exit code of a start that cannot go on: a usage error or no usable display.
 inline constexpr int START_FAILED = 2;
 
+struct TCommandLine {
+    std::optional<int> exitCode;  // set when the program ends at once with that code
+    QString file;                 // the parts list to open at start; empty for none
+};
+
 // Reads the command line. --help and --version print their text and give exit code 0; any
-// other option or argument of ours prints a short usage and gives START_FAILED. Qt's own
-// options (-style, -platform, ...) are left for the application object. Empty: run.
-std::optional<int> ReadCommandLine(int argc, char** argv);
+// other option of ours, or a second file, prints a short usage and gives START_FAILED. Qt's
+// own options (-style, -platform, ...) are left for the application object.
+TCommandLine ReadCommandLine(int argc, char** argv);
 
 // Writes a text in the locale's encoding, as the terminal shows it.
 void PrintLocal(std::FILE* stream, const QString& text);

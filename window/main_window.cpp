@@ -133,7 +133,8 @@ protected:
 
 std::array<QWidget*, 3> TDimensionWidgets::Controls() const { return {label, entry, unit}; }
 
-TForm1::TForm1(THelpViewerOwner& help, QWidget* parent) : QWidget(parent), help_(help)
+TForm1::TForm1(THelpViewerOwner& help, QWidget* parent)
+    : QWidget(parent), help_(help), keeper_([](const std::string& message) { ShowError(message); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(PONDRIX_CAPTION));
@@ -257,8 +258,12 @@ void TForm1::SetTabOrder(const CreatedControls& created)
 
 void TForm1::ConnectHandlers()
 {
+    // Whatever a handler did, its steps are kept before the next event.
     const auto guarded = [this](void (TForm1::*handler)()) {
-        return [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); };
+        return [this, handler] {
+            RunGuarded([this, handler] { (this->*handler)(); });
+            keeper_.Keep(session_.Steps(), session_.DecimalSeparator());
+        };
     };
     connect(materialBox_, &QComboBox::editTextChanged, this, guarded(&TForm1::OnMaterialChanged));
     connect(objectPanel_.typeBox, &QComboBox::editTextChanged, this, guarded(&TForm1::OnObjectTypeChanged));
@@ -340,6 +345,7 @@ void TForm1::OnUndo()
 
 void TForm1::OnReset()
 {
+    keeper_.EndList();
     ShowAll(session_.Reset());
     partsListActions_->StartNewList();
     announcer_.AnnounceReset();
@@ -350,10 +356,12 @@ std::string TForm1::DensityEntryText() const { return Text(densityEntry_); }
 std::vector<std::string> TForm1::RunPartsList(const PartsList& steps)
 {
     std::vector<std::string> errors;
+    keeper_.EndList();
     session_.Reset();
     for (const PartsStep& step : steps)
         errors.push_back(session_.Take(step).error);
     ShowAll(session_.View());
+    keeper_.Keep(session_.Steps(), session_.DecimalSeparator());
     return errors;
 }
 

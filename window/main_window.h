@@ -7,6 +7,7 @@
 #include "core/shapes.h"
 #include "window/main_window_access.h"
 #include "window/parts_list_actions.h"
+#include "window/recovery/work_keeper.h"
 
 #include <QWidget>
 
@@ -72,6 +73,7 @@ public:
     std::vector<std::string> RunPartsList(const PartsList& steps) override;
     // Tells a screen reader, whatever has the focus.
     void Announce(const QString& text) override { announcer_.Announce(text); }
+    TWorkKeeper& KeptWork() override { return keeper_; }
     const MaterialCatalogue& Materials() override;
     void EditMaterials() override;
     TOwnMaterials& OwnMaterials() { return *ownMaterials_; }
@@ -130,6 +132,8 @@ private:
     TPanelWidgets objectPanel_{};
     TPanelWidgets aperturePanel_{};
     TAnnouncer announcer_{this};
+    // The parts list in a recovery file after every step.
+    TWorkKeeper keeper_;
     TPartsListActions* partsListActions_ = nullptr;
     TOwnMaterials* ownMaterials_ = nullptr;
 };

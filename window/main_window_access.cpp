@@ -10,7 +10,9 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFocusFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 namespace pondrix {
@@ -314,7 +317,31 @@ QString SpokenNumber(const QString& shown)
     return spoken;
 }
 
-TAnnouncer::TAnnouncer(QWidget* window) : notice_(new QWidget(window))
+namespace {
+
+// Calls back each time its window becomes active, or a modal dialog over it closes.
+class TOnActivation : public QObject {
+public:
+    TOnActivation(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowUnblocked)
+            then_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+}  // namespace
+
+TAnnouncer::TAnnouncer(QWidget* window) : window_(window), notice_(new QWidget(window))
 {
     notice_->setObjectName(QStringLiteral("Notice"));
     SetAccessKind(notice_, NOTICE);
@@ -356,8 +383,24 @@ void TAnnouncer::AnnounceDensity(const QComboBox& material, const QString& densi
 void TAnnouncer::Announce(const QString& text)
 {
     if (pending_.isEmpty())
-        QTimer::singleShot(0, notice_, [this] { ShowNotice(); });
+        QTimer::singleShot(0, notice_, [this] { SayWhenActive(); });
     pending_ = text;
+}
+
+void TAnnouncer::SayWhenActive()
+{
+    if (pending_.isEmpty())
+        return;
+    if (window_->isActiveWindow() && !QApplication::activeModalWidget()) {
+        ShowNotice();
+        return;
+    }
+    // After the activation, the window gives the focus back to its control; the notice follows
+    // that, so that it is not cut off by the control's name. A message box that is opening
+    // blocks the window before the window manager has moved the focus.
+    if (!activation_)
+        activation_ =
+            new TOnActivation(window_, [this] { QTimer::singleShot(0, notice_, [this] { SayWhenActive(); }); });
 }
 
 // A notification is announced when it appears, so each new text hides and shows it again.

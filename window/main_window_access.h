@@ -13,6 +13,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QWidget;
 
 namespace pondrix {
@@ -50,7 +51,10 @@ void HelpOnF1(QWidget& window, QAbstractButton& help);
 QString SpokenNumber(const QString& shown);
 
 // An unseen notification that a screen reader announces whatever has the focus. A handler
-// may announce more than once; only its last word is heard, once it has finished.
+// may announce more than once; only its last word is heard, once it has finished, and only
+// once the window is active: an outcome told while a dialog still has the focus (a file
+// dialog closing, a message box) waits for the window's return, since a screen reader drops
+// what a window without the focus says.
 class TAnnouncer {
 public:
     explicit TAnnouncer(QWidget* window);
@@ -73,9 +77,12 @@ public:
     void Announce(const QString& text);
 
 private:
+    void SayWhenActive();
     void ShowNotice();
 
+    QWidget* window_;
     QWidget* notice_;
+    QObject* activation_ = nullptr;  // watches for the window's return, made when first needed
     QString pending_;
 };
 

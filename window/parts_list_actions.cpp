@@ -10,9 +10,13 @@
 #include "format/parts_list_file.h"
 #include "window/app_shell.h"
 #include "window/files/regular_file.h"
+#include "window/recovery/folders.h"
+#include "window/recovery/recent_work_menu.h"
+#include "window/recovery/work_keeper.h"
 #include "window/report_loader.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -20,7 +24,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <sstream>
 
@@ -89,10 +92,7 @@ TPartsListActions::TPartsListActions(TPartsListHost& host)
         auto* opens = new QAction(&window_);
         opens->setShortcut(keys);
         window_.addAction(opens);
-        connect(opens, &QAction::triggered, this, [this] {
-            const QWidget* focus = window_.focusWidget() ? window_.focusWidget() : &window_;
-            ShowMenu(focus->mapToGlobal(focus->rect().center()));
-        });
+        connect(opens, &QAction::triggered, this, &TPartsListActions::ShowMenuByKeyboard);
     }
     // A file dropped anywhere on the window opens, the entries included, which would
     // otherwise take its name as text.
@@ -119,12 +119,24 @@ void TPartsListActions::ShowMenu(const QPoint& at)
         menu_->setObjectName(QStringLiteral("PartsListMenu"));
         menu_->setAccessibleName(QStringLiteral("Parts list"));
         menu_->addActions(actions_);
+        AddRecentWorkMenu(*menu_, host_.KeptWork(),
+                          [this](const QString& path) { RunGuarded([this, path] { OpenFile(path); }); });
         menu_->addSeparator();
         // Made with the menu, as nothing else reaches it: the window starts without it.
         auto* materials = menu_->addAction(QStringLiteral("&Materials…"));
         connect(materials, &QAction::triggered, this, [this] { RunGuarded([this] { host_.EditMaterials(); }); });
     }
     menu_->popup(at);
+}
+
+// By keyboard the first action is current at once, so that a screen reader names it; the menu
+// itself is told by name, since the toolkit shows a screen reader no parent of a popup menu.
+void TPartsListActions::ShowMenuByKeyboard()
+{
+    const QWidget* focus = window_.focusWidget() ? window_.focusWidget() : &window_;
+    ShowMenu(focus->mapToGlobal(focus->rect().center()));
+    menu_->setActiveAction(menu_->actions().constFirst());
+    host_.Announce(QStringLiteral("Parts list menu"));
 }
 
 void TPartsListActions::Save()
@@ -137,15 +149,14 @@ void TPartsListActions::Save()
             "again at Reset.");
         return;
     }
-    const QString suggested = fileName_.isEmpty()
-                                  ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                        .filePath(QStringLiteral("parts.csv"))
-                                  : fileName_;
+    const QString suggested =
+        fileName_.isEmpty() ? QDir(FirstSaveFolder()).filePath(QStringLiteral("parts.csv")) : fileName_;
     const QString path = ChooseFile(&window_, FileChoice::Save, suggested);
     if (path.isEmpty())
         return;
     if (SaveTo(path)) {
         fileName_ = path;
+        host_.KeptWork().Saved(path);
         host_.Announce(QStringLiteral("Saved %1 to %2").arg(Steps(steps), QFileInfo(path).fileName()));
     }
 }
@@ -204,9 +215,10 @@ void TPartsListActions::OpenFile(const QString& path)
     for (const format::TListedStep& row : listed)
         steps.push_back(row.step);
     const std::vector<std::string> errors = host_.RunPartsList(steps);
-    fileName_ = path;
+    const TOpenedList opened = host_.KeptWork().Opened(path);
+    fileName_ = opened.fileName;
 
-    const QString name = QFileInfo(path).fileName();
+    const QString& name = opened.shownName;
     qsizetype failed = 0;
     QString firstFailure;
     std::vector<const format::TListedStep*> namingNothing;
@@ -246,6 +258,7 @@ TReportInput TPartsListActions::ReportInput()
     // The entry as it shows now: a density typed since the last step reaches the session only at the next add.
     input.final.density = host_.DensityEntryText();
     input.filePath = fileName_;
+    input.unsavedFolder = FirstSaveFolder();
     input.decimalSeparator = host_.CurrentSession().DecimalSeparator();
     for (const OwnMaterial& material : host_.Materials().Own())
         input.ownMaterials.push_back(material.name);
@@ -255,6 +268,13 @@ TReportInput TPartsListActions::ReportInput()
 bool TPartsListActions::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ContextMenu:
+        // The Menu key reaches the focused control as a context menu request before it reaches
+        // the shortcut; an entry would show its own editing menu instead of the window's.
+        if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
+            return false;
+        ShowMenuByKeyboard();
+        return true;
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);

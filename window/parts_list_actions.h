@@ -25,6 +25,7 @@ class QWidget;
 namespace pondrix {
 
 class Session;
+class TWorkKeeper;
 
 // What the actions need of the window that holds them: the window itself, for its menu,
 // drops and dialogs, and its session.
@@ -39,6 +40,8 @@ public:
     virtual std::vector<std::string> RunPartsList(const PartsList& steps) = 0;
     // Tells a screen reader, whatever has the focus.
     virtual void Announce(const QString& text) = 0;
+    // What keeps the window's lists and knows the recent ones.
+    virtual TWorkKeeper& KeptWork() = 0;
     // The material box's materials, the user's own read first if they have not been yet.
     virtual const MaterialCatalogue& Materials() = 0;
     // Opens the dialog of the user's own materials.
@@ -82,6 +85,7 @@ protected:
 private:
     void AddAction(const QString& text, const QKeySequence& keys, void (TPartsListActions::*slot)());
     void ShowMenu(const QPoint& at);
+    void ShowMenuByKeyboard();
     bool SaveTo(const QString& path);
     std::optional<PartsStep> PendingDensity() const;
 

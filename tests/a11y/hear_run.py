@@ -3,9 +3,10 @@
 """Walks the typical run by keyboard alone while Orca listens, and checks what Orca says
 after each key against a literal table: words that must be heard, words that must not.
 
-The run: Iron, two plates 100 x 50 x 20, a hole of 10 x 20, Undo, a wrong entry, Reset, then
-Help by F1, the contents and a topic read by arrow keys, the index narrowed to a keyword
-and its topic read by "say all".
+The run: Iron, two plates 100 x 50 x 20, a hole of 10 x 20, Undo, a wrong entry; the parts
+list's menu by Shift+F10, the list saved and opened again through the file dialogs, and
+"Recent work"; Reset, then Help by F1, the contents and a topic read by arrow keys, the index
+narrowed to a keyword and its topic read by "say all".
 
 Usage: /usr/bin/python3 hear_run.py PROGRAM   (run inside hear_orca.sh)
 """
@@ -75,6 +76,25 @@ RUN = [
     ("on to Add aperture", ["Tab", "Tab", "Tab"], ["Add aperture"], []),
     ("the error box", ["space"], ["alert Pondrix", "'x' is not a valid integer value"], ["alert pondrix"]),
     ("the error box dismissed", ["Return"], ["Add aperture"], []),
+    # The menu opens with its first action current, so that both are heard at once. Closed, it
+    # leaves the focus where it was, which is not said again.
+    ("Shift+F10 names the menu and its first action", ["shift+F10"], ["Save parts list", "Parts list menu"], []),
+    ("the menu closed", ["Escape"], [], ["Save parts list"]),
+    ("the Menu key, from an entry too", ["shift+Tab", "Menu"], ["Save parts list", "Parts list menu"],
+     ["Undo", "Cut", "Paste"]),
+    ("the menu closed again", ["Escape", "Tab"], ["Add aperture"], []),
+    ("Ctrl+S asks where to save", ["ctrl+s"], ["Save parts list", "parts.csv"], []),
+    # Each outcome is heard once the window is back, after the dialog's own words.
+    ("saved, and heard so", ["Return"], ["Saved 5 steps to parts.csv"], []),
+    ("Ctrl+O asks which list to open", ["ctrl+o"], ["Open parts list", "parts.csv"], []),
+    ("opened; its box names the failed step", ["Return"], ["Opened parts.csv: 5 steps, 1 failed", "alert Pondrix"],
+     []),
+    ("the box dismissed, the outcome heard", ["Return"], ["Opened parts.csv: 5 steps, 1 failed"], ["alert"]),
+    ("Recent work, the menu's last item", ["shift+F10", "Up"], ["Parts list menu", "Recent work"], []),
+    ("Right opens it at the newest list", ["Right"], ["5 steps, parts.csv"], []),
+    ("the list kept before Open", ["Down"], ["5 steps, parts.csv"], []),
+    ("the recent file", ["Down"], ["parts.csv in"], []),
+    ("out of the menus", ["Escape", "Escape"], ["Add aperture"], []),
     ("Reset", ["Tab", "Tab"], ["Reset"], []),
     ("reset everything", ["space"], ["Reset: everything cleared"], []),
     ("an empty weight", ["Tab", "Tab"], ["Weight in kilograms, empty"], []),

@@ -28,7 +28,7 @@ if [ -z "${READ_TREE_INNER:-}" ]; then
     trap 'kill "$private_display_pid" 2>/dev/null; wait "$private_display_pid" 2>/dev/null; rm -rf "$work"' EXIT
     for attempt in 1 2 3; do
         private_display_start read_tree "$work" || exit 1
-        READ_TREE_INNER=1 dbus-run-session -- "$0" "$@"
+        READ_TREE_INNER=1 READ_TREE_WORK=$work dbus-run-session -- "$0" "$@"
         status=$?
         kill "$private_display_pid" 2>/dev/null
         wait "$private_display_pid" 2>/dev/null
@@ -40,6 +40,8 @@ if [ -z "${READ_TREE_INNER:-}" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
+# The steps the reader takes are kept in a state folder of the test's own, not the user's.
+export XDG_STATE_HOME="$READ_TREE_WORK/state"
 unset WAYLAND_DISPLAY NO_AT_BRIDGE
 accessibility_bus_start read_tree || exit 1
 exec /usr/bin/python3 "$reader" "$program"

@@ -5,6 +5,7 @@
 // our own with the texts the window held at the press; after every step the window must
 // still answer and show the totals that state gives.
 //   tst_monkey [-seed N] [-actions N] [Qt Test options]
+#include "../window/private_state.h"
 #include "core/calc_state.h"
 #include "core/materials.h"
 #include "core/number_text.h"
@@ -649,6 +650,7 @@ int main(int argc, char** argv)
     TakeOwnArguments(argc, argv);
     // Hash order, too, is the same from run to run.
     qputenv("QT_HASH_SEED", "0");
+    const pondrix::testing::TPrivateStateFolder state;
     // Own materials are looked for in an empty folder, never in the real home.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());

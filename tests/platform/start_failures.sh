@@ -21,13 +21,14 @@ tail='run it in a desktop session or under xvfb-run'
 # name | environment (VAR=value, space separated; DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM
 # start unset) | arguments | exit code | stream | first line | line count on the stream (- = any)
 cases=(
-  "help|-|--help|0|out|Usage: pondrix [options]|-"
-  "short help|-|-h|0|out|Usage: pondrix [options]|-"
+  "help|-|--help|0|out|Usage: pondrix [options] [FILE]|-"
+  "short help|-|-h|0|out|Usage: pondrix [options] [FILE]|-"
   "version|-|--version|0|out|pondrix 2.0|2"
   "version after a Qt option|-|-style Windows --version|0|out|pondrix 2.0|2"
   "unknown option|-|--frobnicate|2|err|pondrix: Unknown option 'frobnicate'.|2"
   "unknown single-dash option|-|-x|2|err|pondrix: Unknown option 'x'.|2"
-  "a file name|-|part.txt|2|err|pondrix: Unexpected argument 'part.txt'.|2"
+  "two file names|-|part.csv more.csv|2|err|pondrix: Unexpected argument 'more.csv'.|2"
+  "a file name without a display|-|part.csv|2|err|pondrix: cannot open a display: neither WAYLAND_DISPLAY nor DISPLAY is set; $tail|1"
   "no display set|-|-|2|err|pondrix: cannot open a display: neither WAYLAND_DISPLAY nor DISPLAY is set; $tail|1"
   "wrong DISPLAY|DISPLAY=:$free|-|2|err|pondrix: cannot open a display: X display \":$free\" cannot be opened; $tail|1"
   "Wayland socket not there|WAYLAND_DISPLAY=$absent|-|2|err|pondrix: cannot open a display: Wayland display \"$absent\" cannot be opened; DISPLAY is not set; $tail|1"

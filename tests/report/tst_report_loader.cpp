@@ -26,7 +26,7 @@ TReportInput TypicalReport()
     session.ChooseMaterial("Iron ( Fe )");
     session.AddObject(session.View().density, {"Parallelepiped", "100", "50", "20", 2});
     session.AddAperture(session.View().density, {"Cylinder", "10", "20", "", 1});
-    return {session.Steps(), session.View(), {}, ".", QDate(2026, 12, 15)};
+    return {session.Steps(), session.View(), {}, ".", QDate(2026, 12, 15), {}};
 }
 
 QString PdfText(const QString& pdf)
@@ -150,7 +150,7 @@ void TReportLoaderTest::PrintDialogSuggestsTheListsPdf_data()
     QTest::newRow("saved") << QStringLiteral("lists/plates.csv") << QStringLiteral("lists/plates.pdf");
     QTest::newRow("name_with_points") << QStringLiteral("lists/plates.2026.csv")
                                       << QStringLiteral("lists/plates.2026.pdf");
-    QTest::newRow("unsaved") << QString() << QStringLiteral("Documents/parts.pdf");
+    QTest::newRow("unsaved") << QString() << QStringLiteral("first save folder/parts.pdf");
 }
 
 // The dialog's "Print to File" offers the list's own name; the printer it selects is left as it
@@ -163,6 +163,7 @@ void TReportLoaderTest::PrintDialogSuggestsTheListsPdf()
     qputenv("XDG_CONFIG_HOME", scratch_.filePath(QStringLiteral("config")).toLocal8Bit());
     TReportInput input = TypicalReport();
     input.filePath = list.isEmpty() ? QString() : scratch_.filePath(list);
+    input.unsavedFolder = scratch_.filePath(QStringLiteral("first save folder"));
     QString offered;
     QVERIFY(PrintWithDialog(input, [&offered](QDialog& dialog) {
         offered = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->text();

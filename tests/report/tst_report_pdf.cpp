@@ -23,7 +23,7 @@ SolidTexts Hole() { return {"Cylinder", "10", "20", "", 1}; }
 
 TReportInput Reported(const Session& session, const QString& filePath = {})
 {
-    return {session.Steps(), session.View(), filePath, session.DecimalSeparator(), REPORT_DATE};
+    return {session.Steps(), session.View(), filePath, session.DecimalSeparator(), REPORT_DATE, {}};
 }
 
 // Iron, two plates 100 x 50 x 20 and a hole 10 x 20, through the window's own session.

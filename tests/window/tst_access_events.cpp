@@ -4,6 +4,7 @@
 // bridge: a field's focus before its caret, no word about a field left behind, and no
 // "selection gone" when a choice replaces the selected text.
 #include "form_driver.h"
+#include "private_state.h"
 
 #include <QAccessible>
 #include <QLocale>
@@ -148,6 +149,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     // In front of everything, before the window puts its own filter in front of this one.
     QAccessible::installUpdateHandler(Record);
+    const pondrix::testing::TPrivateStateFolder state;
     TAppShell app(argc, argv);
     QLocale::setDefault(QLocale::c());
     TestAccessEvents test;

@@ -6,6 +6,7 @@
 #include "window/parts_list_actions.h"
 #include "window/report_loader.h"
 
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QMenu>
@@ -495,8 +496,8 @@ void TestPartsList::formulaTextsAreGuardedAndComeBack()
     QCOMPARE(ReadAll(second), ReadAll(first));
 }
 
-// Shift+F10 opens the menu by keyboard alone; it lists the actions with their shortcuts, and
-// Enter on its first item saves.
+// Shift+F10 opens the menu by keyboard alone, with its first item current; it lists the actions
+// with their shortcuts and "Recent work", and Enter saves.
 void TestPartsList::contextMenuListsTheActions()
 {
     TErrorRecorder errors;
@@ -508,16 +509,30 @@ void TestPartsList::contextMenuListsTheActions()
     QStringList items;
     for (const QAction* action : menu->actions())
         items << action->text() + QLatin1Char('\t') + action->shortcut().toString();
-    QCOMPARE(items, (QStringList{QStringLiteral("&Save parts list…\tCtrl+S"),
-                                 QStringLiteral("&Open parts list…\tCtrl+O"), QStringLiteral("&Print report…\tCtrl+P"),
-                                 QStringLiteral("\t"), QStringLiteral("&Materials…\t")}));
-    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(items,
+             (QStringList{QStringLiteral("&Save parts list…\tCtrl+S"), QStringLiteral("&Open parts list…\tCtrl+O"),
+                          QStringLiteral("&Print report…\tCtrl+P"), QStringLiteral("Recent &work\t"),
+                          QStringLiteral("\t"), QStringLiteral("&Materials…\t")}));
+    QCOMPARE(menu->activeAction(), menu->actions().constFirst());
+    // A screen reader is told the menu by name; the toolkit shows it no parent to name.
+    QTRY_COMPARE(Notice(d), QStringLiteral("Parts list menu"));
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_COMPARE(errors.texts.size(), 1);
     QVERIFY(errors.texts.first().startsWith(QStringLiteral("There is nothing to save")));
 
     QTest::keyClick(d.Find(FORM.undoButton), Qt::Key_Menu);
     QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->activeAction(), menu->actions().constFirst());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+
+    // On a desktop the Menu key reaches the focused control as a request for its context menu
+    // first: an entry's would be its editing menu. The window's opens instead.
+    QWidget* entry = d.Find("Edit2");
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2), entry->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(entry, &request);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->activeAction(), menu->actions().constFirst());
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
 }

@@ -20,6 +20,7 @@ struct TReportInput {
     QString filePath;                         // the list's file; empty if not opened or saved since Reset
     std::string decimalSeparator = ".";       // the one the window's texts use
     QDate date;                               // the date on each page; a null date means today
+    QString unsavedFolder;                    // where a list without a file suggests its PDF, as Save would
     std::vector<std::string> ownMaterials{};  // the names of the user's own materials, said to be so
 };
 

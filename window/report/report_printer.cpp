@@ -12,7 +12,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QStandardPaths>
 
 namespace pondrix {
 
@@ -29,10 +28,8 @@ QString ReportTitle(const TReportInput& input)
 
 QString SuggestedPdfPath(const TReportInput& input)
 {
-    if (input.filePath.isEmpty()) {
-        return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(QStringLiteral("parts.pdf"));
-    }
+    if (input.filePath.isEmpty())
+        return QDir(input.unsavedFolder).filePath(QStringLiteral("parts.pdf"));
     const QFileInfo list(input.filePath);
     return list.dir().filePath(list.completeBaseName() + QStringLiteral(".pdf"));
 }

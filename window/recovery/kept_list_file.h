@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One parts list's recovery file while its window works on it: a list as Save writes it, grown
+// by one write a step, and the hidden info beside it that counts what is whole.
+#pragma once
+
+#include "window/recovery/kept_list_info.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <string_view>
+
+namespace pondrix {
+
+class TKeptListFile {
+public:
+    // Makes a new file in the folder, named by when the list started and this process, with
+    // its info. Empty, with the reason in fault, when they cannot be made.
+    static std::unique_ptr<TKeptListFile> Create(const QString& folder, const QDateTime& started, QString& fault);
+
+    // Closes the files; a list that never got a whole row is removed with its info.
+    ~TKeptListFile();
+    TKeptListFile(const TKeptListFile&) = delete;
+    TKeptListFile& operator=(const TKeptListFile&) = delete;
+
+    // Adds the bytes of some more rows, holding that many steps, in one write, then counts them
+    // in the info. A write that fails or falls short (a full disk) is cut back, so that the
+    // file holds whole rows only; false with the reason then.
+    bool Append(std::string_view rows, qint64 steps, QString& fault);
+    // Asks the disk to take what was written now, rather than when the system next writes back
+    // (half a minute by default), so that a power cut loses seconds at most. Nothing waits for
+    // the disk.
+    void StartWriteBack() const;
+    // Records the file the list was saved to or opened from.
+    bool NameListFile(const QString& listFile, QString& fault);
+
+    const QString& Path() const { return path_; }
+    const TKeptListInfo& Info() const { return info_; }
+
+private:
+    TKeptListFile(QString path, int fd, int infoFd);
+    bool WriteInfo(QString& fault);
+
+    QString path_;
+    int fd_;
+    int infoFd_;
+    TKeptListInfo info_;
+    qint64 infoBytes_ = 0;
+};
+
+}  // namespace pondrix

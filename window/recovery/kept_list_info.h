@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the hidden info file beside a kept list records: how much of the list is whole, and
+// which file the list belongs to. It is written after each step's rows, so a write cut short
+// can be cut back to the rows it counts.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace pondrix {
+
+struct TKeptListInfo {
+    qint64 length = 0;  // bytes of the list file that hold whole rows, the header included
+    qint64 steps = 0;   // the steps among those rows
+    QString listFile;   // the file the list was saved to or opened from; empty if none
+    bool operator==(const TKeptListInfo&) const = default;
+};
+
+// The info as a short text whose numbers have a fixed width, so that an update of the counts
+// rewrites it in place at the same length.
+QByteArray InfoText(const TKeptListInfo& info);
+
+// Reads an info text; empty when it is not one InfoText writes.
+std::optional<TKeptListInfo> ReadInfo(const QByteArray& text);
+
+}  // namespace pondrix

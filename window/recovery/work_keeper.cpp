@@ -1,0 +1,198 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/recovery/work_keeper.h"
+
+#include "format/parts_list_file.h"
+#include "window/recovery/folders.h"
+#include "window/recovery/kept_list_file.h"
+#include "window/recovery/kept_list_info.h"
+#include "window/recovery/kept_list_name.h"
+#include "window/recovery/recent_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimeZone>
+#include <QTimer>
+
+#include <span>
+#include <sstream>
+
+namespace pondrix {
+
+namespace {
+
+constexpr int WRITE_BACK_MS = 1000;
+
+QDateTime ToDateTime(std::chrono::system_clock::time_point at)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
+    return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
+}
+
+bool InFolder(const QString& path, const QString& folder)
+{
+    const QString inside = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    return !inside.isEmpty() && inside == QFileInfo(folder).canonicalFilePath();
+}
+
+}  // namespace
+
+TWorkKeeper::TWorkKeeper(FaultReport report) : report_(std::move(report)), started_(std::chrono::system_clock::now()) {}
+
+// The end of the program ends the list as Reset does.
+TWorkKeeper::~TWorkKeeper() { EndList(); }
+
+void TWorkKeeper::Keep(const PartsList& steps, std::string_view decimalSeparator)
+{
+    if (steps.size() == written_)
+        return;
+    if (steps.size() < written_)
+        EndList();
+    if (!file_ && !StartFile(decimalSeparator))
+        return;
+    std::ostringstream rows;
+    if (written_ == 0)
+        format::WritePartsList(rows, steps, separator_);
+    else
+        format::WritePartsListRows(rows, std::span(steps).subspan(written_), separator_);
+    QString fault;
+    if (!file_->Append(rows.view(), qint64(steps.size() - written_), fault)) {
+        Fault(fault);
+        return;
+    }
+    written_ = steps.size();
+    WriteBackSoon();
+}
+
+// Once a second at most, and between steps: asking the disk costs tens of microseconds.
+void TWorkKeeper::WriteBackSoon()
+{
+    if (!writeBack_) {
+        writeBack_ = std::make_unique<QTimer>();
+        writeBack_->setSingleShot(true);
+        writeBack_->setInterval(WRITE_BACK_MS);
+        QObject::connect(writeBack_.get(), &QTimer::timeout, [this] {
+            if (file_)
+                file_->StartWriteBack();
+        });
+    }
+    if (!writeBack_->isActive())
+        writeBack_->start();
+}
+
+void TWorkKeeper::EndList()
+{
+    if (file_)
+        file_->StartWriteBack();
+    file_.reset();
+    written_ = 0;
+    listFile_.clear();
+    started_ = std::chrono::system_clock::now();
+}
+
+void TWorkKeeper::Saved(const QString& path)
+{
+    NameList(path);
+    if (MakeFolder())
+        Remember(path);
+}
+
+TOpenedList TWorkKeeper::Opened(const QString& path)
+{
+    if (!MakeFolder() || !InFolder(path, folder_)) {
+        NameList(path);
+        if (folderMade_)
+            Remember(path);
+        return {path, QFileInfo(path).fileName()};
+    }
+    // A kept list opens as the list it was; Save then suggests the file it belonged to, never
+    // the state folder.
+    QString belongsTo;
+    QString shown = QFileInfo(path).fileName();
+    const QDateTime started = KeptListStart(shown);
+    if (started.isValid()) {
+        QFile infoFile(KeptListInfoPath(path));
+        if (infoFile.open(QIODevice::ReadOnly)) {
+            if (const std::optional<TKeptListInfo> info = ReadInfo(infoFile.read(4096)))
+                belongsTo = info->listFile;
+        }
+        shown =
+            QStringLiteral("the work of %1").arg(started.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    }
+    NameList(belongsTo);
+    return {belongsTo, shown};
+}
+
+std::vector<TKeptList> TWorkKeeper::KeptLists()
+{
+    return MakeFolder() ? ListKeptWork(folder_) : std::vector<TKeptList>();
+}
+
+QStringList TWorkKeeper::RecentFiles() { return MakeFolder() ? pondrix::RecentFiles(folder_) : QStringList(); }
+
+bool TWorkKeeper::MakeFolder()
+{
+    if (folderMade_)
+        return true;
+    if (folder_.isEmpty())
+        folder_ = StateFolder();
+    const QString fault = MakePrivateFolder(folder_);
+    if (!fault.isEmpty()) {
+        Fault(fault);
+        return false;
+    }
+    folderMade_ = true;
+    return true;
+}
+
+bool TWorkKeeper::StartFile(std::string_view decimalSeparator)
+{
+    if (!MakeFolder())
+        return false;
+    QString fault;
+    file_ = TKeptListFile::Create(folder_, ToDateTime(started_), fault);
+    if (!file_) {
+        Fault(fault);
+        return false;
+    }
+    separator_ = decimalSeparator;
+    written_ = 0;
+    if (!listFile_.isEmpty() && !file_->NameListFile(listFile_, fault))
+        Fault(fault);
+    PruneKeptLists(folder_);
+    return true;
+}
+
+void TWorkKeeper::Remember(const QString& path)
+{
+    const QString fault = AddRecentFile(folder_, path);
+    if (!fault.isEmpty())
+        Fault(fault);
+}
+
+void TWorkKeeper::NameList(const QString& listFile)
+{
+    listFile_ = listFile;
+    QString fault;
+    if (file_ && !file_->NameListFile(listFile, fault))
+        Fault(fault);
+}
+
+// One box a run: a full disk or a read-only home would otherwise stop every step.
+void TWorkKeeper::Fault(const QString& reason)
+{
+    if (told_)
+        return;
+    told_ = true;
+    const std::string message =
+        QStringLiteral(
+            "The parts list cannot be kept in '%1' for recovery after a crash: %2. The window goes on; Save "
+            "keeps the list")
+            .arg(folder_, reason)
+            .toStdString();
+    // Shown once the step is done, so that the step's own texts and announcement come first.
+    QTimer::singleShot(0, [report = report_, message] { report(message); });
+}
+
+}  // namespace pondrix

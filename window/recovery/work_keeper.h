@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keeps a window's work without asking anything: after every step the parts list is in a
+// recovery file of the state folder, written as Save writes it, so that a crash or a kill
+// loses at most the step being taken, and a power cut the last few seconds. A list ends at Reset, at Open and when the
+// window closes; the folder keeps the last ten, which "Recent work" lists with the files last
+// saved or opened. Nothing is touched on disk before the first step or the first look.
+#pragma once
+
+#include "core/parts_list.h"
+#include "window/recovery/kept_lists.h"
+
+#include <QDateTime>
+#include <QTimer>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pondrix {
+
+class TKeptListFile;
+
+// What a window that opened a file calls it.
+struct TOpenedList {
+    QString fileName;   // the file Save then suggests; empty for none
+    QString shownName;  // how the outcome names it to the user
+};
+
+class TWorkKeeper {
+public:
+    // Told why the work cannot be kept, once a run, after the step that found it out.
+    using FaultReport = std::function<void(const std::string& message)>;
+    explicit TWorkKeeper(FaultReport report);
+    ~TWorkKeeper();
+    TWorkKeeper(const TWorkKeeper&) = delete;
+    TWorkKeeper& operator=(const TWorkKeeper&) = delete;
+
+    // After a step: adds the steps the file lacks, with the decimal separator the list started
+    // with. Never throws; a failure is reported once and the next step tries again.
+    void Keep(const PartsList& steps, std::string_view decimalSeparator);
+    // Reset and Open end the list; the next step starts another.
+    void EndList();
+    // Save wrote the list to the file: the list is named by it, and it joins the recent files.
+    void Saved(const QString& path);
+    // Open read the file: the new list is named by it, and it joins the recent files, unless it
+    // is a kept list, which names the file it was saved to or opened from.
+    TOpenedList Opened(const QString& path);
+
+    // The kept lists, newest first, then the recent files.
+    std::vector<TKeptList> KeptLists();
+    QStringList RecentFiles();
+    const QString& Folder() const { return folder_; }
+
+private:
+    bool MakeFolder();
+    bool StartFile(std::string_view decimalSeparator);
+    void Fault(const QString& reason);
+    void NameList(const QString& listFile);
+    // Puts a file saved or opened first among the recent files.
+    void Remember(const QString& path);
+    void WriteBackSoon();
+
+    FaultReport report_;
+    QString folder_;  // found at the first use
+    bool folderMade_ = false;
+    bool told_ = false;
+    std::chrono::system_clock::time_point started_;
+    std::unique_ptr<TKeptListFile> file_;
+    std::unique_ptr<QTimer> writeBack_;  // made at the first step
+    std::size_t written_ = 0;
+    std::string separator_;
+    QString listFile_;
+};
+
+}  // namespace pondrix
