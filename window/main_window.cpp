@@ -365,6 +365,8 @@ std::vector<std::string> TForm1::RunPartsList(const PartsList& steps)
     return errors;
 }
 
+TForm1::~TForm1() { ownMaterials_->CloseDialog(); }
+
 const MaterialCatalogue& TForm1::Materials() { return ownMaterials_->Catalogue(); }
 
 void TForm1::EditMaterials() { ownMaterials_->Edit(); }

@@ -56,6 +56,9 @@ class TForm1 : public QWidget, public TPartsListHost {
     Q_OBJECT
 public:
     explicit TForm1(THelpViewerOwner& help, QWidget* parent = nullptr);
+    // Closes the dialog of own materials while the window is whole, so that the window is
+    // no longer blocked by it when its parts go.
+    ~TForm1() override;
 
     // Takes the decimal separator of displayed numbers from a locale; the window does this
     // with the system locale when it starts and whenever the locale changes.

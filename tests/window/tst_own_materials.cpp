@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -253,6 +254,7 @@ private slots:
     void removingTheChosenMaterialKeepsTheBoxText();
     void faultyRowsAreNamedAndNothingIsWritten();
     void commonMaterialsSkipNamesAlreadyThere();
+    void windowClosedWithTheDialogOpen();
     void cellsAndButtonsHaveAccessibleNames();
     void readOnlyFolderFailsWithItsMessage_data();
     void readOnlyFolderFailsWithItsMessage();
@@ -728,6 +730,22 @@ void TestOwnMaterials::commonMaterialsSkipNamesAlreadyThere()
     QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
     QCOMPARE(errors.texts, QStringList());
     QCOMPARE(Items(d).size(), 13 + 21);
+}
+
+// A window that goes while its dialog is open (a TERM signal closes it so) takes the dialog
+// first, and nothing of either is left to run.
+void TestOwnMaterials::windowClosedWithTheDialogOpen()
+{
+    TConfigFolder config;
+    TErrorRecorder errors;
+    TFormDriver d;
+    const QPointer<TMaterialsDialog> dialog = OpenDialogByKeys(d);
+    QVERIFY(dialog);
+    d.form->Announce(QStringLiteral("something to tell"));
+    d.form.reset();
+    QVERIFY(!dialog);
+    QTest::qWait(50);
+    QVERIFY(!QFile::exists(config.File()));
 }
 
 // A screen reader reads a row as "Stainless steel 304, 7930 kilograms per cubic metre".

@@ -87,6 +87,8 @@ void TOwnMaterials::Show(OwnMaterials materials)
     session_.SetMaterials(MaterialCatalogue(std::move(materials)));
 }
 
+void TOwnMaterials::CloseDialog() { delete dialog_; }
+
 void TOwnMaterials::Edit()
 {
     const MaterialCatalogue& materials = Catalogue();

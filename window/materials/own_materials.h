@@ -33,6 +33,8 @@ public:
     void Edit();
     // The open dialog, if any.
     TMaterialsDialog* Dialog() const { return dialog_; }
+    // Closes the open dialog, if any, as Cancel does.
+    void CloseDialog();
 
 protected:
     // The first focus, click or wheel turn on the box reads the file.
