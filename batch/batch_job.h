@@ -4,6 +4,7 @@
 // output kept back until the list has been checked whole.
 #pragma once
 
+#include "core/material_catalogue.h"
 #include "format/step_reader.h"
 
 #include <iostream>
@@ -16,6 +17,7 @@ enum ExitCode : int { EXIT_ALL_RAN = 0, EXIT_STEP_FAILED = 1, EXIT_BAD_INPUT = 2
 struct TBatchOptions {
     std::string decimalSeparator = ".";
     format::NameCheck names = format::NameCheck::BoxItems;
+    MaterialCatalogue materials{};  // the material box's items beside the built-in ones
 };
 
 struct TBatchStreams {

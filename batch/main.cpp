@@ -5,6 +5,7 @@
 #include "batch/batch_job.h"
 #include "batch/decimal_separator.h"
 #include "batch/descriptor_buffer.h"
+#include "batch/materials_option.h"
 #include "batch/temporary_file.h"
 #include "core/calc_state.h"
 #include "core/session.h"
@@ -34,7 +35,8 @@ namespace {
 
 constexpr std::string_view PROGRAM = "pondrix-batch";
 
-constexpr std::string_view HELP = R"HELP(Usage: pondrix-batch [--decimal-comma] [--as-typed] [--] FILE
+constexpr std::string_view HELP =
+    R"HELP(Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE] [--] FILE
 Runs a parts list, one step a row, with the calculation of the Pondrix window, and writes
 the volume and weight texts the window would show after each step. FILE - reads standard
 input; pipes and FIFOs are read as files are.
@@ -45,7 +47,9 @@ row names the columns, in any order, whatever their case and surrounding blanks,
   step      material, density, object, aperture, undo or reset
   material  a material box item, e.g. "Iron ( Fe )" or "Other" (material steps); as in
             the box, naming the text the box already holds changes nothing
-  density   the density entry's text in kg per cubic metre (density steps)
+  density   the density entry's text in kg per cubic metre (density steps); for a
+            material step, the density it put into the entry, as a list saved from
+            the window records it (may be empty)
   type      a type box item, e.g. "Parallelepiped" (object and aperture steps)
   a, b, c   the dimension entries in mm; b and c only where the solid uses them
   quantity  a whole number from {QUANTITY_RANGE}; 1 when empty or not named
@@ -62,7 +66,16 @@ so that a spreadsheet runs no formula.
 A material or type that is neither an item of its box nor the box's first text
 ("{MATERIAL_START}", "{TYPE_START}") is a fault of the list, named with the closest
 items; with --as-typed it runs as the window runs a typed text, which names no material
-or solid.
+or solid. A material step with a recorded density may name no item: it then takes that
+density, so that a list runs the same on a machine without the material. Where it names
+an item, a recorded density other than the item's own is a fault of the list.
+
+Own materials: the material box's items include the user's own materials, from
+$XDG_CONFIG_HOME/pondrix/materials.csv (~/.config/pondrix/materials.csv where
+XDG_CONFIG_HOME is not set), read only when it is a regular file. It is CSV as above,
+with the header material,density and one material a row, the density in kg per cubic
+metre. --materials FILE reads FILE instead, and --materials /dev/null reads none, for
+runs that must not depend on the user's file.
 
 Output: CSV on standard output with the columns row, step, volume, weight, error: the
 input row number (the header is row 1), the step, the volume (cubic metres) and weight (kg)
@@ -73,13 +86,15 @@ separator of the locale's numeric category (LC_ALL, LC_NUMERIC, LANG), or "," wi
 an unnamed temporary file in TMPDIR (or /tmp) until the list has been checked whole.
 
 Exit status: 0 when every step ran, 1 when a step failed (the run goes on with the state
-the window would keep), 2 for a usage or file error or output that cannot be written,
-reported on standard error as one line (naming the file, row and column for a fault of
-the list), with nothing written to standard output.
+the window would keep), 2 for a usage or file error, a fault of the materials file or
+output that cannot be written, reported on standard error as one line (naming the file,
+row and column for a fault of the list, the file and row for one of the materials file),
+with nothing written to standard output.
 
 Options:
   --decimal-comma  write numbers with a decimal comma
   --as-typed       run materials and types that are no box item as the window does
+  --materials FILE the own materials from FILE instead of the user's materials file
   --               end of options: a later argument is the file, even if it starts with -
   -h, --help       show this text
   --version        show the version
@@ -158,6 +173,7 @@ struct TCommandLine {
     bool version = false;
     TBatchOptions options;
     bool decimalComma = false;
+    std::optional<std::string> materials;
     std::optional<std::string> file;
 };
 
@@ -183,6 +199,9 @@ TCommandLine ReadCommandLine(int argc, char** argv)
             line.decimalComma = true;
         } else if (option && arg == "--as-typed") {
             line.options.names = NameCheck::AsTyped;
+        } else if (option && arg == "--materials") {
+            if (i + 1 == argc) throw TUsageFault{"--materials needs a FILE"};
+            line.materials = argv[++i];
         } else if (option) {
             throw TUsageFault{"unknown option '" + std::string(arg) + "'"};
         } else if (line.file) {
@@ -213,6 +232,8 @@ int OpenInput(const std::string& file, const std::string& name)
 
 int RunList(const TCommandLine& line)
 {
+    const std::optional<MaterialCatalogue> materials = ReadRunMaterials(line.materials, std::cerr);
+    if (!materials) return EXIT_BAD_INPUT;
     const std::string name = *line.file == "-" ? "standard input" : *line.file;
     const int input = OpenInput(*line.file, name);
     if (input < 0) return EXIT_BAD_INPUT;
@@ -222,6 +243,7 @@ int RunList(const TCommandLine& line)
         return FileError(folder, "no temporary file for the output can be made there: " + Reason(errno));
 
     TBatchOptions options = line.options;
+    options.materials = *materials;
     options.decimalSeparator = line.decimalComma ? "," : EnvironmentDecimalSeparator();
     int status = EXIT_BAD_INPUT;
     {  // the buffers go before the descriptors they use are closed

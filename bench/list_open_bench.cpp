@@ -122,7 +122,7 @@ int main(int argc, char** argv)
 
     const long peak = PeakKib();
     const qint64 steps = qint64(form.CurrentSession().Steps().size());
-    pondrix::TListOpening job(path, ".");
+    pondrix::TListOpening job(path, ".", {});
     const qint64 cpuStart = ThreadCpuNs();
     job.Run();
     const qint64 jobCpu = ThreadCpuNs() - cpuStart;

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/materials.h"
 
-#include "core/calc_state.h"
-#include "core/number_text.h"
+#include "core/material_catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -56,8 +55,7 @@ std::optional<float> LookupDensity(std::string_view text)
 
 std::string ChooseMaterial(CalcState& state, std::string_view text, std::string_view decimalSeparator)
 {
-    if (const auto density = LookupDensity(text)) state.SetDensity(*density);
-    return FormatDensity(state.Density(), decimalSeparator);
+    return ChooseMaterial(state, MaterialCatalogue(), text, decimalSeparator);
 }
 
 }  // namespace pondrix

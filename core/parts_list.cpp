@@ -23,10 +23,11 @@ PartsStep PlainStep(StepKind kind)
     return step;
 }
 
-PartsStep MaterialStep(std::string_view material)
+PartsStep MaterialStep(std::string_view material, std::string_view density)
 {
     PartsStep step = PlainStep(StepKind::Material);
     step.material = material;
+    step.density = density;
     return step;
 }
 

@@ -26,8 +26,10 @@ std::optional<ShapeSide> SideOf(StepKind kind);
 struct PartsStep {
     StepKind kind = StepKind::Undo;
     std::string material;  // a material step: the material box's text
-    std::string density;   // a density step: the density entry's text
-    SolidTexts solid;      // an object or aperture step: its panel's texts
+    // A density step: the density entry's text. A material step: the text it put into the
+    // density entry, empty where it changed nothing.
+    std::string density;
+    SolidTexts solid;  // an object or aperture step: its panel's texts
     // What the window showed after the step.
     std::string volume;
     std::string weight;
@@ -103,7 +105,7 @@ inline PartsList::const_iterator PartsList::begin() const { return {this, 0}; }
 inline PartsList::const_iterator PartsList::end() const { return {this, size()}; }
 
 // Steps as a list holds them, before they are shown.
-PartsStep MaterialStep(std::string_view material);
+PartsStep MaterialStep(std::string_view material, std::string_view density = {});
 PartsStep DensityStep(std::string_view density);
 PartsStep SolidStep(StepKind kind, const SolidTexts& solid);  // an object or an aperture
 PartsStep PlainStep(StepKind kind);                           // undo or reset

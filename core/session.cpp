@@ -43,14 +43,20 @@ void Session::Keep(PartsStep step)
     steps_.push_back(std::move(step));
 }
 
-const SessionView& Session::ChooseMaterial(std::string_view materialText)
+const SessionView& Session::ChooseMaterial(std::string_view materialText) { return ChooseMaterial(materialText, {}); }
+
+const SessionView& Session::ChooseMaterial(std::string_view materialText, std::string_view recordedDensity)
 {
+    bool changed = false;
     Perform([&] {
         if (materialText == view_.material) return;
+        if (!recordedDensity.empty() && !materials_.IsItem(materialText))
+            state_.SetDensity(ReadNumber(recordedDensity));
         view_.material = materialText;
-        view_.density = pondrix::ChooseMaterial(state_, materialText, decimalSeparator_);
+        view_.density = pondrix::ChooseMaterial(state_, materials_, materialText, decimalSeparator_);
+        changed = true;
     });
-    Keep(MaterialStep(materialText));
+    Keep(MaterialStep(materialText, changed ? std::string_view(view_.density) : std::string_view()));
     return view_;
 }
 
@@ -107,7 +113,7 @@ const SessionView& Session::Take(const PartsStep& step)
 {
     switch (step.kind) {
     case StepKind::Material:
-        return ChooseMaterial(step.material);
+        return ChooseMaterial(step.material, step.density);
     case StepKind::Density:
         return TypeDensity(step.density);
     case StepKind::Object:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/calc_state.h"
+#include "core/material_catalogue.h"
 #include "core/parts_list.h"
 #include "core/solid_texts.h"
 
@@ -44,10 +45,14 @@ public:
     explicit Session(std::string decimalSeparator = ".", Keeping keeping = Keeping::Nothing);
     void SetDecimalSeparator(std::string decimalSeparator) { decimalSeparator_ = std::move(decimalSeparator); }
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
+    // The materials the material box offers: the built-in ones unless others are set.
+    void SetMaterials(MaterialCatalogue materials) { materials_ = std::move(materials); }
+    const MaterialCatalogue& Materials() const { return materials_; }
 
     // The material box signals a change of its text only: naming the text it already holds
     // changes nothing. Another text takes a known material's density into the state and
-    // writes the state's density into the density entry.
+    // writes the state's density into the density entry; the step keeps that text as its
+    // density.
     const SessionView& ChooseMaterial(std::string_view materialText);
     // The density entry's text as the next add reads it.
     const SessionView& TypeDensity(std::string_view densityText);
@@ -61,7 +66,9 @@ public:
     // Back to the texts the window opens with; the result fields become empty and a new parts
     // list starts.
     const SessionView& Reset();
-    // Runs a step as a list holds it, with the density the steps before it left.
+    // Runs a step as a list holds it, with the density the steps before it left. A material
+    // step that names no item of the box takes the density it recorded, if it has one, as
+    // the window that took it had it.
     const SessionView& Take(const PartsStep& step);
 
     const SessionView& View() const { return view_; }
@@ -79,11 +86,13 @@ public:
 private:
     template <typename Operation>
     const SessionView& Perform(Operation operation);
+    const SessionView& ChooseMaterial(std::string_view materialText, std::string_view recordedDensity);
     void ShowTotals();
     void Keep(PartsStep step);
 
     std::string decimalSeparator_;
     Keeping keeping_;
+    MaterialCatalogue materials_;
     PartsList steps_;
     CalcState state_;
     SessionView view_;

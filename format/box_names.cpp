@@ -4,7 +4,6 @@
 
 #include "core/session.h"
 
-#include "core/materials.h"
 #include "format/closest_names.h"
 #include "format/input_error.h"
 
@@ -49,9 +48,10 @@ std::string NotAnItem(std::string_view text, const std::vector<std::string_view>
     return fault + ", which lists " + List(items);
 }
 
-std::vector<std::string_view> MaterialItems()
+// Views into the catalogue, which outlives them.
+std::vector<std::string_view> MaterialItems(const MaterialCatalogue& materials)
 {
-    std::vector<std::string_view> items = MaterialBoxItems();
+    std::vector<std::string_view> items = materials.BoxItems();
     items.push_back(Session::MATERIAL_START);
     return items;
 }
@@ -70,16 +70,13 @@ std::string_view TypeBox(ShapeSide side)
 
 }  // namespace
 
-bool IsMaterialItem(std::string_view text)
-{
-    return LookupDensity(text) || text == OTHER_MATERIAL || text == Session::MATERIAL_START;
-}
+bool IsMaterialItem(std::string_view text, const MaterialCatalogue& materials) { return materials.IsItem(text); }
 
-std::optional<std::string> MaterialNameFault(std::string_view text)
+std::optional<std::string> MaterialNameFault(std::string_view text, const MaterialCatalogue& materials)
 {
-    if (IsMaterialItem(text))
+    if (IsMaterialItem(text, materials))
         return std::nullopt;
-    return NotAnItem(text, MaterialItems(), "material box");
+    return NotAnItem(text, MaterialItems(materials), "material box");
 }
 
 bool IsTypeItem(std::string_view text, ShapeSide side) { return FindShape(text, side) || text == Session::TYPE_START; }
@@ -91,10 +88,10 @@ std::optional<std::string> TypeNameFault(std::string_view text, ShapeSide side)
     return NotAnItem(text, TypeItems(side), TypeBox(side));
 }
 
-std::optional<std::string> StepNameHint(const PartsStep& step)
+std::optional<std::string> StepNameHint(const PartsStep& step, const MaterialCatalogue& materials)
 {
-    if (step.kind == StepKind::Material && !IsMaterialItem(step.material))
-        return NotAnItem(step.material, MaterialItems(), "material box", Listing::ClosestOnly);
+    if (step.kind == StepKind::Material && !IsMaterialItem(step.material, materials))
+        return NotAnItem(step.material, MaterialItems(materials), "material box", Listing::ClosestOnly);
     const auto side = SideOf(step.kind);
     if (side && !IsTypeItem(step.solid.type, *side))
         return NotAnItem(step.solid.type, TypeItems(*side), TypeBox(*side), Listing::ClosestOnly);

@@ -60,11 +60,11 @@ void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t f
         WriteStep(csv, steps[index]);
 }
 
-TPartsListReader::TPartsListReader(std::istream& in, NameCheck names) : csv_(in)
+TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials) : csv_(in)
 {
     if (!csv_.Next(record_))
         throw InputError(1, 0, "", "the input is empty; its first row names the columns");
-    steps_.emplace(record_, csv_.Row(), names);
+    steps_.emplace(record_, csv_.Row(), names, materials);
 }
 
 bool TPartsListReader::Next(TListedStep& listed)
@@ -76,9 +76,9 @@ bool TPartsListReader::Next(TListedStep& listed)
     return true;
 }
 
-TReadPartsList ReadPartsList(std::istream& in)
+TReadPartsList ReadPartsList(std::istream& in, const MaterialCatalogue& materials)
 {
-    TPartsListReader reader(in, NameCheck::AsTyped);
+    TPartsListReader reader(in, NameCheck::AsTyped, materials);
     TReadPartsList list;
     TListedStep next;
     while (reader.Next(next))

@@ -38,8 +38,10 @@ std::array<std::string, COLUMN_COUNT> StepFields(const PartsStep& step);
 // step at each Next. Faults of the list's form throw InputError.
 class TPartsListReader {
 public:
-    // Reads the header; an input without one is a fault.
-    TPartsListReader(std::istream& in, NameCheck names);
+    // Reads the header; an input without one is a fault. The own materials given must
+    // outlive the reader.
+    TPartsListReader(std::istream& in, NameCheck names,
+                     const MaterialCatalogue& materials = TStepReader::BUILT_IN_MATERIALS);
 
     // The next row's step, into the listed step given; false at the end of the list.
     bool Next(TListedStep& listed);
@@ -59,8 +61,9 @@ struct TReadPartsList {
     bool lastRowUnended = false;  // see TPartsListReader::LastRowUnended
 };
 
-// Reads and checks a whole list, as pondrix-batch --as-typed does. The result columns a saved
-// list holds are read past: results are always worked out again.
-TReadPartsList ReadPartsList(std::istream& in);
+// Reads and checks a whole list, as pondrix-batch --as-typed does, with the own materials
+// given. The result columns a saved list holds are read past: results are always worked out
+// again.
+TReadPartsList ReadPartsList(std::istream& in, const MaterialCatalogue& materials = TStepReader::BUILT_IN_MATERIALS);
 
 }  // namespace pondrix::format

@@ -5,6 +5,7 @@
 #include "core/shapes.h"
 #include "format/box_names.h"
 #include "format/formula_guard.h"
+#include "format/recorded_density.h"
 
 #include <algorithm>
 #include <charconv>
@@ -46,8 +47,11 @@ std::string Counted(std::size_t count, std::string_view noun)
 
 }  // namespace
 
-TStepReader::TStepReader(const std::vector<std::string>& header, long headerRow, NameCheck names)
-    : columnCount_(header.size()), names_(names)
+const MaterialCatalogue TStepReader::BUILT_IN_MATERIALS;
+
+TStepReader::TStepReader(const std::vector<std::string>& header, long headerRow, NameCheck names,
+                         const MaterialCatalogue& materials)
+    : columnCount_(header.size()), names_(names), materials_(&materials)
 {
     index_.fill(-1);
     for (std::size_t i = 0; i < header.size(); ++i) {
@@ -134,16 +138,21 @@ void TStepReader::Read(const std::vector<std::string>& record, long row, TListed
     step.material = Text(record, Column::Material);
     step.density = Text(record, Column::Density);
     step.solid.type = Text(record, Column::Type);
-    if (step.kind == StepKind::Material && names_ == NameCheck::BoxItems)
-        if (const auto fault = MaterialNameFault(step.material))
+    // A material step that recorded its density means the same on a machine whose box lacks
+    // its name, so only a bare name must be an item.
+    if (step.kind == StepKind::Material && names_ == NameCheck::BoxItems && step.density.empty())
+        if (const auto fault = MaterialNameFault(step.material, *materials_))
             throw ColumnFault(Column::Material, row, *fault);
+    if (step.kind == StepKind::Material)
+        if (const auto fault = RecordedDensityFault(step.material, step.density, *materials_))
+            throw ColumnFault(Column::Density, row, *fault);
     const auto side = SideOf(step.kind);
     if (!side) {
         step.solid.a.clear();
         step.solid.b.clear();
         step.solid.c.clear();
         step.solid.quantity = MIN_QUANTITY;
-        listed.namesNothing = step.kind == StepKind::Material && !IsMaterialItem(step.material);
+        listed.namesNothing = step.kind == StepKind::Material && !IsMaterialItem(step.material, *materials_);
         return;
     }
     Require(Column::A, row, "step", name);

@@ -3,6 +3,7 @@
 // The columns a header names, and the step each later record describes.
 #pragma once
 
+#include "core/material_catalogue.h"
 #include "core/parts_list.h"
 #include "format/input_error.h"
 #include "format/list_words.h"
@@ -27,17 +28,23 @@ enum class NameCheck { BoxItems, AsTyped };
 
 class TStepReader {
 public:
+    static const MaterialCatalogue BUILT_IN_MATERIALS;
+
     // Takes the column names, in any order and regardless of case and surrounding blanks,
     // from the header record; throws InputError for a name it does not know, a name given
-    // twice or a header without "step".
-    TStepReader(const std::vector<std::string>& header, long headerRow, NameCheck names = NameCheck::BoxItems);
+    // twice or a header without "step". The material box's items are the built-in materials
+    // and the own ones given, which must outlive the reader.
+    TStepReader(const std::vector<std::string>& header, long headerRow, NameCheck names = NameCheck::BoxItems,
+                const MaterialCatalogue& materials = BUILT_IN_MATERIALS);
 
     // Reads the record into the listed step, whose texts keep their storage from row to row.
     // A column the header does not name reads as empty, and the result columns are read past.
     // Each field is read as written before its formula guard (see UnguardedField).
     // Throws InputError for a row with more or fewer fields than the header has names, an
     // unknown step, a column the step reads that the header lacks, a quantity outside 1 to
-    // 1000, or, when names are checked, a material or type that is not an item of its box.
+    // 1000, a material step whose recorded density does not fit its material
+    // (RecordedDensityFault), or, when names are checked, a type or a material without a
+    // recorded density that is not an item of its box.
     // The last row of a list that may still be being written (cutShort: it has no line end)
     // may lack fields; they read as empty.
     void Read(const std::vector<std::string>& record, long row, TListedStep& listed, bool cutShort = false) const;
@@ -53,6 +60,7 @@ private:
     std::array<int, COLUMN_COUNT> index_;  // -1 where the header does not name the column
     std::size_t columnCount_ = 0;
     NameCheck names_;
+    const MaterialCatalogue* materials_;
 };
 
 }  // namespace pondrix::format

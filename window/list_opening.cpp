@@ -36,16 +36,19 @@ QString Steps(long count) { return count == 1 ? QStringLiteral("1 step") : QStri
 
 // "Row 2: 'Iron' is not in the material box; did you mean 'Iron ( Fe )'?", worked out only
 // for the rows a box shows.
-QString NameHintLine(const format::TListedStep& row)
+// A material the box lacks, whose row recorded its density, ran with that density.
+QString NameHintLine(const format::TListedStep& row, const MaterialCatalogue& materials)
 {
-    const std::string hint = ReadableText(format::StepNameHint(row.step).value_or(""));
-    return QStringLiteral("Row %1: %2").arg(row.row).arg(QString::fromStdString(hint));
+    std::string hint = format::StepNameHint(row.step, materials).value_or("");
+    if (row.step.kind == StepKind::Material && !row.step.density.empty())
+        hint += " It ran with the density the row records, " + row.step.density + ".";
+    return QStringLiteral("Row %1: %2").arg(row.row).arg(QString::fromStdString(ReadableText(hint)));
 }
 
 }  // namespace
 
-TListOpening::TListOpening(QString path, std::string decimalSeparator)
-    : path_(std::move(path)), decimalSeparator_(std::move(decimalSeparator))
+TListOpening::TListOpening(QString path, std::string decimalSeparator, MaterialCatalogue materials)
+    : path_(std::move(path)), decimalSeparator_(std::move(decimalSeparator)), materials_(std::move(materials))
 {}
 
 void TListOpening::Run()
@@ -77,8 +80,9 @@ void TListOpening::Open()
         return notOpened(file.fault);
     TBytesBuffer bytes(file.bytes);
     std::istream in(&bytes);
-    format::TPartsListReader reader(in, format::NameCheck::AsTyped);
+    format::TPartsListReader reader(in, format::NameCheck::AsTyped, materials_);
     Session session(decimalSeparator_, Session::Keeping::PartsList);
+    session.SetMaterials(materials_);
     format::TSavedListSize size;
     format::TListedStep listed;
     while (reader.Next(listed)) {
@@ -124,7 +128,7 @@ QString OpenedNotice(const QString& fileName, const TOpenOutcome& opened)
 // However many rows failed or named nothing, the box stays a few lines long: the first
 // failure, and the first rows naming nothing with a count of the others. Each line's quoted
 // pieces are shortened on their own.
-std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened)
+std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened, const MaterialCatalogue& materials)
 {
     if (opened.failed == 0 && opened.namingNothing == 0 && !opened.lastRowUnended)
         return {};
@@ -138,7 +142,7 @@ std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened)
     if (opened.namingNothing > 0)
         box += QStringLiteral("\nRows that name no material or solid of the lists ran as typed:");
     for (const format::TListedStep& row : opened.firstNamingNothing)
-        box += QLatin1Char('\n') + NameHintLine(row);
+        box += QLatin1Char('\n') + NameHintLine(row, materials);
     if (const long more = opened.namingNothing - long(opened.firstNamingNothing.size()); more > 0)
         box += QStringLiteral("\nand %1 more.").arg(more);
     return box.toStdString();

@@ -36,7 +36,8 @@ inline constexpr std::size_t ROWS_LISTED = 10;
 
 class TListOpening final : public TCancellableWork {
 public:
-    TListOpening(QString path, std::string decimalSeparator);
+    // The own materials given are those of the window as the list opens.
+    TListOpening(QString path, std::string decimalSeparator, MaterialCatalogue materials);
 
     // Reads and runs the list. Any thread may run it; it stops soon after Cancel, with nothing.
     void Run() override;
@@ -53,6 +54,7 @@ private:
 
     QString path_;
     std::string decimalSeparator_;
+    MaterialCatalogue materials_;
     std::atomic<bool> cancelled_{false};
     std::atomic<int> perMille_{0};
     TOpenOutcome result_;
@@ -61,7 +63,8 @@ private:
 // The notice a screen reader hears, "Opened parts.csv: 3 steps, 1 failed".
 QString OpenedNotice(const QString& fileName, const TOpenOutcome& opened);
 // The warning box's text, a line for each kind of news, when a step failed, the last row
-// had no line end or a row named nothing; else empty.
-std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened);
+// had no line end or a row named nothing; else empty. Names are hinted at from the materials
+// the list ran with.
+std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened, const MaterialCatalogue& materials);
 
 }  // namespace pondrix

@@ -11,6 +11,7 @@
 #include "window/main_window_access.h"
 #include "window/main_window_layout.h"
 #include "window/main_window_look.h"
+#include "window/materials/own_materials.h"
 #include "window/parts_list_actions.h"
 #include "window/pictures/shape_pictures.h"
 
@@ -146,6 +147,7 @@ TForm1::TForm1(THelpViewerOwner& help, QWidget* parent)
     SpeakEmptyAsSuch(weightField_);
     SpeakEmptyAsSuch(volumeField_);
     FillLists();
+    ownMaterials_ = new TOwnMaterials(*materialBox_, session_, *this);
     ShowAll(session_.View());
     SetTabOrder(created);
     ReadDecimalSeparator(QLocale::system());
@@ -358,6 +360,12 @@ void TForm1::TakeSession(Session&& session)
     ShowAll(session_.View());
     keeper_.Keep(session_.Steps(), session_.DecimalSeparator());
 }
+
+TForm1::~TForm1() { ownMaterials_->CloseDialog(); }
+
+const MaterialCatalogue& TForm1::Materials() { return ownMaterials_->Catalogue(); }
+
+void TForm1::EditMaterials() { ownMaterials_->Edit(); }
 
 void TForm1::OnHelp() { help_.ShowHelp(); }
 

@@ -27,6 +27,7 @@ namespace pondrix {
 
 class TCSpinEdit;
 class THelpViewerOwner;
+class TOwnMaterials;
 struct PanelNames;
 
 // The widgets of one dimension row: "a =", its entry, "mm".
@@ -55,6 +56,9 @@ class TForm1 : public QWidget, public TPartsListHost {
     Q_OBJECT
 public:
     explicit TForm1(THelpViewerOwner& help, QWidget* parent = nullptr);
+    // Closes the dialog of own materials while the window is whole, so that the window is
+    // no longer blocked by it when its parts go.
+    ~TForm1() override;
 
     // Takes the decimal separator of displayed numbers from a locale; the window does this
     // with the system locale when it starts and whenever the locale changes.
@@ -73,6 +77,9 @@ public:
     // Tells a screen reader, whatever has the focus.
     void Announce(const QString& text) override { announcer_.Announce(text); }
     TWorkKeeper& KeptWork() override { return keeper_; }
+    const MaterialCatalogue& Materials() override;
+    void EditMaterials() override;
+    TOwnMaterials& OwnMaterials() { return *ownMaterials_; }
     TPartsListActions& PartsListActions() { return *partsListActions_; }
 
 protected:
@@ -131,6 +138,7 @@ private:
     // The parts list in a recovery file after every step.
     TWorkKeeper keeper_;
     TPartsListActions* partsListActions_ = nullptr;
+    TOwnMaterials* ownMaterials_ = nullptr;
 };
 
 }  // namespace pondrix

@@ -108,6 +108,10 @@ void TPartsListActions::ShowMenu(const QPoint& at)
         menu_->addActions(actions_);
         AddRecentWorkMenu(*menu_, host_.KeptWork(),
                           [this](const QString& path) { RunGuarded([this, path] { OpenFile(path); }); });
+        menu_->addSeparator();
+        // Made with the menu, as nothing else reaches it: the window starts without it.
+        auto* materials = menu_->addAction(QStringLiteral("&Materials…"));
+        connect(materials, &QAction::triggered, this, [this] { RunGuarded([this] { host_.EditMaterials(); }); });
     }
     menu_->popup(at);
 }
@@ -180,7 +184,7 @@ void TPartsListActions::Open()
 // the whole list ran: a fault or Cancel changes nothing.
 void TPartsListActions::OpenFile(const QString& path)
 {
-    TListOpening opening(path, host_.CurrentSession().DecimalSeparator());
+    TListOpening opening(path, host_.CurrentSession().DecimalSeparator(), host_.Materials());
     if (!RunWithProgress(window_, QStringLiteral("Opening %1…").arg(QFileInfo(path).fileName()), opening))
         return;
     TOpenOutcome& outcome = opening.Result();
@@ -192,7 +196,7 @@ void TPartsListActions::OpenFile(const QString& path)
     const TOpenedList opened = host_.KeptWork().Opened(path);
     fileName_ = opened.fileName;
     host_.Announce(OpenedNotice(opened.shownName, outcome));
-    if (const std::string box = OpenedBox(opened.shownName, outcome); !box.empty())
+    if (const std::string box = OpenedBox(opened.shownName, outcome, host_.Materials()); !box.empty())
         ShowWarningBox(box);
 }
 
@@ -204,7 +208,9 @@ void TPartsListActions::OpenSoon(const QString& path)
         this, [this, path] { RunGuarded([this, path] { OpenFile(path); }); }, Qt::QueuedConnection);
 }
 
-void TPartsListActions::Print()
+void TPartsListActions::Print() { PrintPartsList(&window_, ReportInput()); }
+
+TReportInput TPartsListActions::ReportInput()
 {
     TReportInput input;
     input.steps = host_.CurrentSession().Steps();
@@ -214,7 +220,9 @@ void TPartsListActions::Print()
     input.filePath = fileName_;
     input.unsavedFolder = FirstSaveFolder();
     input.decimalSeparator = host_.CurrentSession().DecimalSeparator();
-    PrintPartsList(&window_, input);
+    for (const OwnMaterial& material : host_.Materials().Own())
+        input.ownMaterials.push_back(material.name);
+    return input;
 }
 
 bool TPartsListActions::eventFilter(QObject* watched, QEvent* event)

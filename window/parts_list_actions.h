@@ -4,7 +4,9 @@
 // the file on the window) and printed, reached by shortcuts and by the window's context menu.
 #pragma once
 
+#include "core/material_catalogue.h"
 #include "core/parts_list.h"
+#include "window/report/report_input.h"
 
 #include <QObject>
 #include <QString>
@@ -39,6 +41,10 @@ public:
     virtual void Announce(const QString& text) = 0;
     // What keeps the window's lists and knows the recent ones.
     virtual TWorkKeeper& KeptWork() = 0;
+    // The material box's materials, the user's own read first if they have not been yet.
+    virtual const MaterialCatalogue& Materials() = 0;
+    // Opens the dialog of the user's own materials.
+    virtual void EditMaterials() = 0;
 
 protected:
     ~TPartsListHost() = default;
@@ -60,6 +66,9 @@ public:
     void Open();
     void OpenFile(const QString& path);
     void Print();
+    // What Print prints: the list, the window's texts at its end, and the names of the user's
+    // own materials, which the report says are so.
+    TReportInput ReportInput();
 
     // The file the list was last opened from or saved to; empty before that.
     const QString& FileName() const { return fileName_; }

@@ -90,7 +90,7 @@ RUN = [
     ("opened; its box names the failed step", ["Return"], ["Opened parts.csv: 5 steps, 1 failed", "alert Pondrix"],
      []),
     ("the box dismissed, the outcome heard", ["Return"], ["Opened parts.csv: 5 steps, 1 failed"], ["alert"]),
-    ("Recent work, the menu's last item", ["shift+F10", "Up"], ["Parts list menu", "Recent work"], []),
+    ("Recent work, above the menu's last item", ["shift+F10", "Up", "Up"], ["Parts list menu", "Recent work"], []),
     ("Right opens it at the newest list", ["Right"], ["5 steps, parts.csv"], []),
     ("the list kept before Open", ["Down"], ["5 steps, parts.csv"], []),
     ("the recent file", ["Down"], ["parts.csv in"], []),

@@ -96,6 +96,8 @@ protected:
         for (std::string& arg : run.args)
             argv.push_back(arg.data());
         argv.push_back(nullptr);
+        // The user's own materials come from the scratch folder, never from the real home.
+        run.environment.push_back("XDG_CONFIG_HOME=" + (dir_ / "config").string());
         for (char** variable = environ; *variable; ++variable)
             run.environment.emplace_back(*variable);  // later entries lose to the ones given
         std::vector<char*> envp;

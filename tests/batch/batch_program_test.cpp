@@ -464,10 +464,14 @@ TEST_F(BatchProgram, HelpNamesTheOptionsTheSeparatorAndTheErrorColumn)
 {
     const TOutcome run = Run({.args = {"--help"}});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.out.starts_with("Usage: pondrix-batch [--decimal-comma] [--as-typed] [--] FILE\n")) << run.out;
+    EXPECT_TRUE(
+        run.out.starts_with("Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE] [--] FILE\n"))
+        << run.out;
     EXPECT_NE(run.out.find("or \",\" with\n--decimal-comma"), std::string::npos);
     EXPECT_NE(run.out.find("the core's message with its closing full stop"), std::string::npos);
     EXPECT_NE(run.out.find("  --as-typed "), std::string::npos);
+    EXPECT_NE(run.out.find("  --materials FILE "), std::string::npos);
+    EXPECT_NE(run.out.find("--materials /dev/null reads none"), std::string::npos);
     EXPECT_NE(run.out.find("  quantity  a whole number from 1 to 1000; 1 when empty"), std::string::npos);
     EXPECT_NE(run.out.find("A row holds at most 1048576 bytes"), std::string::npos);
     EXPECT_NE(run.out.find("(\"Choose Material\", \"Choose Type\")"), std::string::npos);

@@ -219,15 +219,18 @@ TEST(SessionPartsList, KeepsEveryStepWithItsTexts)
     session.AddObject("7874", PLATES);
     session.AddAperture("1000", {"Cylinder", "x", "20", "", 1});
     session.Undo();
+    session.ChooseMaterial("Iron ( Fe )");
 
     const PartsList expected{
-        Shown(MaterialStep("Iron ( Fe )"), "", ""),
+        Shown(MaterialStep("Iron ( Fe )", "7874"), "", ""),
         Shown(SolidStep(StepKind::Object, PLATES), "0.0002000000", "1.5748000000"),
         Shown(DensityStep("1000"), "0.0002000000", "1.5748000000"),
         Shown(SolidStep(StepKind::Aperture, {"Cylinder", "x", "20", "", 1}), "0.0002000000", "1.5748000000",
               "'x' is not a valid integer value."),
         // The failed add had already taken its undo snapshot.
         Shown(PlainStep(StepKind::Undo), "0.0002000000", "1.5748000000"),
+        // The box already held the material: the step put nothing into the entry.
+        Shown(MaterialStep("Iron ( Fe )"), "0.0002000000", "1.5748000000"),
     };
     EXPECT_EQ(session.Steps(), expected);
 }

@@ -327,6 +327,7 @@ void THelpViewerTest::indexFilterNarrowsAndOpens_data()
                                                          "spin box",        "typing numbers"}
                                   << "Using this help";
     QTest::newRow("second word") << "comma" << QStringList{"decimal comma"} << "Typing numbers";
+    QTest::newRow("own materials") << "materials." << QStringList{"materials.csv"} << "Own materials";
 }
 
 void THelpViewerTest::indexFilterNarrowsAndOpens()

@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -650,6 +651,9 @@ int main(int argc, char** argv)
     // Hash order, too, is the same from run to run.
     qputenv("QT_HASH_SEED", "0");
     const pondrix::testing::TPrivateStateFolder state;
+    // Own materials are looked for in an empty folder, never in the real home.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     TAppShell app(argc, argv);
     QLocale::setDefault(QLocale::c());
     TMonkeyTest test;

@@ -3,6 +3,7 @@
 // The printed report written as a PDF offscreen and its text read back with pdftotext. Every
 // figure expected here is worked out by hand beside its test.
 #include "window/report/report_printer.h"
+#include "window/report/report_rows.h"
 
 #include "core/session.h"
 
@@ -138,6 +139,7 @@ private slots:
     void DocumentInformation_data();
     void DocumentInformation();
     void UnwritableFileIsReported();
+    void OwnMaterialIsSaidToBeOwn();
 
 private:
     QTemporaryDir scratch_;
@@ -528,6 +530,28 @@ void TReportPdfTest::DocumentInformation()
 void TReportPdfTest::UnwritableFileIsReported()
 {
     QVERIFY(!WriteReportPdf(scratch_.filePath(QStringLiteral("no such folder/report.pdf")), Reported(TypicalRun("."))));
+}
+
+// The summary names the material and its density, and says when the material is the user's own.
+void TReportPdfTest::OwnMaterialIsSaidToBeOwn()
+{
+    Session session(".", Session::Keeping::PartsList);
+    session.SetMaterials(MaterialCatalogue({{"Stainless steel 304", 7930}}));
+    session.ChooseMaterial("Stainless steel 304");
+    session.AddObject(session.View().density, Plates());
+    TReportInput input = Reported(session);
+    input.ownMaterials = {"PEEK", "Stainless steel 304"};
+    const QString path = PdfPath(scratch_, QStringLiteral("own"));
+    QVERIFY(WriteReportPdf(path, input));
+    const QList<QStringList> pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(pages[0].contains(QStringLiteral("Material | Stainless steel 304 (own material)")),
+             qPrintable(pages[0].join(QLatin1Char('\n'))));
+    QVERIFY(pages[0].contains(QStringLiteral("Density | 7930 kg/m³")));
+
+    // Where the machine printing it has no such own material, the name stands alone.
+    input.ownMaterials = {"PEEK"};
+    QCOMPARE(ReportTexts(input).summary.material, QStringLiteral("Stainless steel 304"));
 }
 
 QTEST_MAIN(TReportPdfTest)

@@ -42,7 +42,7 @@ mkdir "$work/lists"
 printf '%s\n' 'step,material,type,a,b,c,quantity' 'material,Iron ( Fe ),,,,,' \
   'object,,Parallelepiped,100,50,20,2' >"$work/lists/plates.csv"
 expected='step,material,density,type,a,b,c,quantity,volume,weight,error
-material,Iron ( Fe ),,,,,,,,,
+material,Iron ( Fe ),7874,,,,,,,,
 object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,'
 cd "$work/lists"
 before=$status

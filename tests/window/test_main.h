@@ -3,21 +3,25 @@
 // A test main that runs the window tests inside the real application object, with Qt's C
 // locale as the default unless a test sets another one itself. CTest gives the process its
 // environment: the offscreen platform and LC_ALL=C. The lists the windows keep go to a
-// temporary state folder.
+// temporary state folder, and the user's own materials file is looked for in an
+// empty folder of the test's own: nothing is read from the real home or kept there.
 #pragma once
 
 #include "private_state.h"
 #include "window/app_shell.h"
 
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 
-#define PONDRIX_WINDOW_TEST_MAIN(TestClass)          \
-    int main(int argc, char** argv)                  \
-    {                                                \
-        pondrix::testing::TPrivateStateFolder state; \
-        pondrix::TAppShell app(argc, argv);          \
-        QLocale::setDefault(QLocale::c());           \
-        TestClass test;                              \
-        return QTest::qExec(&test, argc, argv);      \
+#define PONDRIX_WINDOW_TEST_MAIN(TestClass)                      \
+    int main(int argc, char** argv)                              \
+    {                                                            \
+        pondrix::testing::TPrivateStateFolder state;             \
+        QTemporaryDir config;                                    \
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit()); \
+        pondrix::TAppShell app(argc, argv);                      \
+        QLocale::setDefault(QLocale::c());                       \
+        TestClass test;                                          \
+        return QTest::qExec(&test, argc, argv);                  \
     }

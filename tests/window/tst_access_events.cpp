@@ -8,6 +8,8 @@
 
 #include <QAccessible>
 #include <QLocale>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <vector>
@@ -142,6 +144,9 @@ int main(int argc, char** argv)
     // Qt passes events on only while a bridge is active, which the offscreen platform never
     // is: this test runs on an X display with the accessibility bus (see CMakeLists.txt).
     qputenv("LC_ALL", "C");
+    // Own materials are looked for in an empty folder, never in the real home.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     // In front of everything, before the window puts its own filter in front of this one.
     QAccessible::installUpdateHandler(Record);
     const pondrix::testing::TPrivateStateFolder state;

@@ -279,7 +279,7 @@ void TestListOpening::saveInACommaLocaleSeparatesBySemicolons()
     d.form->PartsListActions().Save();
     QCOMPARE(errors.texts, QStringList());
     QCOMPARE(ReadAll(path), QByteArray("step;material;density;type;a;b;c;quantity;volume;weight;error\n"
-                                       "material;Iron ( Fe );;;;;;;;;\n"
+                                       "material;Iron ( Fe );7874;;;;;;;;\n"
                                        "object;;;Parallelepiped;100;50;20;2;0,0002000000;1,5748000000;\n"
                                        "aperture;;;Cylinder;10;20;;1;0,0001984300;1,5624000000;\n"));
 }

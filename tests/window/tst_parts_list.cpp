@@ -21,10 +21,11 @@ using namespace pondrix::testing;
 
 namespace {
 
-// The list the typical run leaves: Iron, two plates, a cylinder hole.
+// The list the typical run leaves: Iron, with the density it put into the entry, two plates, a
+// cylinder hole.
 const QByteArray TYPICAL_LIST =
     "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
-    "material,Iron ( Fe ),,,,,,,,,\n"
+    "material,Iron ( Fe ),7874,,,,,,,,\n"
     "object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,\n"
     "aperture,,,Cylinder,10,20,,1,0.0001984300,1.5624000000,\n";
 
@@ -510,7 +511,8 @@ void TestPartsList::contextMenuListsTheActions()
         items << action->text() + QLatin1Char('\t') + action->shortcut().toString();
     QCOMPARE(items,
              (QStringList{QStringLiteral("&Save parts list…\tCtrl+S"), QStringLiteral("&Open parts list…\tCtrl+O"),
-                          QStringLiteral("&Print report…\tCtrl+P"), QStringLiteral("Recent &work\t")}));
+                          QStringLiteral("&Print report…\tCtrl+P"), QStringLiteral("Recent &work\t"),
+                          QStringLiteral("\t"), QStringLiteral("&Materials…\t")}));
     QCOMPARE(menu->activeAction(), menu->actions().constFirst());
     // A screen reader is told the menu by name; the toolkit shows it no parent to name.
     QTRY_COMPARE(Notice(d), QStringLiteral("Parts list menu"));

@@ -39,7 +39,7 @@ namespace {
 // The list the typical run leaves: Iron, two plates, a cylinder hole; Save writes the same.
 const QByteArray TYPICAL_LIST =
     "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
-    "material,Iron ( Fe ),,,,,,,,,\n"
+    "material,Iron ( Fe ),7874,,,,,,,,\n"
     "object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,\n"
     "aperture,,,Cylinder,10,20,,1,0.0001984300,1.5624000000,\n";
 
@@ -288,7 +288,7 @@ void TestRecovery::everyStepIsKeptAsSaveWritesIt()
     d.ChooseFromList(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
     QCOMPARE(KeptFiles().size(), 1);
     QCOMPARE(ReadAll(NewestKeptFile()), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
-                                                   "material,Iron ( Fe ),,,,,,,,,\n"));
+                                                   "material,Iron ( Fe ),7874,,,,,,,,\n"));
     QCOMPARE(QFileInfo(KeptFolder()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 
     TFormDriver fresh;
@@ -439,8 +439,11 @@ void TestRecovery::tenListsAreKept()
     }
     const QStringList files = KeptFiles();
     QCOMPARE(files.size(), 10);
+    // Each material step records the density it put into the entry.
+    const QByteArrayList densities{"7874",  "2700",  "8940", "8800", "8500", "10500",
+                                   "19320", "11340", "1740", "7300", "7133", "13546"};
     for (int i = 0; i < 10; ++i) {
-        const QByteArray row = "material," + materials[11 - i].toUtf8() + ",,,,,,,,,\n";
+        const QByteArray row = "material," + materials[11 - i].toUtf8() + "," + densities[11 - i] + ",,,,,,,,\n";
         QVERIFY2(ReadAll(QDir(KeptFolder()).filePath(files[i])).endsWith(row), qPrintable(files[i]));
     }
 }
@@ -537,7 +540,7 @@ void TestRecovery::twoWindowsKeepTheirOwnLists()
     QVERIFY(!QFile::exists(secondList));
     QCOMPARE(KeptFiles().size(), 11);
     QCOMPARE(ReadAll(firstList), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
-                                            "material,Iron ( Fe ),,,,,,,,,\n"
+                                            "material,Iron ( Fe ),7874,,,,,,,,\n"
                                             "object,,,Parallelepiped,10,10,10,1,0.0000010000,0.0078740000,\n"));
     QCOMPARE(errors.texts, QStringList());
 }
@@ -737,6 +740,9 @@ void TestRecovery::wholeRowsEndAtLineFeedsOutsideQuotes()
 
 int main(int argc, char** argv)
 {
+    // Own materials are looked for in an empty folder, never in the real home.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     if (argc == 2 && QByteArray(argv[1]).startsWith("--")) {
         TAppShell app(argc, argv);
         QLocale::setDefault(QLocale::c());

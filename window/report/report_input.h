@@ -10,16 +10,18 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 namespace pondrix {
 
 struct TReportInput {
-    PartsList steps;                     // each step with the texts shown after it
-    SessionView final;                   // the material box, density entry and results at the end
-    QString filePath;                    // the list's file; empty if not opened or saved since Reset
-    std::string decimalSeparator = ".";  // the one the window's texts use
-    QDate date;                          // the date on each page; a null date means today
-    QString unsavedFolder;               // where a list without a file suggests its PDF, as Save would
+    PartsList steps;                          // each step with the texts shown after it
+    SessionView final;                        // the material box, density entry and results at the end
+    QString filePath;                         // the list's file; empty if not opened or saved since Reset
+    std::string decimalSeparator = ".";       // the one the window's texts use
+    QDate date;                               // the date on each page; a null date means today
+    QString unsavedFolder;                    // where a list without a file suggests its PDF, as Save would
+    std::vector<std::string> ownMaterials{};  // the names of the user's own materials, said to be so
 };
 
 }  // namespace pondrix

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <string_view>
 
 namespace pondrix {
@@ -82,10 +83,14 @@ TReportRow RowOf(const PartsStep& step, std::size_t number, std::size_t backBefo
     return row;
 }
 
-// The summary's material line: the material box's text, left out where it names nothing.
-QString MaterialLine(std::string_view material)
+// The summary's material line: the material box's text, left out where it names nothing; one
+// of the user's own materials is said to be so.
+QString MaterialLine(std::string_view material, const std::vector<std::string>& own)
 {
-    return material == Session::MATERIAL_START ? QString() : Shown(material);
+    if (material == Session::MATERIAL_START)
+        return {};
+    const bool isOwn = std::find(own.begin(), own.end(), material) != own.end();
+    return Shown(material) + (isOwn ? QStringLiteral(" (own material)") : QString());
 }
 
 QString OtherShownSentence(const OtherShown& other, const QString& weighedDensity)
@@ -102,12 +107,12 @@ TReportSummary SummaryOf(const TReportInput& input, const ListAccount& account)
     const SessionView& shown = input.final;
     TReportSummary summary;
     if (account.weighed) {
-        summary.material = MaterialLine(account.weighed->material);
+        summary.material = MaterialLine(account.weighed->material, input.ownMaterials);
         summary.density = Text(FormatDensity(account.weighed->density, input.decimalSeparator)) + DENSITY_UNIT;
         if (const auto other = OtherShownThan(*account.weighed, shown.material, shown.density))
             summary.otherShown = OtherShownSentence(*other, summary.density);
     } else {
-        summary.material = MaterialLine(shown.material);
+        summary.material = MaterialLine(shown.material, input.ownMaterials);
         summary.density = WithUnit(Shown(shown.density), DENSITY_UNIT);
     }
     summary.volume = WithUnit(Text(shown.volume), QStringLiteral(" m³"));

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user's own materials, kept beside the twenty built in, and the rules a name and a
+// density obey wherever they come from: the materials file or the window's dialog.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pondrix {
+
+struct OwnMaterial {
+    std::string name;
+    float density = 0;  // kilograms per cubic metre
+    bool operator==(const OwnMaterial&) const = default;
+};
+
+using OwnMaterials = std::vector<OwnMaterial>;
+
+// Why a name cannot be an own material, or nothing: it is empty or blank, it is already an
+// item of the material box (a built-in material, "Other") or the box's starting text, or it
+// repeats a name above it. rows[i] is where above[i] stands, so that a repeat names its row.
+std::optional<std::string> OwnNameFault(std::string_view name, std::span<const OwnMaterial> above,
+                                        std::span<const long> rows);
+
+// A density text read as the density entry reads it: the density, or why there is none (an
+// empty text, a text that is not a number, a density that is not above zero).
+struct OwnDensity {
+    std::optional<float> density;
+    std::string fault;
+};
+OwnDensity ReadOwnDensity(std::string_view text);
+
+}  // namespace pondrix

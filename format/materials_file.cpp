@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "format/materials_file.h"
+
+#include "core/error_text.h"
+#include "core/number_text.h"
+#include "format/csv_reader.h"
+#include "format/csv_writer.h"
+#include "format/input_error.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <sstream>
+
+namespace pondrix::format {
+
+namespace {
+
+constexpr std::string_view MATERIAL_COLUMN = "material";
+constexpr std::string_view DENSITY_COLUMN = "density";
+constexpr std::size_t FAULTS_SHOWN = 10;
+
+// A column name as a spreadsheet may write it: case and surrounding blanks do not count.
+std::string Folded(std::string_view written)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!written.empty() && blank(written.front()))
+        written.remove_prefix(1);
+    while (!written.empty() && blank(written.back()))
+        written.remove_suffix(1);
+    std::string folded(written);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
+struct TColumns {
+    std::size_t material = 0;
+    std::size_t density = 1;
+};
+
+// The two columns in either order, or none.
+std::optional<TColumns> ColumnsOf(const std::vector<std::string>& header)
+{
+    if (header.size() != 2)
+        return std::nullopt;
+    const std::array<std::string, 2> names{Folded(header[0]), Folded(header[1])};
+    if (names[0] == MATERIAL_COLUMN && names[1] == DENSITY_COLUMN)
+        return TColumns{0, 1};
+    if (names[0] == DENSITY_COLUMN && names[1] == MATERIAL_COLUMN)
+        return TColumns{1, 0};
+    return std::nullopt;
+}
+
+std::string Field(const std::vector<std::string>& record, std::size_t index)
+{
+    return index < record.size() ? record[index] : std::string();
+}
+
+// The reason a row is skipped, or nothing for a good row, which is then kept.
+std::optional<std::string> TakeRow(const std::vector<std::string>& record, const TColumns& columns, long row,
+                                   TMaterialsFile& file, std::vector<long>& rows)
+{
+    if (record.size() > 2)
+        return "the row has " + std::to_string(record.size()) +
+               " fields, but the header names 2 columns: a density with a decimal comma goes in quotes, or "
+               "the fields are separated by semicolons";
+    const std::string name = Field(record, columns.material);
+    if (auto fault = OwnNameFault(name, file.materials, rows))
+        return fault;
+    const OwnDensity density = ReadOwnDensity(Field(record, columns.density));
+    if (!density.density)
+        return density.fault;
+    file.materials.push_back({name, *density.density});
+    rows.push_back(row);
+    return std::nullopt;
+}
+
+}  // namespace
+
+TMaterialsFile ReadMaterialsFile(std::string_view bytes)
+{
+    TMaterialsFile file;
+    if (bytes.size() > MAX_MATERIALS_FILE_BYTES) {
+        file.faults.push_back(
+            {0, "the file is larger than " + std::to_string(MAX_MATERIALS_FILE_BYTES / 1'000'000) + " MB"});
+        return file;
+    }
+    std::istringstream in{std::string(bytes)};
+    TCsvReader csv(in);
+    std::vector<std::string> record;
+    std::vector<long> rows;  // where each kept material stands
+    try {
+        if (!csv.Next(record))
+            return file;
+        const auto columns = ColumnsOf(record);
+        if (!columns) {
+            file.faults.push_back({csv.Row(),
+                                   "the first row must name the two columns, material and density; no row "
+                                   "was read"});
+            return file;
+        }
+        while (csv.Next(record))
+            if (auto fault = TakeRow(record, *columns, csv.Row(), file, rows))
+                file.faults.push_back({csv.Row(), std::move(*fault)});
+    } catch (const InputError& fault) {
+        file.faults.push_back({fault.Row(), std::string(fault.what()) + "; the rows from here on were not read"});
+    }
+    return file;
+}
+
+void WriteMaterialsFile(std::ostream& out, const OwnMaterials& materials, std::string_view decimalSeparator)
+{
+    TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
+    csv.Write({MATERIAL_COLUMN, DENSITY_COLUMN});
+    for (const OwnMaterial& material : materials)
+        csv.Write({material.name, FormatDensity(material.density, decimalSeparator)});
+}
+
+std::string DescribeMaterialsFault(const std::string& fileName, const TMaterialsFault& fault)
+{
+    if (fault.row == 0)
+        return fileName + ": " + fault.reason;
+    return fileName + ": row " + std::to_string(fault.row) + ": " + fault.reason;
+}
+
+std::string RowFaultLines(const std::vector<TMaterialsFault>& faults)
+{
+    std::string text;
+    const std::size_t shown = std::min(faults.size(), FAULTS_SHOWN);
+    for (std::size_t i = 0; i < shown; ++i)
+        text += (i > 0 ? "\n" : "") + ErrorBoxText("Row " + std::to_string(faults[i].row) + ": " + faults[i].reason);
+    if (faults.size() > shown) {
+        const std::size_t more = faults.size() - shown;
+        text += "\nAnd " + std::to_string(more) + (more == 1 ? " more row." : " more rows.");
+    }
+    return text;
+}
+
+// One line a fault, each made as the error box makes a text, so that every quoted piece is
+// shortened on its own line.
+std::string MaterialsFaultsText(const std::string& fileName, const TMaterialsFile& file)
+{
+    const std::string named = "The own materials file " + Quoted(fileName);
+    const std::string holds = file.materials.empty() ? "The material box holds its built-in materials only."
+                                                     : "The material box holds the materials of the other rows.";
+    if (file.faults.size() == 1 && file.faults.front().row == 0)
+        return ErrorBoxText(named + " was not read: " + file.faults.front().reason + ".") + "\n" + holds;
+    return ErrorBoxText(named + " has rows that were skipped.") + "\n" + RowFaultLines(file.faults) + "\n" + holds;
+}
+
+}  // namespace pondrix::format

@@ -1,0 +1,87 @@
+# SPDX-FileCopyrightText: 2026 The Pondrix developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Opens the dialog of the user's own materials by keyboard alone while Orca listens, and
+checks that Orca reads each row of its table as the material and its density with the unit,
+"Stainless steel 304, 7930 kilograms per cubic metre", and names each button.
+
+Usage: /usr/bin/python3 hear_materials.py PROGRAM   (run inside hear_orca.sh, which points
+XDG_CONFIG_HOME at a folder of its own; the own materials file is written there first)
+"""
+import os
+import subprocess
+import sys
+
+from hear_run import CAPTION, Listener, press
+
+MATERIALS = "material,density\nStainless steel 304,7930\nPEEK,1310\n"
+
+# Each step: what it does, the keys pressed, words that must be heard, words that must not.
+RUN = [
+    ("at start", [], ["Object type"], []),
+    ("Materials from the menu", ["shift+F10", "m"],
+     ["Own materials dialog", "Own materials. | table with 2 rows 2 columns"], []),
+    # Orca reads the whole row whenever the row changes, one cell after the other.
+    ("a cell of the first row", ["Right"], ["Stainless steel 304. | 7930 kilograms per cubic metre."], []),
+    ("down to the second row", ["Down"], ["PEEK. | 1310 kilograms per cubic metre."], ["Stainless"]),
+    ("back up to the first", ["Up"], ["Stainless steel 304. | 7930 kilograms per cubic metre."], ["PEEK"]),
+    ("Tab to the buttons", ["Tab"], ["Add push button"], []),
+    ("then Remove", ["Tab"], ["Remove push button"], []),
+    ("Esc closes the dialog", ["Escape"], ["Object type"], []),
+]
+
+
+def main():
+    folder = os.path.join(os.environ["XDG_CONFIG_HOME"], "pondrix")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "materials.csv"), "w", encoding="utf-8") as file:
+        file.write(MATERIALS)
+    listener = Listener(os.environ["HEAR_SPEECH"], os.environ["HEAR_ORCA_LOG"])
+    listener.settle()
+    listener.heard()
+    program = subprocess.Popen([sys.argv[1]])
+    failures = []
+    transcript = []
+    try:
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{CAPTION}$"],
+                               capture_output=True, text=True, timeout=30)
+        if found.returncode != 0 or not found.stdout.split():
+            print("hear_materials: the window never appeared")
+            return 1
+        for step, keys, must, must_not in RUN:
+            if program.poll() is not None:
+                failures.append(f"{step}: the program ended with code {program.returncode}")
+                break
+            said = []
+            if not keys:
+                listener.settle()
+                said += listener.heard()
+            for key in keys:
+                press(key)
+                listener.settle()
+                said += listener.heard()
+            spoken = " | ".join(said)
+            transcript.append(f"{step} [{' '.join(keys) or 'start'}]: {spoken}")
+            for words in must:
+                if words not in spoken:
+                    failures.append(f"{step}: not heard {words!r}; heard {spoken!r}")
+            for words in must_not:
+                if words in spoken:
+                    failures.append(f"{step}: heard {words!r}; heard {spoken!r}")
+    finally:
+        program.terminate()
+        try:
+            program.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            program.kill()
+
+    print("What Orca said:")
+    for line in transcript:
+        print("  " + line)
+    for failure in failures:
+        print("FAIL", failure)
+    print(f"hear_materials: {'failed' if failures else 'passed'}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,824 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user's own materials in the window: the material box with and without a file, the one
+// box about a faulty file at the box's first use, a material chosen, added with, saved, opened
+// and run again by pondrix-batch, and the dialog that edits them, driven by keys.
+#include "core/number_text.h"
+#include "form_driver.h"
+#include "test_main.h"
+#include "window/materials/materials_dialog.h"
+#include "window/materials/own_materials.h"
+#include "window/parts_list_actions.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace pondrix;
+using namespace pondrix::testing;
+
+namespace {
+
+const QString MATERIAL_BOX = QString::fromLatin1(FORM.materialBox.data(), qsizetype(FORM.materialBox.size()));
+
+const QStringList BUILT_IN{
+    QStringLiteral("Iron ( Fe )"),
+    QStringLiteral("Aluminium ( Al )"),
+    QStringLiteral("Copper ( Cu )"),
+    QStringLiteral("Bronze"),
+    QStringLiteral("Brass"),
+    QStringLiteral("Silver ( Ag )"),
+    QStringLiteral("Gold ( Au )"),
+    QStringLiteral("Lead ( Pb )"),
+    QStringLiteral("Magnesium ( Mg )"),
+    QStringLiteral("Tin ( Sn )"),
+    QStringLiteral("Zinc ( Zn )"),
+    QStringLiteral("Mercury ( Hg )"),
+    QStringLiteral("Concrete"),
+    QStringLiteral("Brick"),
+    QStringLiteral("Ice"),
+    QStringLiteral("Glass"),
+    QStringLiteral("Benzine"),
+    QStringLiteral("Water"),
+    QStringLiteral("Oil"),
+    QStringLiteral("Spirit"),
+};
+
+QStringList BoxWith(const QStringList& own) { return BUILT_IN + own + QStringList{QStringLiteral("Other")}; }
+
+// A configuration folder of the test's own, where the window looks for the materials file.
+class TConfigFolder {
+public:
+    TConfigFolder() : previous_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.path()));
+    }
+    ~TConfigFolder() { qputenv("XDG_CONFIG_HOME", previous_); }
+    TConfigFolder(const TConfigFolder&) = delete;
+    TConfigFolder& operator=(const TConfigFolder&) = delete;
+
+    QString Path() const { return folder_.path(); }
+    QString File() const { return folder_.filePath(QStringLiteral("pondrix/materials.csv")); }
+    void Write(const QByteArray& bytes) const
+    {
+        QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("pondrix")));
+        QFile file(File());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    QByteArray Read() const
+    {
+        QFile file(File());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+    }
+
+private:
+    QByteArray previous_;
+    QTemporaryDir folder_;
+};
+
+QStringList Items(const TFormDriver& d)
+{
+    auto* box = d.Find<QComboBox>(FORM.materialBox);
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+// The first use of the material box: the keyboard reaches it.
+void UseMaterialBox(const TFormDriver& d) { d.Find(FORM.materialBox)->setFocus(); }
+
+// A key's work done: an item view commits an editor's text, and moves the focus, by posted
+// calls.
+void Settle() { QCoreApplication::processEvents(); }
+
+// Where the keyboard is once what the last key started is done.
+QWidget* Focus()
+{
+    Settle();
+    return QApplication::focusWidget();
+}
+
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(Focus(), key, modifiers);
+    Settle();
+}
+
+void Keys(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClicks(Focus(), QString(c));
+    Settle();
+}
+
+// Alt and the button's underlined letter, as a user presses them; the button clicks itself a
+// moment later, as its press is shown first.
+void Mnemonic(Qt::Key letter)
+{
+    QAbstractButton* pressed = nullptr;
+    for (QAbstractButton* button : QApplication::activeWindow()->findChildren<QAbstractButton*>())
+        if (button->shortcut() == QKeySequence(Qt::ALT | letter))
+            pressed = button;
+    QVERIFY2(pressed, "no button has that letter");
+    QSignalSpy clicked(pressed, &QAbstractButton::clicked);
+    QTest::keyClick(Focus(), letter, Qt::AltModifier);
+    QVERIFY(clicked.count() == 1 || clicked.wait());
+}
+
+// Opens the dialog as a user does: the context menu by Shift+F10, then its M.
+TMaterialsDialog* OpenDialogByKeys(const TFormDriver& d)
+{
+    QTest::keyClick(d.Find(OBJECT_PANEL.rows[0].entry), Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = d.form->findChild<QMenu*>(QStringLiteral("PartsListMenu"));
+    if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        return nullptr;
+    QTest::keyClick(menu, Qt::Key_M);
+    if (!QTest::qWaitFor(
+            [&d] { return d.form->OwnMaterials().Dialog() && d.form->OwnMaterials().Dialog()->isVisible(); }))
+        return nullptr;
+    TMaterialsDialog* dialog = d.form->OwnMaterials().Dialog();
+    // The offscreen platform has no window manager to activate a new window, as a desktop's does.
+    dialog->activateWindow();
+    return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }) ? dialog : nullptr;
+}
+
+QTableWidget* TableOf(TMaterialsDialog* dialog)
+{
+    return dialog->findChild<QTableWidget*>(QString::fromLatin1(MATERIALS_DIALOG.table.data()));
+}
+
+// Each row as "name | density".
+QStringList Rows(QTableWidget* table)
+{
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows << table->item(row, 0)->text() + QStringLiteral(" | ") + table->item(row, 1)->text();
+    return rows;
+}
+
+// What a screen reader is given for a cell.
+QString SpokenCell(QTableWidget* table, int row, int column)
+{
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
+    QAccessibleTableInterface* cells = view ? view->tableInterface() : nullptr;
+    QAccessibleInterface* cell = cells ? cells->cellAt(row, column) : nullptr;
+    return cell ? cell->text(QAccessible::Name) : QStringLiteral("(no cell)");
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+// Answers the save and open dialogs with one name.
+class TChooser {
+public:
+    explicit TChooser(QString answer)
+    {
+        SetFileChooser([answer](QWidget*, FileChoice, const QString&) { return answer; });
+    }
+    ~TChooser() { SetFileChooser({}); }
+    TChooser(const TChooser&) = delete;
+    TChooser& operator=(const TChooser&) = delete;
+};
+
+// A folder that refuses writes: a read-only mount for root, whom permissions do not stop, and
+// a folder without write permission for anyone else. Empty where neither can be had.
+class TReadOnlyFolder {
+public:
+    explicit TReadOnlyFolder(const QString& path) : path_(path)
+    {
+        QDir().mkpath(path);
+        if (geteuid() == 0)
+            mounted_ = ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", MS_RDONLY, "size=64k") == 0;
+        else
+            ::chmod(QFile::encodeName(path).constData(), 0555);
+    }
+    ~TReadOnlyFolder()
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(path_).constData(), MNT_DETACH);
+        else
+            ::chmod(QFile::encodeName(path_).constData(), 0755);
+    }
+    TReadOnlyFolder(const TReadOnlyFolder&) = delete;
+    TReadOnlyFolder& operator=(const TReadOnlyFolder&) = delete;
+    bool Usable() const { return mounted_ || geteuid() != 0; }
+    // The reason the system gives, as the window shows it.
+    QString Reason() const
+    {
+        return mounted_ ? QStringLiteral("read-only file system") : QStringLiteral("permission denied");
+    }
+
+private:
+    QString path_;
+    bool mounted_ = false;
+};
+
+}  // namespace
+
+class TestOwnMaterials : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boxWithoutAFileIsAsToday();
+    void fileIsReadAtTheFirstUseOfTheBox_data();
+    void fileIsReadAtTheFirstUseOfTheBox();
+    void faultsAreShownOnce();
+    void anyFirstUseReadsTheFile_data();
+    void anyFirstUseReadsTheFile();
+    void reportIsGivenTheOwnMaterials();
+    void ownMaterialFillsTheDensityEntry_data();
+    void ownMaterialFillsTheDensityEntry();
+    void chosenAddedSavedOpenedAndReplayed();
+    void openedListWithAnotherDensityIsOneBox();
+    void dialogIsDrivenByKeys();
+    void cancelWritesNothing();
+    void removingTheChosenMaterialKeepsTheBoxText();
+    void faultyRowsAreNamedAndNothingIsWritten();
+    void commonMaterialsSkipNamesAlreadyThere();
+    void windowClosedWithTheDialogOpen();
+    void cellsAndButtonsHaveAccessibleNames();
+    void readOnlyFolderFailsWithItsMessage_data();
+    void readOnlyFolderFailsWithItsMessage();
+};
+
+void TestOwnMaterials::boxWithoutAFileIsAsToday()
+{
+    TConfigFolder config;
+    TErrorRecorder errors;
+    TFormDriver d;
+    UseMaterialBox(d);
+    QCOMPARE(Items(d), BoxWith({}));
+    QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Choose Material"));
+    QCOMPARE(errors.texts, QStringList());
+    QVERIFY(!QFile::exists(config.File()));
+}
+
+void TestOwnMaterials::fileIsReadAtTheFirstUseOfTheBox_data()
+{
+    QTest::addColumn<QByteArray>("bytes");  // "missing", "folder", "FIFO", "nowhere" (a dangling link), "huge"
+    QTest::addColumn<QStringList>("own");
+    QTest::addColumn<QString>("message");  // %1 stands for the file's path; empty for no box
+
+    const QByteArray header = "material,density\n";
+    QTest::newRow("no file") << QByteArray("missing") << QStringList() << QString();
+    QTest::newRow("empty file") << QByteArray() << QStringList() << QString();
+    QTest::newRow("link to nowhere") << QByteArray("nowhere") << QStringList() << QString();
+    QTest::newRow("two materials") << header + "Stainless steel 304,7930\nPEEK,1310\n"
+                                   << QStringList{QStringLiteral("Stainless steel 304"), QStringLiteral("PEEK")}
+                                   << QString();
+    QTest::newRow("a bad row among good ones") << header + "PEEK,1310\nBrass,8470\nPA6,1140\n"
+                                               << QStringList{QStringLiteral("PEEK"), QStringLiteral("PA6")}
+                                               << QStringLiteral(
+                                                      "The own materials file '%1' has rows that were skipped.\n"
+                                                      "Row 3: 'Brass' is already in the material box.\n"
+                                                      "The material box holds the materials of the other rows.");
+    QTest::newRow("folder") << QByteArray("folder") << QStringList()
+                            << QStringLiteral(
+                                   "The own materials file '%1' was not read: it is a folder, not a file.\n"
+                                   "The material box holds its built-in materials only.");
+    QTest::newRow("FIFO") << QByteArray("FIFO") << QStringList()
+                          << QStringLiteral(
+                                 "The own materials file '%1' was not read: it is not a regular file.\n"
+                                 "The material box holds its built-in materials only.");
+    QTest::newRow("huge") << QByteArray("huge") << QStringList()
+                          << QStringLiteral(
+                                 "The own materials file '%1' was not read: it is larger than 1 MB.\n"
+                                 "The material box holds its built-in materials only.");
+    QTest::newRow("not UTF-8") << header + "PEEK,1310\nSt\xE4hl,7850\n"
+                               << QStringList{QStringLiteral("PEEK")}
+                               << QStringLiteral(
+                                      "The own materials file '%1' has rows that were skipped.\n"
+                                      "Row 3: not UTF-8 text; the rows from here on were not read.\n"
+                                      "The material box holds the materials of the other rows.");
+}
+
+// Nothing is read while the window starts; the first use of the box reads the file and shows
+// its faults in one box.
+void TestOwnMaterials::fileIsReadAtTheFirstUseOfTheBox()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, own);
+    QFETCH(QString, message);
+    TConfigFolder config;
+    QVERIFY(QDir(config.Path()).mkpath(QStringLiteral("pondrix")));
+    const QByteArray path = QFile::encodeName(config.File());
+    if (bytes == "folder")
+        QVERIFY(QDir().mkdir(config.File()));
+    else if (bytes == "FIFO")
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    else if (bytes == "nowhere")
+        QCOMPARE(::symlink("gone.csv", path.constData()), 0);
+    else if (bytes == "huge") {
+        QFile huge(config.File());
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(2'000'000));
+    } else if (bytes != "missing")
+        config.Write(bytes);
+
+    TErrorRecorder errors;
+    TFormDriver d;
+    QCOMPARE(errors.texts, QStringList());
+    QCOMPARE(Items(d), BoxWith({}));
+    UseMaterialBox(d);
+    QCOMPARE(errors.texts, message.isEmpty() ? QStringList() : QStringList{message.arg(config.File())});
+    QCOMPARE(Items(d), BoxWith(own));
+    QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Choose Material"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("0"));
+    QVERIFY(d.form->CurrentSession().Steps().empty());
+}
+
+// However often the box is used, and whatever else asks for the materials, one box.
+void TestOwnMaterials::faultsAreShownOnce()
+{
+    TConfigFolder config;
+    config.Write("material,density\nPEEK,0\n");
+    TErrorRecorder errors;
+    TFormDriver d;
+    QTest::mouseClick(d.Find(FORM.materialBox), Qt::LeftButton);
+    QCOMPARE(errors.texts.size(), 1);
+    d.Find(FORM.densityEntry)->setFocus();
+    UseMaterialBox(d);
+    // Open asks for the materials too, to know the box's items.
+    QTemporaryDir lists;
+    const QString path = lists.filePath(QStringLiteral("water.csv"));
+    QFile list(path);
+    QVERIFY(list.open(QIODevice::WriteOnly) && list.write("step,material\nmaterial,Water\n") > 0);
+    list.close();
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1000"));
+    QVERIFY(d.form->Materials().Own().empty());
+    QCOMPARE(errors.texts.size(), 1);
+}
+
+void TestOwnMaterials::anyFirstUseReadsTheFile_data()
+{
+    QTest::addColumn<QString>("use");
+    QTest::newRow("the keyboard reaches it") << QStringLiteral("focus");
+    QTest::newRow("a click on it") << QStringLiteral("click");
+    QTest::newRow("a wheel turned over it") << QStringLiteral("wheel");
+}
+
+// However the box is first used, its list holds the own materials before it is shown.
+void TestOwnMaterials::anyFirstUseReadsTheFile()
+{
+    QFETCH(QString, use);
+    TConfigFolder config;
+    config.Write("material,density\nPEEK,1310\n");
+    TErrorRecorder errors;
+    TFormDriver d;
+    auto* box = d.Find<QComboBox>(FORM.materialBox);
+    QCOMPARE(box->count(), 21);
+    if (use == QStringLiteral("focus")) {
+        d.Find(FORM.densityEntry)->setFocus();
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Focus(), box);
+    } else if (use == QStringLiteral("click")) {
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    } else {
+        const QPointF at = box->rect().center();
+        QWheelEvent wheel(at, box->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(box, &wheel);
+    }
+    QCOMPARE(Items(d), BoxWith({QStringLiteral("PEEK")}));
+    QCOMPARE(errors.texts, QStringList());
+}
+
+// Print hands the report the names of the own materials, which its summary says are so.
+void TestOwnMaterials::reportIsGivenTheOwnMaterials()
+{
+    TConfigFolder config;
+    config.Write("material,density\nPEEK,1310\n");
+    TErrorRecorder errors;
+    TFormDriver d;
+    UseMaterialBox(d);
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("PEEK"));
+    const TReportInput input = d.form->PartsListActions().ReportInput();
+    QCOMPARE(input.ownMaterials, std::vector<std::string>{"PEEK"});
+    QCOMPARE(input.final.material, std::string("PEEK"));
+}
+
+void TestOwnMaterials::ownMaterialFillsTheDensityEntry_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("density");
+    QTest::addColumn<float>("stored");
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::newRow("point file, point locale")
+        << QByteArray("material,density\nGauge steel,7.85\n") << QLocale::c() << QStringLiteral("7.85") << 7.85f;
+    QTest::newRow("comma file, point locale")
+        << QByteArray("material;density\nGauge steel;7,85\n") << QLocale::c() << QStringLiteral("7.85") << 7.85f;
+    QTest::newRow("comma file, comma locale")
+        << QByteArray("material;density\nGauge steel;7,85\n") << german << QStringLiteral("7,85") << 7.85f;
+    QTest::newRow("whole density, comma locale")
+        << QByteArray("material,density\nGauge steel,7930\n") << german << QStringLiteral("7930") << 7930.0f;
+}
+
+void TestOwnMaterials::ownMaterialFillsTheDensityEntry()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, density);
+    QFETCH(float, stored);
+    TConfigFolder config;
+    config.Write(file);
+    TErrorRecorder errors;
+    TFormDriver d;
+    d.form->ReadDecimalSeparator(locale);
+    UseMaterialBox(d);
+    QCOMPARE(Items(d), BoxWith({QStringLiteral("Gauge steel")}));
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Gauge steel"));
+    QCOMPARE(d.Text(FORM.densityEntry), density);
+    QCOMPARE(d.form->State().Density(), stored);
+    // The text the entry shows is read back by the next add as the very density chosen.
+    d.ChooseFromList(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
+    d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
+    d.Type(OBJECT_PANEL.rows[1].entry, QStringLiteral("100"));
+    d.Type(OBJECT_PANEL.rows[2].entry, QStringLiteral("100"));
+    d.Click(OBJECT_PANEL.addButton);
+    QCOMPARE(errors.texts, QStringList());
+    QCOMPARE(ReadNumber(density.toStdString()), stored);
+    QCOMPARE(d.form->State().Density(), stored);
+    QCOMPARE(d.form->CurrentSession().Steps().size(), std::size_t(2));
+}
+
+// PEEK, 1310 kg/m3: two plates 100 x 50 x 20 weigh 0.262 kg. The list saved records the
+// density, so it opens and runs the same where PEEK is no material of the box.
+void TestOwnMaterials::chosenAddedSavedOpenedAndReplayed()
+{
+    const QByteArray saved =
+        "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
+        "material,PEEK,1310,,,,,,,,\n"
+        "object,,,Parallelepiped,100,50,20,2,0.0002000000,0.2620000000,\n";
+    QTemporaryDir lists;
+    const QString path = lists.filePath(QStringLiteral("peek.csv"));
+    {
+        TConfigFolder config;
+        config.Write("material,density\nPEEK,1310\n");
+        TErrorRecorder errors;
+        TFormDriver d;
+        UseMaterialBox(d);
+        d.ChooseFromList(FORM.materialBox, QStringLiteral("PEEK"));
+        QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1310"));
+        d.ChooseFromList(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
+        d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
+        d.Type(OBJECT_PANEL.rows[1].entry, QStringLiteral("50"));
+        d.Type(OBJECT_PANEL.rows[2].entry, QStringLiteral("20"));
+        d.Type(OBJECT_PANEL.quantity, QStringLiteral("2"));
+        d.Click(OBJECT_PANEL.addButton);
+        QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.2620000000"));
+        TChooser chooser(path);
+        d.form->PartsListActions().Save();
+        QCOMPARE(ReadAll(path), saved);
+
+        d.Click(FORM.resetButton);
+        d.form->PartsListActions().OpenFile(path);
+        QCOMPARE(errors.texts, QStringList());
+        QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("PEEK"));
+        QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1310"));
+        QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.2620000000"));
+    }
+    {
+        // Another machine: no own materials at all.
+        TConfigFolder config;
+        TErrorRecorder errors;
+        TFormDriver d;
+        d.form->PartsListActions().OpenFile(path);
+        // The box says which name this machine lacks, and what the row ran with instead.
+        QCOMPARE(errors.texts,
+                 QStringList{QStringLiteral("Opened peek.csv: 2 steps.\n"
+                                            "Rows that name no material or solid of the lists ran as typed:\n"
+                                            "Row 2: 'PEEK' is not in the material box. It ran with the density the "
+                                            "row records, 1310.")});
+        QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("PEEK"));
+        QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1310"));
+        QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0002000000"));
+        QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.2620000000"));
+        TChooser chooser(lists.filePath(QStringLiteral("again.csv")));
+        d.form->PartsListActions().Save();
+        QCOMPARE(ReadAll(lists.filePath(QStringLiteral("again.csv"))), saved);
+    }
+    for (const QString& materials : {QStringLiteral("/dev/null"), QString()}) {
+        QTemporaryDir config;
+        QDir(config.path()).mkpath(QStringLiteral("pondrix"));
+        QFile own(config.filePath(QStringLiteral("pondrix/materials.csv")));
+        QVERIFY(own.open(QIODevice::WriteOnly) && own.write("material,density\nPEEK,1310\n") > 0);
+        own.close();
+        QProcess batch;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        batch.setProcessEnvironment(environment);
+        QStringList arguments;
+        if (!materials.isEmpty())
+            arguments << QStringLiteral("--materials") << materials;
+        batch.start(QStringLiteral(PONDRIX_BATCH_PROGRAM), arguments << path);
+        QVERIFY(batch.waitForFinished(30000));
+        QCOMPARE(batch.readAllStandardError(), QByteArray());
+        QCOMPARE(batch.exitCode(), 0);
+        QCOMPARE(batch.readAllStandardOutput(), QByteArray("row,step,volume,weight,error\n"
+                                                           "2,material,,,\n"
+                                                           "3,object,0.0002000000,0.2620000000,\n"));
+    }
+}
+
+// A list whose recorded density differs from the material's own is at fault: one box names
+// the row, and the window stays as it was.
+void TestOwnMaterials::openedListWithAnotherDensityIsOneBox()
+{
+    TConfigFolder config;
+    config.Write("material,density\nPEEK,1310\n");
+    QTemporaryDir lists;
+    const QString path = lists.filePath(QStringLiteral("other.csv"));
+    QFile list(path);
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("step,material,density\nmaterial,Water,1000\nmaterial,PEEK,1300\n");
+    list.close();
+    TErrorRecorder errors;
+    TFormDriver d;
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Ice"));
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(errors.texts, QStringList{path + QStringLiteral(": row 3, column 3 'density': 'PEEK' has the density "
+                                                             "1310, but the row records 1300.")});
+    QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Ice"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("900"));
+}
+
+// Add, edit, reorder and remove by keys alone; OK writes the file and the box shows it,
+// keeping its text.
+void TestOwnMaterials::dialogIsDrivenByKeys()
+{
+    TConfigFolder config;
+    config.Write("material,density\nPEEK,1310\n");
+    TErrorRecorder errors;
+    TFormDriver d;
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Water"));
+    TMaterialsDialog* dialog = OpenDialogByKeys(d);
+    QVERIFY(dialog);
+    QTableWidget* table = TableOf(dialog);
+    QCOMPARE(Focus(), table);
+    QCOMPARE(Rows(table), QStringList{QStringLiteral("PEEK | 1310")});
+
+    // Add: the new row's name is edited at once, Tab goes on to its density.
+    Mnemonic(Qt::Key_A);
+    Keys(QStringLiteral("Gauge steel"));
+    Key(Qt::Key_Tab);
+    Keys(QStringLiteral("7,85"));
+    Key(Qt::Key_Return);
+    Mnemonic(Qt::Key_A);
+    Keys(QStringLiteral("Mild steel"));
+    Key(Qt::Key_Tab);
+    Keys(QStringLiteral("7850"));
+    Key(Qt::Key_Return);
+    QCOMPARE(Rows(table), (QStringList{QStringLiteral("PEEK | 1310"), QStringLiteral("Gauge steel | 7.85"),
+                                       QStringLiteral("Mild steel | 7850")}));
+
+    // Edit: up to Gauge steel's density, F2, a new text.
+    QCOMPARE(Focus(), table);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_F2);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Keys(QStringLiteral("7.9"));
+    Key(Qt::Key_Return);
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("7.9"));
+
+    // Reorder: Gauge steel down once, then up twice to the top.
+    Mnemonic(Qt::Key_D);
+    QCOMPARE(Rows(table), (QStringList{QStringLiteral("PEEK | 1310"), QStringLiteral("Mild steel | 7850"),
+                                       QStringLiteral("Gauge steel | 7.9")}));
+    Mnemonic(Qt::Key_U);
+    Mnemonic(Qt::Key_U);
+    QCOMPARE(Rows(table), (QStringList{QStringLiteral("Gauge steel | 7.9"), QStringLiteral("PEEK | 1310"),
+                                       QStringLiteral("Mild steel | 7850")}));
+    QCOMPARE(table->currentRow(), 0);
+
+    // Remove: PEEK, the row below.
+    Key(Qt::Key_Down);
+    Mnemonic(Qt::Key_R);
+    QCOMPARE(Rows(table), (QStringList{QStringLiteral("Gauge steel | 7.9"), QStringLiteral("Mild steel | 7850")}));
+
+    // OK, by Enter.
+    Key(Qt::Key_Return);
+    QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+    QCOMPARE(errors.texts, QStringList());
+    QCOMPARE(config.Read(), QByteArray("material,density\nGauge steel,7.9\nMild steel,7850\n"));
+    QCOMPARE(Items(d), BoxWith({QStringLiteral("Gauge steel"), QStringLiteral("Mild steel")}));
+    QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Water"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1000"));
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Gauge steel"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("7.9"));
+}
+
+void TestOwnMaterials::cancelWritesNothing()
+{
+    TConfigFolder config;
+    config.Write("material;density\nPEEK;1310\n");
+    TErrorRecorder errors;
+    TFormDriver d;
+    TMaterialsDialog* dialog = OpenDialogByKeys(d);
+    QVERIFY(dialog);
+    Mnemonic(Qt::Key_A);
+    Keys(QStringLiteral("Gauge steel"));
+    Key(Qt::Key_Tab);
+    Keys(QStringLiteral("7,85"));
+    Key(Qt::Key_Return);
+    Mnemonic(Qt::Key_R);
+    Key(Qt::Key_Escape);
+    QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+    QCOMPARE(config.Read(), QByteArray("material;density\nPEEK;1310\n"));
+    QCOMPARE(Items(d), BoxWith({QStringLiteral("PEEK")}));
+    QCOMPARE(errors.texts, QStringList());
+}
+
+// The box keeps its text even when the material it names is no longer one of its items.
+void TestOwnMaterials::removingTheChosenMaterialKeepsTheBoxText()
+{
+    TConfigFolder config;
+    config.Write("material,density\nPEEK,1310\n");
+    TErrorRecorder errors;
+    TFormDriver d;
+    UseMaterialBox(d);
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("PEEK"));
+    TMaterialsDialog* dialog = OpenDialogByKeys(d);
+    QVERIFY(dialog);
+    Mnemonic(Qt::Key_R);
+    QCOMPARE(TableOf(dialog)->rowCount(), 0);
+    Key(Qt::Key_Return);
+    QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+    QCOMPARE(config.Read(), QByteArray("material,density\n"));
+    QCOMPARE(Items(d), BoxWith({}));
+    QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("PEEK"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1310"));
+    QCOMPARE(d.form->CurrentSession().Steps().size(), std::size_t(1));
+    QCOMPARE(errors.texts, QStringList());
+}
+
+// OK checks the rows as the file is checked; the dialog stays open and nothing is written.
+void TestOwnMaterials::faultyRowsAreNamedAndNothingIsWritten()
+{
+    TConfigFolder config;
+    TErrorRecorder errors;
+    TFormDriver d;
+    TMaterialsDialog* dialog = OpenDialogByKeys(d);
+    QVERIFY(dialog);
+    QTableWidget* table = TableOf(dialog);
+    const auto add = [](const QString& name, const QString& density) {
+        Mnemonic(Qt::Key_A);
+        Keys(name);
+        Key(Qt::Key_Tab);
+        Keys(density);
+        Key(Qt::Key_Return);
+    };
+    add(QStringLiteral("PEEK"), QStringLiteral("1310"));
+    add(QStringLiteral("Iron ( Fe )"), QStringLiteral("7850"));
+    add(QStringLiteral("PA6"), QStringLiteral("heavy"));
+    add(QStringLiteral("PEEK"), QStringLiteral("1300"));
+    add(QStringLiteral("Cork"), QStringLiteral("0"));
+    Mnemonic(Qt::Key_A);  // a row left empty is no material
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_Return);
+    QCOMPARE(errors.texts, QStringList{QStringLiteral("The own materials were not saved.\n"
+                                                      "Row 2: 'Iron ( Fe )' is already in the material box.\n"
+                                                      "Row 3: the density 'heavy' is not a number.\n"
+                                                      "Row 4: 'PEEK' is already on row 1.\n"
+                                                      "Row 5: the density '0' is not above zero.")});
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(table->currentRow(), 1);
+    QVERIFY(!QFile::exists(config.File()));
+    QCOMPARE(Items(d), BoxWith({}));
+}
+
+void TestOwnMaterials::commonMaterialsSkipNamesAlreadyThere()
+{
+    TConfigFolder config;
+    config.Write("material,density\nPEEK,1300\nStainless steel 304,7930\n");
+    TErrorRecorder errors;
+    TFormDriver d;
+    TMaterialsDialog* dialog = OpenDialogByKeys(d);
+    QVERIFY(dialog);
+    Mnemonic(Qt::Key_C);
+    QCOMPARE(
+        Rows(TableOf(dialog)),
+        (QStringList{QStringLiteral("PEEK | 1300"), QStringLiteral("Stainless steel 304 | 7930"),
+                     QStringLiteral("Structural steel S235 | 7850"), QStringLiteral("Stainless steel 316 | 8000"),
+                     QStringLiteral("Tool steel 1.2379 | 7700"), QStringLiteral("Grey cast iron EN-GJL-250 | 7200"),
+                     QStringLiteral("Aluminium 6061 | 2700"), QStringLiteral("Aluminium 7075 | 2810"),
+                     QStringLiteral("Brass CW614N | 8470"), QStringLiteral("Titanium Ti-6Al-4V | 4430"),
+                     QStringLiteral("POM-C | 1410"), QStringLiteral("PA6 | 1140"), QStringLiteral("PTFE | 2150")}));
+    Mnemonic(Qt::Key_C);
+    QCOMPARE(TableOf(dialog)->rowCount(), 13);
+    Key(Qt::Key_Return);
+    QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+    QCOMPARE(errors.texts, QStringList());
+    QCOMPARE(Items(d).size(), 13 + 21);
+}
+
+// A window that goes while its dialog is open (a TERM signal closes it so) takes the dialog
+// first, and nothing of either is left to run.
+void TestOwnMaterials::windowClosedWithTheDialogOpen()
+{
+    TConfigFolder config;
+    TErrorRecorder errors;
+    TFormDriver d;
+    const QPointer<TMaterialsDialog> dialog = OpenDialogByKeys(d);
+    QVERIFY(dialog);
+    d.form->Announce(QStringLiteral("something to tell"));
+    d.form.reset();
+    QVERIFY(!dialog);
+    QTest::qWait(50);
+    QVERIFY(!QFile::exists(config.File()));
+}
+
+// A screen reader reads a row as "Stainless steel 304, 7930 kilograms per cubic metre".
+void TestOwnMaterials::cellsAndButtonsHaveAccessibleNames()
+{
+    TConfigFolder config;
+    config.Write("material,density\nStainless steel 304,7930\n");
+    TErrorRecorder errors;
+    TFormDriver d;
+    TMaterialsDialog* dialog = OpenDialogByKeys(d);
+    QVERIFY(dialog);
+    QTableWidget* table = TableOf(dialog);
+    QCOMPARE(SpokenCell(table, 0, 0), QStringLiteral("Stainless steel 304"));
+    QCOMPARE(SpokenCell(table, 0, 1), QStringLiteral("7930 kilograms per cubic metre"));
+    QCOMPARE(table->accessibleName(), QStringLiteral("Own materials"));
+
+    Mnemonic(Qt::Key_A);
+    QCOMPARE(SpokenCell(table, 1, 0), QStringLiteral("No name"));
+    QCOMPARE(SpokenCell(table, 1, 1), QStringLiteral("No density"));
+    Keys(QStringLiteral("Gauge steel"));
+    Key(Qt::Key_Tab);
+    Keys(QStringLiteral("7,850"));
+    Key(Qt::Key_Return);
+    QCOMPARE(SpokenCell(table, 1, 0), QStringLiteral("Gauge steel"));
+    QCOMPARE(SpokenCell(table, 1, 1), QStringLiteral("7.85 kilograms per cubic metre"));
+
+    QStringList buttons;
+    for (const auto* button : dialog->findChildren<QAbstractButton*>())
+        buttons << button->accessibleName();
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Add"), QStringLiteral("Add common engineering materials"),
+                                   QStringLiteral("Cancel"), QStringLiteral("Move down"), QStringLiteral("Move up"),
+                                   QStringLiteral("OK"), QStringLiteral("Remove"), QStringLiteral("Row numbers")}));
+    Key(Qt::Key_Escape);
+}
+
+void TestOwnMaterials::readOnlyFolderFailsWithItsMessage_data()
+{
+    QTest::addColumn<bool>("folderMade");  // whether the program's own folder is there already
+    QTest::addColumn<QString>("message");  // %1 the file, %2 the system's reason
+    QTest::newRow("its folder cannot be made")
+        << false << QStringLiteral("The own materials could not be saved to '%1': its folder cannot be made (%2)");
+    QTest::newRow("its folder is read-only")
+        << true << QStringLiteral("The own materials could not be saved to '%1': it cannot be written (%2)");
+}
+
+// The dialog stays open with what was typed, and the box and the file stay as they were.
+void TestOwnMaterials::readOnlyFolderFailsWithItsMessage()
+{
+    QFETCH(bool, folderMade);
+    QFETCH(QString, message);
+    TConfigFolder config;
+    const QString readOnlyPath = folderMade ? config.Path() + QStringLiteral("/pondrix") : config.Path();
+    const TReadOnlyFolder readOnly(readOnlyPath);
+    if (!readOnly.Usable())
+        QSKIP("no read-only folder can be made here");
+    TErrorRecorder errors;
+    TFormDriver d;
+    TMaterialsDialog* dialog = OpenDialogByKeys(d);
+    QVERIFY(dialog);
+    Mnemonic(Qt::Key_A);
+    Keys(QStringLiteral("PEEK"));
+    Key(Qt::Key_Tab);
+    Keys(QStringLiteral("1310"));
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Return);
+    QCOMPARE(errors.texts, QStringList{message.arg(config.File(), readOnly.Reason())});
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(Rows(TableOf(dialog)), QStringList{QStringLiteral("PEEK | 1310")});
+    QVERIFY(!QFile::exists(config.File()));
+    QCOMPARE(Items(d), BoxWith({}));
+    Key(Qt::Key_Escape);
+}
+
+PONDRIX_WINDOW_TEST_MAIN(TestOwnMaterials)
+#include "tst_own_materials.moc"

@@ -1,0 +1,284 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/materials/materials_dialog.h"
+
+#include "core/common_materials.h"
+#include "core/number_text.h"
+#include "format/materials_file.h"
+#include "window/app_shell.h"
+#include "window/main_window_access.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace pondrix {
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+bool Blank(const QString& text) { return text.trimmed().isEmpty(); }
+
+QString CellText(const QTableWidget& table, int row, int column)
+{
+    const QTableWidgetItem* item = table.item(row, column);
+    return item ? item->text() : QString();
+}
+
+}  // namespace
+
+TMaterialsDialog::TMaterialsDialog(QWidget* parent, const OwnMaterials& materials, std::string decimalSeparator,
+                                   const QString& fileName, MaterialsSaver save)
+    : QDialog(parent), decimalSeparator_(std::move(decimalSeparator)), fileName_(fileName), save_(std::move(save))
+{
+    setObjectName(Q(MATERIALS_DIALOG.dialog));
+    setWindowTitle(QStringLiteral("Own materials"));
+
+    auto* intro = new QLabel(QStringLiteral("Your own materials come after the twenty built-in ones in the material "
+                                            "box. Densities are in kilograms per cubic metre."),
+                             this);
+    intro->setWordWrap(true);
+    intro->setTextFormat(Qt::PlainText);
+
+    table_ = new QTableWidget(0, 2, this);
+    table_->setObjectName(Q(MATERIALS_DIALOG.table));
+    table_->setAccessibleName(QStringLiteral("Own materials"));
+    table_->setAccessibleDescription(
+        QStringLiteral("A material a row, with its density. Arrow keys move between cells, F2 or typing edits one."));
+    table_->setHorizontalHeaderLabels({QStringLiteral("Material"), QStringLiteral("Density (kg/m³)")});
+    table_->horizontalHeader()->setSectionResizeMode(NAME_COLUMN, QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(DENSITY_COLUMN, QHeaderView::ResizeToContents);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    // Tab leaves the table for the buttons; the arrow keys move between its cells.
+    table_->setTabKeyNavigation(false);
+    // One row is edited at a time: the corner that would select them all only heads the row
+    // numbers, and says so.
+    table_->setCornerButtonEnabled(false);
+    if (auto* corner = table_->findChild<QAbstractButton*>())
+        corner->setAccessibleName(QStringLiteral("Row numbers"));
+    for (const OwnMaterial& material : materials)
+        AppendRow(Q(material.name), Q(FormatDensity(material.density, decimalSeparator_)));
+    connect(table_, &QTableWidget::itemChanged, this, &TMaterialsDialog::OnItemChanged);
+    connect(table_, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });
+
+    auto* addButton = NewButton(QStringLiteral("&Add"), MATERIALS_DIALOG.addButton, &TMaterialsDialog::OnAdd);
+    removeButton_ = NewButton(QStringLiteral("&Remove"), MATERIALS_DIALOG.removeButton, &TMaterialsDialog::OnRemove);
+    upButton_ = NewButton(QStringLiteral("Move &up"), MATERIALS_DIALOG.upButton, &TMaterialsDialog::OnMoveUp);
+    downButton_ = NewButton(QStringLiteral("Move &down"), MATERIALS_DIALOG.downButton, &TMaterialsDialog::OnMoveDown);
+    auto* commonButton = NewButton(QStringLiteral("Add &common engineering materials"), MATERIALS_DIALOG.commonButton,
+                                   &TMaterialsDialog::OnAddCommon);
+
+    auto* where = new QLabel(QStringLiteral("Kept in %1").arg(fileName), this);
+    where->setTextFormat(Qt::PlainText);
+    where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    where->setWordWrap(true);
+
+    auto* answers = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    answers->button(QDialogButtonBox::Ok)->setObjectName(Q(MATERIALS_DIALOG.okButton));
+    answers->button(QDialogButtonBox::Cancel)->setObjectName(Q(MATERIALS_DIALOG.cancelButton));
+    for (QAbstractButton* button : answers->buttons())
+        button->setAccessibleName(button->text().remove(QLatin1Char('&')));
+    connect(answers, &QDialogButtonBox::accepted, this, &TMaterialsDialog::accept);
+    connect(answers, &QDialogButtonBox::rejected, this, &TMaterialsDialog::reject);
+
+    auto* rowButtons = new QVBoxLayout;
+    for (QPushButton* button : {addButton, removeButton_, upButton_, downButton_})
+        rowButtons->addWidget(button);
+    rowButtons->addStretch();
+    auto* tableAndButtons = new QHBoxLayout;
+    tableAndButtons->addWidget(table_, 1);
+    tableAndButtons->addLayout(rowButtons);
+    auto* commonRow = new QHBoxLayout;
+    commonRow->addWidget(commonButton);
+    commonRow->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addLayout(tableAndButtons, 1);
+    layout->addLayout(commonRow);
+    layout->addWidget(where);
+    layout->addWidget(answers);
+    resize(520, 420);
+
+    if (table_->rowCount() > 0)
+        table_->setCurrentCell(0, NAME_COLUMN);
+    UpdateButtons();
+    table_->setFocus();
+}
+
+QPushButton* TMaterialsDialog::NewButton(const QString& text, std::string_view name, void (TMaterialsDialog::*action)())
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(Q(name));
+    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, action);
+    return button;
+}
+
+void TMaterialsDialog::AppendRow(const QString& name, const QString& density)
+{
+    const QSignalBlocker quiet(table_);
+    const int row = table_->rowCount();
+    table_->insertRow(row);
+    table_->setItem(row, NAME_COLUMN, new QTableWidgetItem(name));
+    table_->setItem(row, DENSITY_COLUMN, new QTableWidgetItem(density));
+    table_->item(row, DENSITY_COLUMN)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Describe(table_->item(row, NAME_COLUMN));
+    Describe(table_->item(row, DENSITY_COLUMN));
+}
+
+// A screen reader reads a row as "Stainless steel 304, 7930 kilograms per cubic metre".
+void TMaterialsDialog::Describe(QTableWidgetItem* item) const
+{
+    const QString text = item->text();
+    QString spoken;
+    if (item->column() == NAME_COLUMN)
+        spoken = Blank(text) ? QStringLiteral("No name") : text;
+    else
+        spoken = Blank(text) ? QStringLiteral("No density")
+                             : SpokenNumber(text) + QStringLiteral(" kilograms per cubic metre");
+    item->setData(Qt::AccessibleTextRole, spoken);
+}
+
+// A density that reads is shown as the density entry would show it, with this locale's
+// separator; one that does not is left as typed, for OK to name.
+void TMaterialsDialog::OnItemChanged(QTableWidgetItem* item)
+{
+    if (showingDensity_)
+        return;
+    if (item->column() == DENSITY_COLUMN) {
+        const OwnDensity read = ReadOwnDensity(item->text().toStdString());
+        if (read.density) {
+            showingDensity_ = true;
+            item->setText(Q(FormatDensity(*read.density, decimalSeparator_)));
+            showingDensity_ = false;
+        }
+    }
+    const QSignalBlocker quiet(table_);
+    Describe(item);
+}
+
+void TMaterialsDialog::ShowCurrent(int row)
+{
+    if (row >= 0 && row < table_->rowCount())
+        table_->setCurrentCell(row, std::max(table_->currentColumn(), 0));
+    UpdateButtons();
+    table_->setFocus();
+}
+
+void TMaterialsDialog::UpdateButtons()
+{
+    const int row = table_->currentRow();
+    removeButton_->setEnabled(row >= 0);
+    upButton_->setEnabled(row > 0);
+    downButton_->setEnabled(row >= 0 && row + 1 < table_->rowCount());
+}
+
+// The new row's name is edited at once; Tab then goes on to its density.
+void TMaterialsDialog::OnAdd()
+{
+    AppendRow({}, {});
+    const int row = table_->rowCount() - 1;
+    table_->setCurrentCell(row, NAME_COLUMN);
+    UpdateButtons();
+    table_->setFocus();
+    table_->editItem(table_->item(row, NAME_COLUMN));
+}
+
+void TMaterialsDialog::OnRemove()
+{
+    const int row = table_->currentRow();
+    if (row < 0)
+        return;
+    table_->removeRow(row);
+    ShowCurrent(std::min(row, table_->rowCount() - 1));
+}
+
+void TMaterialsDialog::OnMoveUp() { Move(-1); }
+
+void TMaterialsDialog::OnMoveDown() { Move(+1); }
+
+void TMaterialsDialog::Move(int by)
+{
+    const int row = table_->currentRow();
+    const int to = row + by;
+    if (row < 0 || to < 0 || to >= table_->rowCount())
+        return;
+    const QSignalBlocker quiet(table_);
+    for (int column : {NAME_COLUMN, DENSITY_COLUMN}) {
+        QTableWidgetItem* moving = table_->takeItem(row, column);
+        table_->setItem(row, column, table_->takeItem(to, column));
+        table_->setItem(to, column, moving);
+    }
+    ShowCurrent(to);
+}
+
+// Those whose names are not in the table yet, at its end.
+void TMaterialsDialog::OnAddCommon()
+{
+    int first = -1;
+    for (const CommonMaterial& material : CommonMaterials()) {
+        const QString name = Q(material.name);
+        bool present = false;
+        for (int row = 0; row < table_->rowCount() && !present; ++row)
+            present = CellText(*table_, row, NAME_COLUMN) == name;
+        if (present)
+            continue;
+        AppendRow(name, Q(FormatDensity(material.density, decimalSeparator_)));
+        if (first < 0)
+            first = table_->rowCount() - 1;
+    }
+    if (first >= 0)
+        table_->setCurrentCell(first, NAME_COLUMN);
+    UpdateButtons();
+}
+
+void TMaterialsDialog::accept()
+{
+    OwnMaterials materials;
+    std::vector<long> rows;
+    std::vector<format::TMaterialsFault> faults;
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const QString name = CellText(*table_, row, NAME_COLUMN);
+        const QString density = CellText(*table_, row, DENSITY_COLUMN);
+        // A row left empty is no material, as a blank line of the file is none.
+        if (Blank(name) && Blank(density))
+            continue;
+        const long shownRow = row + 1;
+        if (auto fault = OwnNameFault(name.toStdString(), materials, rows)) {
+            faults.push_back({shownRow, std::move(*fault)});
+            continue;
+        }
+        const OwnDensity read = ReadOwnDensity(density.toStdString());
+        if (!read.density) {
+            faults.push_back({shownRow, read.fault});
+            continue;
+        }
+        materials.push_back({name.toStdString(), *read.density});
+        rows.push_back(shownRow);
+    }
+    if (!faults.empty()) {
+        ShowWarningBox("The own materials were not saved.\n" + format::RowFaultLines(faults));
+        ShowCurrent(int(faults.front().row) - 1);
+        return;
+    }
+    const QString failure = save_(materials);
+    if (!failure.isEmpty()) {
+        ShowError(
+            QStringLiteral("The own materials could not be saved to '%1': %2").arg(fileName_, failure).toStdString());
+        return;
+    }
+    saved_ = std::move(materials);
+    QDialog::accept();
+}
+
+}  // namespace pondrix
