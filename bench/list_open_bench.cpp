@@ -14,6 +14,8 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -85,6 +87,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[argc - 1]);
+    // The window keeps the list it opens in its state folder; this one is the benchmark's own.
+    const QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     pondrix::TAppShell app(argc, argv);
     QStringList boxes;
     pondrix::SetErrorSink([&](const QString& text, const QString&) { boxes << text.left(200); });

@@ -14,6 +14,7 @@
 
 #include <exception>
 #include <istream>
+#include <sstream>
 #include <streambuf>
 #include <utility>
 
@@ -31,6 +32,9 @@ public:
     }
     std::size_t Consumed() const { return static_cast<std::size_t>(gptr() - eback()); }
 };
+
+// Of the progress, the part that reading and running the list takes; writing it takes the rest.
+constexpr std::size_t READ_PER_MILLE = 900;
 
 QString Steps(long count) { return count == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(count); }
 
@@ -67,13 +71,27 @@ void TListOpening::Run()
     perMille_ = 1000;
 }
 
-// Read whole, then checked and run row by row in a session of its own: nothing the window
-// shows changes until the last row ran.
+// The list, then the text the window keeps it in for recovery, written here too so that a
+// long list holds up the window no more at its end than at its start.
 void TListOpening::Open()
+{
+    std::optional<Session> session = RunFile();
+    if (!session || cancelled_)
+        return;
+    std::ostringstream written;
+    format::WritePartsList(written, session->Steps(), decimalSeparator_);
+    result_.written = std::move(written).str();
+    result_.session = std::move(session);
+}
+
+// Read whole, then checked and run row by row in a session of its own: nothing the window
+// shows changes until the last row ran. The file's bytes go once the list has run.
+std::optional<Session> TListOpening::RunFile()
 {
     const auto notOpened = [this](const QString& why) {
         result_ = {};
         result_.fault = QStringLiteral("The parts list '%1' could not be opened: %2").arg(path_, why).toStdString();
+        return std::nullopt;
     };
     const TFileBytes file = ReadRegularFile(path_, qint64(format::MAX_LIST_BYTES));
     if (!file.fault.isEmpty())
@@ -99,11 +117,12 @@ void TListOpening::Open()
                 return notOpened(QString::fromStdString(*fault));
         }
         if (cancelled_.load(std::memory_order_relaxed))
-            return;
-        perMille_.store(int(bytes.Consumed() * 1000 / std::size_t(file.bytes.size())), std::memory_order_relaxed);
+            return std::nullopt;
+        perMille_.store(int(bytes.Consumed() * READ_PER_MILLE / std::size_t(file.bytes.size())),
+                        std::memory_order_relaxed);
     }
     result_.lastRowUnended = reader.LastRowUnended();
-    result_.session = std::move(session);
+    return session;
 }
 
 void TListOpening::Note(const format::TListedStep& listed, const std::string& error)

@@ -22,6 +22,7 @@ namespace pondrix {
 struct TOpenOutcome {
     std::string fault;               // the error box's message when the list did not open
     std::optional<Session> session;  // the list run from a fresh start, when it opened
+    std::string written;             // its steps as WritePartsList writes them
     long steps = 0;                  // rows read
     long failed = 0;                 // steps whose error box showed
     long firstFailedRow = 0;
@@ -50,6 +51,7 @@ public:
 
 private:
     void Open();
+    std::optional<Session> RunFile();
     void Note(const format::TListedStep& listed, const std::string& error);
 
     QString path_;

@@ -353,12 +353,11 @@ void TForm1::OnReset()
 
 std::string TForm1::DensityEntryText() const { return Text(densityEntry_); }
 
-void TForm1::TakeSession(Session&& session)
+void TForm1::TakeSession(Session&& session, std::string_view written)
 {
-    keeper_.EndList();
     session_ = std::move(session);
     ShowAll(session_.View());
-    keeper_.Keep(session_.Steps(), session_.DecimalSeparator());
+    keeper_.KeepWritten(session_.Steps().size(), session_.DecimalSeparator(), written);
 }
 
 TForm1::~TForm1() { ownMaterials_->CloseDialog(); }

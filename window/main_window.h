@@ -73,7 +73,7 @@ public:
     // Takes a session that ran a parts list from a fresh start, as Reset followed by each step,
     // and shows where it ends: the material, the density, both panels as their last adds left
     // them, the results.
-    void TakeSession(Session&& session) override;
+    void TakeSession(Session&& session, std::string_view written) override;
     // Tells a screen reader, whatever has the focus.
     void Announce(const QString& text) override { announcer_.Announce(text); }
     TWorkKeeper& KeptWork() override { return keeper_; }

@@ -192,7 +192,7 @@ void TPartsListActions::OpenFile(const QString& path)
         ShowError(outcome.fault);
         return;
     }
-    host_.TakeSession(std::move(*outcome.session));
+    host_.TakeSession(std::move(*outcome.session), outcome.written);
     const TOpenedList opened = host_.KeptWork().Opened(path);
     fileName_ = opened.fileName;
     host_.Announce(OpenedNotice(opened.shownName, outcome));

@@ -36,7 +36,8 @@ public:
     // The density entry's text, which Save keeps when no add has read it yet.
     virtual std::string DensityEntryText() const = 0;
     // Takes a session that ran a parts list from a fresh start, and shows where it ends.
-    virtual void TakeSession(Session&& session) = 0;
+    // The list is given as WritePartsList wrote it, for the keeper of the window's lists.
+    virtual void TakeSession(Session&& session, std::string_view written) = 0;
     // Tells a screen reader, whatever has the focus.
     virtual void Announce(const QString& text) = 0;
     // What keeps the window's lists and knows the recent ones.

@@ -294,6 +294,19 @@ void TestRecovery::everyStepIsKeptAsSaveWritesIt()
     TFormDriver fresh;
     TypicalRun(fresh);
     QCOMPARE(ReadAll(NewestKeptFile()), TYPICAL_LIST);
+
+    // An opened list is kept whole as a list of its own, and the next step follows it.
+    QTemporaryDir folder;
+    const QString water = folder.filePath(QStringLiteral("water.csv"));
+    Write(water, "step,material\nmaterial,Water\n");
+    fresh.form->PartsListActions().OpenFile(water);
+    QCOMPARE(KeptFiles().size(), 3);
+    QCOMPARE(ReadAll(NewestKeptFile()), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
+                                                   "material,Water,1000,,,,,,,,\n"));
+    fresh.ChooseFromList(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
+    QCOMPARE(ReadAll(NewestKeptFile()), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
+                                                   "material,Water,1000,,,,,,,,\n"
+                                                   "material,Iron ( Fe ),7874,,,,,,,,\n"));
     QCOMPARE(errors.texts, QStringList());
 }
 

@@ -64,6 +64,20 @@ void TWorkKeeper::Keep(const PartsList& steps, std::string_view decimalSeparator
     WriteBackSoon();
 }
 
+void TWorkKeeper::KeepWritten(std::size_t steps, std::string_view decimalSeparator, std::string_view written)
+{
+    EndList();
+    if (steps == 0 || !StartFile(decimalSeparator))
+        return;
+    QString fault;
+    if (!file_->Append(written, qint64(steps), fault)) {
+        Fault(fault);
+        return;
+    }
+    written_ = steps;
+    WriteBackSoon();
+}
+
 // Once a second at most, and between steps: asking the disk costs tens of microseconds.
 void TWorkKeeper::WriteBackSoon()
 {

@@ -44,6 +44,9 @@ public:
     // After a step: adds the steps the file lacks, with the decimal separator the list started
     // with. Never throws; a failure is reported once and the next step tries again.
     void Keep(const PartsList& steps, std::string_view decimalSeparator);
+    // A new list of that many steps, already written whole as WritePartsList writes it with
+    // that separator: Open writes a long list away from the window.
+    void KeepWritten(std::size_t steps, std::string_view decimalSeparator, std::string_view written);
     // Reset and Open end the list; the next step starts another.
     void EndList();
     // Save wrote the list to the file: the list is named by it, and it joins the recent files.
