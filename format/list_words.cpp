@@ -68,6 +68,20 @@ std::string_view ColumnName(Column column) { return NameOf(COLUMNS, column); }
 std::optional<Column> ColumnNamed(std::string_view name) { return KindNamed(COLUMNS, name); }
 std::string ColumnNameList() { return NameList(COLUMNS); }
 
+std::string FoldedColumnName(std::string_view written)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!written.empty() && blank(written.front()))
+        written.remove_prefix(1);
+    while (!written.empty() && blank(written.back()))
+        written.remove_suffix(1);
+    std::string folded(written);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
 std::string_view StepName(StepKind kind) { return NameOf(STEPS, kind); }
 std::optional<StepKind> StepNamed(std::string_view name) { return KindNamed(STEPS, name); }
 std::string StepNameList() { return NameList(STEPS); }

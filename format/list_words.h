@@ -21,6 +21,9 @@ inline constexpr std::size_t COLUMN_COUNT = 11;
 // "step", "material", ..., in the order of Column, which is the order a saved list writes.
 std::string_view ColumnName(Column column);
 std::optional<Column> ColumnNamed(std::string_view name);  // exact
+// A column name as a spreadsheet may write it, in the form ColumnNamed knows: case and
+// surrounding blanks do not count. The own materials file's header reads the same way.
+std::string FoldedColumnName(std::string_view written);
 // "step, material, ..., error", for messages.
 std::string ColumnNameList();
 

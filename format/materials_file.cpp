@@ -7,6 +7,7 @@
 #include "format/csv_reader.h"
 #include "format/csv_writer.h"
 #include "format/input_error.h"
+#include "format/list_words.h"
 
 #include <algorithm>
 #include <array>
@@ -21,21 +22,6 @@ constexpr std::string_view MATERIAL_COLUMN = "material";
 constexpr std::string_view DENSITY_COLUMN = "density";
 constexpr std::size_t FAULTS_SHOWN = 10;
 
-// A column name as a spreadsheet may write it: case and surrounding blanks do not count.
-std::string Folded(std::string_view written)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!written.empty() && blank(written.front()))
-        written.remove_prefix(1);
-    while (!written.empty() && blank(written.back()))
-        written.remove_suffix(1);
-    std::string folded(written);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return folded;
-}
-
 struct TColumns {
     std::size_t material = 0;
     std::size_t density = 1;
@@ -46,7 +32,7 @@ std::optional<TColumns> ColumnsOf(const std::vector<std::string>& header)
 {
     if (header.size() != 2)
         return std::nullopt;
-    const std::array<std::string, 2> names{Folded(header[0]), Folded(header[1])};
+    const std::array<std::string, 2> names{FoldedColumnName(header[0]), FoldedColumnName(header[1])};
     if (names[0] == MATERIAL_COLUMN && names[1] == DENSITY_COLUMN)
         return TColumns{0, 1};
     if (names[0] == DENSITY_COLUMN && names[1] == MATERIAL_COLUMN)

@@ -25,21 +25,6 @@ constexpr std::array<std::optional<Column>, 6> STEP_READS{{
     std::nullopt,      // reset
 }};
 
-// A spreadsheet's column name read as ours: case and surrounding blanks do not count.
-std::optional<Column> ColumnWritten(std::string_view written)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!written.empty() && blank(written.front()))
-        written.remove_prefix(1);
-    while (!written.empty() && blank(written.back()))
-        written.remove_suffix(1);
-    std::string folded(written);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return ColumnNamed(folded);
-}
-
 std::string Counted(std::size_t count, std::string_view noun)
 {
     return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
@@ -56,7 +41,7 @@ TStepReader::TStepReader(const std::vector<std::string>& header, long headerRow,
     index_.fill(-1);
     for (std::size_t i = 0; i < header.size(); ++i) {
         const int position = static_cast<int>(i) + 1;
-        const auto known = ColumnWritten(header[i]);
+        const auto known = ColumnNamed(FoldedColumnName(header[i]));
         if (!known)
             throw InputError(headerRow, position, "",
                              "unknown column " + Quoted(header[i]) + "; the columns are " + ColumnNameList());

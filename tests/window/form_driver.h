@@ -133,6 +133,23 @@ public:
         return !stored.isNull() && Rgb(Find<QLabel>(box)->pixmap().toImage()) == Rgb(stored);
     }
 
+    // Iron ( Fe ), two plates 100 x 50 x 20 added, a hole 10 x 20 cut: 0.0001984300 m3,
+    // 1.5624000000 kg.
+    void TypicalRun() const
+    {
+        ChooseFromList(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
+        ChooseFromList(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
+        Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
+        Type(OBJECT_PANEL.rows[1].entry, QStringLiteral("50"));
+        Type(OBJECT_PANEL.rows[2].entry, QStringLiteral("20"));
+        Type(OBJECT_PANEL.quantity, QStringLiteral("2"));
+        Click(OBJECT_PANEL.addButton);
+        ChooseFromList(APERTURE_PANEL.typeBox, QStringLiteral("Cylinder"));
+        Type(APERTURE_PANEL.rows[0].entry, QStringLiteral("10"));
+        Type(APERTURE_PANEL.rows[1].entry, QStringLiteral("20"));
+        Click(APERTURE_PANEL.addButton);
+    }
+
     THelpViewerOwner help;
     std::unique_ptr<TForm1> form;
 };

@@ -105,17 +105,7 @@ public:
 
 void Fill(const TFormDriver& d)
 {
-    d.ChooseFromList(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
-    d.Choose(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
-    d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
-    d.Type(OBJECT_PANEL.rows[1].entry, QStringLiteral("50"));
-    d.Type(OBJECT_PANEL.rows[2].entry, QStringLiteral("20"));
-    d.Type(OBJECT_PANEL.quantity, QStringLiteral("2"));
-    d.Click(OBJECT_PANEL.addButton);
-    d.Choose(APERTURE_PANEL.typeBox, QStringLiteral("Cylinder"));
-    d.Type(APERTURE_PANEL.rows[0].entry, QStringLiteral("10"));
-    d.Type(APERTURE_PANEL.rows[1].entry, QStringLiteral("20"));
-    d.Click(APERTURE_PANEL.addButton);
+    d.TypicalRun();
     // Typed, not yet added.
     d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("7"));
 }

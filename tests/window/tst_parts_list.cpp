@@ -29,21 +29,6 @@ const QByteArray TYPICAL_LIST =
     "object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,\n"
     "aperture,,,Cylinder,10,20,,1,0.0001984300,1.5624000000,\n";
 
-void TypicalRun(const TFormDriver& d)
-{
-    d.ChooseFromList(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
-    d.ChooseFromList(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
-    d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
-    d.Type(OBJECT_PANEL.rows[1].entry, QStringLiteral("50"));
-    d.Type(OBJECT_PANEL.rows[2].entry, QStringLiteral("20"));
-    d.Type(OBJECT_PANEL.quantity, QStringLiteral("2"));
-    d.Click(OBJECT_PANEL.addButton);
-    d.ChooseFromList(APERTURE_PANEL.typeBox, QStringLiteral("Cylinder"));
-    d.Type(APERTURE_PANEL.rows[0].entry, QStringLiteral("10"));
-    d.Type(APERTURE_PANEL.rows[1].entry, QStringLiteral("20"));
-    d.Click(APERTURE_PANEL.addButton);
-}
-
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
@@ -124,7 +109,7 @@ void TestPartsList::typicalRunSavesItsList()
 {
     TErrorRecorder errors;
     TFormDriver d;
-    TypicalRun(d);
+    d.TypicalRun();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("parts.csv"));
     TChooser chooser(path);
@@ -148,7 +133,7 @@ void TestPartsList::saveOpenSaveGivesTheSameFile()
     const QString second = folder.filePath(QStringLiteral("second.csv"));
     {
         TFormDriver d;
-        TypicalRun(d);
+        d.TypicalRun();
         d.Type(FORM.densityEntry, QStringLiteral("8000,5"));
         d.Type(APERTURE_PANEL.rows[0].entry, QStringLiteral("x"));
         d.Click(APERTURE_PANEL.addButton);
@@ -222,7 +207,7 @@ void TestPartsList::resetForgetsTheFile()
     QCOMPARE(printed.inputs[0].filePath, path);
     QCOMPARE(printed.inputs[1].filePath, QString());
     QVERIFY(printed.inputs[1].steps.empty());
-    TypicalRun(d);
+    d.TypicalRun();
     TChooser chooser(QString{});
     QTest::keyClick(d.form.get(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY2(chooser.lastSuggested.endsWith(QStringLiteral("/parts.csv")), qPrintable(chooser.lastSuggested));
@@ -235,7 +220,7 @@ void TestPartsList::printTakesTheWindowAsItShows()
 {
     TErrorRecorder errors;
     TFormDriver d;
-    TypicalRun(d);
+    d.TypicalRun();
     d.Type(FORM.densityEntry, QStringLiteral("8000"));
     TPrintRecorder printed;
     QTest::keyClick(d.form.get(), Qt::Key_P, Qt::ControlModifier);
@@ -274,7 +259,7 @@ void TestPartsList::emptyListIsNotSaved()
 {
     TErrorRecorder errors;
     TFormDriver d;
-    TypicalRun(d);
+    d.TypicalRun();
     d.Click(FORM.resetButton);
     TChooser chooser(QStringLiteral("/nowhere/parts.csv"));
     d.form->PartsListActions().Save();
@@ -288,7 +273,7 @@ void TestPartsList::failedSaveKeepsTheOldFileAndSaysWhy()
 {
     TErrorRecorder errors;
     TFormDriver d;
-    TypicalRun(d);
+    d.TypicalRun();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("gone/parts.csv"));
     TChooser chooser(path);
@@ -433,7 +418,7 @@ void TestPartsList::typedDensityIsSavedAsALastStep()
     const QString first = folder.filePath(QStringLiteral("first.csv"));
     const QString second = folder.filePath(QStringLiteral("second.csv"));
     TFormDriver d;
-    TypicalRun(d);
+    d.TypicalRun();
     d.Type(FORM.densityEntry, QStringLiteral("7850"));
     {
         TChooser chooser(first);

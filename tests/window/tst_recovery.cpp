@@ -55,21 +55,6 @@ const QStringList TYPICAL_TEXTS{
 // An entry of "Recent work" for a list the window kept: when it started, its steps.
 const QRegularExpression KEPT_ENTRY(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d, (.+)$)"));
 
-void TypicalRun(const TFormDriver& d)
-{
-    d.ChooseFromList(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
-    d.ChooseFromList(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
-    d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
-    d.Type(OBJECT_PANEL.rows[1].entry, QStringLiteral("50"));
-    d.Type(OBJECT_PANEL.rows[2].entry, QStringLiteral("20"));
-    d.Type(OBJECT_PANEL.quantity, QStringLiteral("2"));
-    d.Click(OBJECT_PANEL.addButton);
-    d.ChooseFromList(APERTURE_PANEL.typeBox, QStringLiteral("Cylinder"));
-    d.Type(APERTURE_PANEL.rows[0].entry, QStringLiteral("10"));
-    d.Type(APERTURE_PANEL.rows[1].entry, QStringLiteral("20"));
-    d.Click(APERTURE_PANEL.addButton);
-}
-
 QStringList Texts(const TFormDriver& d)
 {
     QStringList texts;
@@ -208,7 +193,7 @@ QString CannotKeepBox(const QString& folder, const QString& reason)
 int RunChild(const QString& way)
 {
     TFormDriver d;
-    TypicalRun(d);
+    d.TypicalRun();
     if (way == QLatin1String("--typical-run")) {
         std::puts("ready");
         std::fflush(stdout);
@@ -292,7 +277,7 @@ void TestRecovery::everyStepIsKeptAsSaveWritesIt()
     QCOMPARE(QFileInfo(KeptFolder()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 
     TFormDriver fresh;
-    TypicalRun(fresh);
+    fresh.TypicalRun();
     QCOMPARE(ReadAll(NewestKeptFile()), TYPICAL_LIST);
 
     // An opened list is kept whole as a list of its own, and the next step follows it.
@@ -403,7 +388,7 @@ void TestRecovery::endedListsStayInRecentWork()
     const QString water = folder.filePath(QStringLiteral("water.csv"));
     Write(water, "step,material\nmaterial,Water\n");
     auto first = std::make_unique<TFormDriver>();
-    TypicalRun(*first);
+    first->TypicalRun();
     if (ending == QLatin1String("Exit"))
         first->Click(FORM.exitButton);
     else if (ending == QLatin1String("close"))
@@ -489,7 +474,7 @@ void TestRecovery::folderThatCannotBeWrittenGivesOneBoxARun()
     TErrorRecorder errors;
     for (int run = 1; run <= 2; ++run) {
         TFormDriver d;
-        TypicalRun(d);
+        d.TypicalRun();
         for (int i = 0; i < 5; ++i) {
             d.Click(FORM.undoButton);
             d.Click(APERTURE_PANEL.addButton);
@@ -510,7 +495,7 @@ void TestRecovery::writeCutShortIsTakenBackAndWrittenLater()
 {
     TErrorRecorder errors;
     TFormDriver d;
-    TypicalRun(d);
+    d.TypicalRun();
     const QString kept = NewestKeptFile();
     QCOMPARE(ReadAll(kept), TYPICAL_LIST);
     TFileSizeLimit limit(rlim_t(TYPICAL_LIST.size()) + 10);
@@ -659,7 +644,7 @@ void TestRecovery::keptListOpensAsTheFileItBelongedTo()
     const QString plates = folder.filePath(QStringLiteral("plates.csv"));
     {
         TFormDriver d;
-        TypicalRun(d);
+        d.TypicalRun();
         SetFileChooser([&plates](QWidget*, FileChoice, const QString&) { return plates; });
         d.form->PartsListActions().Save();
         SetFileChooser({});
