@@ -8,10 +8,9 @@ Usage: /usr/bin/python3 hear_materials.py PROGRAM   (run inside hear_orca.sh, wh
 XDG_CONFIG_HOME at a folder of its own; the own materials file is written there first)
 """
 import os
-import subprocess
 import sys
 
-from hear_run import CAPTION, Listener, press
+from hear_run import hear
 
 MATERIALS = "material,density\nStainless steel 304,7930\nPEEK,1310\n"
 
@@ -35,52 +34,7 @@ def main():
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "materials.csv"), "w", encoding="utf-8") as file:
         file.write(MATERIALS)
-    listener = Listener(os.environ["HEAR_SPEECH"], os.environ["HEAR_ORCA_LOG"])
-    listener.settle()
-    listener.heard()
-    program = subprocess.Popen([sys.argv[1]])
-    failures = []
-    transcript = []
-    try:
-        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{CAPTION}$"],
-                               capture_output=True, text=True, timeout=30)
-        if found.returncode != 0 or not found.stdout.split():
-            print("hear_materials: the window never appeared")
-            return 1
-        for step, keys, must, must_not in RUN:
-            if program.poll() is not None:
-                failures.append(f"{step}: the program ended with code {program.returncode}")
-                break
-            said = []
-            if not keys:
-                listener.settle()
-                said += listener.heard()
-            for key in keys:
-                press(key)
-                listener.settle()
-                said += listener.heard()
-            spoken = " | ".join(said)
-            transcript.append(f"{step} [{' '.join(keys) or 'start'}]: {spoken}")
-            for words in must:
-                if words not in spoken:
-                    failures.append(f"{step}: not heard {words!r}; heard {spoken!r}")
-            for words in must_not:
-                if words in spoken:
-                    failures.append(f"{step}: heard {words!r}; heard {spoken!r}")
-    finally:
-        program.terminate()
-        try:
-            program.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            program.kill()
-
-    print("What Orca said:")
-    for line in transcript:
-        print("  " + line)
-    for failure in failures:
-        print("FAIL", failure)
-    print(f"hear_materials: {'failed' if failures else 'passed'}")
-    return 1 if failures else 0
+    return hear("hear_materials", sys.argv[1], RUN)
 
 
 if __name__ == "__main__":

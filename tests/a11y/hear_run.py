@@ -162,20 +162,23 @@ def press(key):
     subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=30)
 
 
-def main():
+def hear(name, program_path, run):
+    """Starts the program, presses each step's keys while Orca listens, prints what Orca said
+    and returns the exit status: 1 when a step's words were not heard, or heard when they must
+    not be."""
     listener = Listener(os.environ["HEAR_SPEECH"], os.environ["HEAR_ORCA_LOG"])
     listener.settle()
     listener.heard()
-    program = subprocess.Popen([sys.argv[1]])
+    program = subprocess.Popen([program_path])
     failures = []
     transcript = []
     try:
         found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{CAPTION}$"],
                                capture_output=True, text=True, timeout=30)
         if found.returncode != 0 or not found.stdout.split():
-            print("hear_run: the window never appeared")
+            print(f"{name}: the window never appeared")
             return 1
-        for step, keys, must, must_not in RUN:
+        for step, keys, must, must_not in run:
             if program.poll() is not None:
                 failures.append(f"{step}: the program ended with code {program.returncode}")
                 break
@@ -208,9 +211,12 @@ def main():
         print("  " + line)
     for failure in failures:
         print("FAIL", failure)
-    print(f"hear_run: {'failed' if failures else 'passed'}")
+    print(f"{name}: {'failed' if failures else 'passed'}")
     return 1 if failures else 0
 
+
+def main():
+    return hear("hear_run", sys.argv[1], RUN)
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -3,6 +3,7 @@
 // Opening and saving long parts lists: the window keeps repainting and can be cancelled, the
 // boxes stay short, and whatever the window opens it saves in a form it opens again.
 #include "form_driver.h"
+#include "list_files.h"
 #include "test_main.h"
 #include "window/parts_list_actions.h"
 #include "window/progress_wait.h"
@@ -19,21 +20,6 @@ using namespace pondrix;
 using namespace pondrix::testing;
 
 namespace {
-
-QString Name(std::string_view name) { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QByteArray Repeated(const QByteArray& row, int count)
 {
@@ -89,18 +75,6 @@ public:
     TProgressWatch(const TProgressWatch&) = delete;
     TProgressWatch& operator=(const TProgressWatch&) = delete;
     int shows = 0;
-};
-
-// Answers every file dialog with one name.
-class TChooser {
-public:
-    explicit TChooser(const QString& answer)
-    {
-        SetFileChooser([answer](QWidget*, FileChoice, const QString&) { return answer; });
-    }
-    ~TChooser() { SetFileChooser({}); }
-    TChooser(const TChooser&) = delete;
-    TChooser& operator=(const TChooser&) = delete;
 };
 
 void Fill(const TFormDriver& d)

@@ -5,6 +5,7 @@
 // and run again by pondrix-batch, and the dialog that edits them, driven by keys.
 #include "core/number_text.h"
 #include "form_driver.h"
+#include "list_files.h"
 #include "test_main.h"
 #include "window/materials/materials_dialog.h"
 #include "window/materials/own_materials.h"
@@ -180,24 +181,6 @@ QString SpokenCell(QTableWidget* table, int row, int column)
     QAccessibleInterface* cell = cells ? cells->cellAt(row, column) : nullptr;
     return cell ? cell->text(QAccessible::Name) : QStringLiteral("(no cell)");
 }
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
-
-// Answers the save and open dialogs with one name.
-class TChooser {
-public:
-    explicit TChooser(QString answer)
-    {
-        SetFileChooser([answer](QWidget*, FileChoice, const QString&) { return answer; });
-    }
-    ~TChooser() { SetFileChooser({}); }
-    TChooser(const TChooser&) = delete;
-    TChooser& operator=(const TChooser&) = delete;
-};
 
 // A folder that refuses writes: a read-only mount for root, whom permissions do not stop, and
 // a folder without write permission for anyone else. Empty where neither can be had.

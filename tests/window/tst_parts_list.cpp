@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the work: the window's parts list saved, opened again, dropped on the window.
 #include "form_driver.h"
+#include "list_files.h"
 #include "test_main.h"
 #include "window/parts_list_actions.h"
 #include "window/report_loader.h"
@@ -28,41 +29,6 @@ const QByteArray TYPICAL_LIST =
     "material,Iron ( Fe ),7874,,,,,,,,\n"
     "object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,\n"
     "aperture,,,Cylinder,10,20,,1,0.0001984300,1.5624000000,\n";
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Answers every file dialog with one name, and counts how often it was asked.
-class TChooser {
-public:
-    explicit TChooser(QString answer) : answer_(std::move(answer))
-    {
-        SetFileChooser([this](QWidget*, FileChoice, const QString& suggested) {
-            ++asked;
-            lastSuggested = suggested;
-            return answer_;
-        });
-    }
-    ~TChooser() { SetFileChooser({}); }
-    TChooser(const TChooser&) = delete;
-    TChooser& operator=(const TChooser&) = delete;
-
-    int asked = 0;
-    QString lastSuggested;
-
-private:
-    QString answer_;
-};
 
 // Takes the report's input in place of the print dialog, for as long as it lives.
 class TPrintRecorder {

@@ -6,6 +6,7 @@
 //   tst_recovery [Qt Test options]
 //   tst_recovery CHILD   (a window of its own that the tests start and kill; see RunChild)
 #include "form_driver.h"
+#include "list_files.h"
 #include "format/parts_list_file.h"
 #include "private_state.h"
 #include "window/parts_list_actions.h"
@@ -78,19 +79,6 @@ QString NewestKeptFile()
 {
     const QStringList files = KeptFiles();
     return files.isEmpty() ? QString() : QDir(KeptFolder()).filePath(files.first());
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // Opens "Recent work" by keyboard, as a user does: Shift+F10 opens the window's menu, and Right

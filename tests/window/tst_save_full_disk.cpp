@@ -4,6 +4,7 @@
 // the file and the system's reason. Run twice: on a 64 KiB tmpfs (as root), and with the
 // full-disk library preloaded.
 #include "form_driver.h"
+#include "list_files.h"
 #include "full_folder.h"
 #include "test_main.h"
 #include "window/parts_list_actions.h"
@@ -19,12 +20,6 @@ Q_DECLARE_METATYPE(pondrix::testing::FullDiskMeans)
 namespace {
 
 const QByteArray OLD_LIST = "step,material\nmaterial,Water\n";
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
 
 // A list of so many steps, about 60 bytes each once saved with their results.
 QByteArray LongList(int steps)

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Files for the window tests that save and open parts lists: reading and writing them whole,
+// and the answer the file dialog gives.
+#pragma once
+
+#include "window/parts_list_actions.h"
+
+#include <QFile>
+#include <QString>
+#include <QTest>
+
+#include <utility>
+
+namespace pondrix::testing {
+
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+inline void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Answers every file dialog with one name, for as long as it lives, and counts how often it
+// was asked.
+class TChooser {
+public:
+    explicit TChooser(QString answer) : answer_(std::move(answer))
+    {
+        SetFileChooser([this](QWidget*, FileChoice, const QString& suggested) {
+            ++asked;
+            lastSuggested = suggested;
+            return answer_;
+        });
+    }
+    ~TChooser() { SetFileChooser({}); }
+    TChooser(const TChooser&) = delete;
+    TChooser& operator=(const TChooser&) = delete;
+
+    int asked = 0;
+    QString lastSuggested;
+
+private:
+    QString answer_;
+};
+
+}  // namespace pondrix::testing
