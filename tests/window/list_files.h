@@ -14,6 +14,14 @@
 
 namespace pondrix::testing {
 
+// The list TFormDriver::TypicalRun leaves, as Save writes it: Iron with the density it put
+// into the entry, two plates, a cylinder hole.
+inline const QByteArray TYPICAL_LIST =
+    "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
+    "material,Iron ( Fe ),7874,,,,,,,,\n"
+    "object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,\n"
+    "aperture,,,Cylinder,10,20,,1,0.0001984300,1.5624000000,\n";
+
 inline QByteArray ReadAll(const QString& path)
 {
     QFile file(path);

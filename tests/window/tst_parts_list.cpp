@@ -22,14 +22,6 @@ using namespace pondrix::testing;
 
 namespace {
 
-// The list the typical run leaves: Iron, with the density it put into the entry, two plates, a
-// cylinder hole.
-const QByteArray TYPICAL_LIST =
-    "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
-    "material,Iron ( Fe ),7874,,,,,,,,\n"
-    "object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,\n"
-    "aperture,,,Cylinder,10,20,,1,0.0001984300,1.5624000000,\n";
-
 // Takes the report's input in place of the print dialog, for as long as it lives.
 class TPrintRecorder {
 public:

@@ -37,13 +37,6 @@ using namespace pondrix::testing;
 
 namespace {
 
-// The list the typical run leaves: Iron, two plates, a cylinder hole; Save writes the same.
-const QByteArray TYPICAL_LIST =
-    "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
-    "material,Iron ( Fe ),7874,,,,,,,,\n"
-    "object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,\n"
-    "aperture,,,Cylinder,10,20,,1,0.0001984300,1.5624000000,\n";
-
 // What the window shows after it: material, density, the object panel, the aperture panel,
 // weight and volume.
 const QStringList TYPICAL_TEXTS{
