@@ -45,6 +45,13 @@ PartsStep SolidStep(StepKind kind, const SolidTexts& solid)
     return step;
 }
 
+PartsStep PiecesStep(int pieces)
+{
+    PartsStep step = PlainStep(StepKind::Pieces);
+    step.solid.quantity = pieces;
+    return step;
+}
+
 // A step's record: its length, then the kind, the quantity and the nine texts, each number
 // in 7-bit groups (the low group first, the high bit set on all but the last), each text
 // after its length.

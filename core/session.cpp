@@ -7,6 +7,8 @@
 #include "core/number_text.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace pondrix {
 
@@ -109,6 +111,27 @@ const SessionView& Session::Undo()
     return view_;
 }
 
+const SessionView& Session::SetPieces(int pieces)
+{
+    Perform([&] {
+        if (!IsPiecesCount(pieces)) throw std::invalid_argument(PiecesFault(std::to_string(pieces)));
+        view_.pieces = pieces;
+    });
+    // A count that is no number of pieces is kept nowhere: a list holds only counts it reads.
+    if (view_.error.empty()) Keep(PiecesStep(pieces));
+    return view_;
+}
+
+PieceTotals Session::Totals() const
+{
+    PieceTotals totals{view_.pieces, view_.volume, view_.weight, {}, {}, state_.Volume() < 0};
+    if (!view_.volume.empty()) {
+        totals.allVolume = AllPiecesTotal(state_.Volume(), view_.pieces, decimalSeparator_);
+        totals.allWeight = AllPiecesTotal(state_.Weight(), view_.pieces, decimalSeparator_);
+    }
+    return totals;
+}
+
 const SessionView& Session::Take(const PartsStep& step)
 {
     switch (step.kind) {
@@ -123,6 +146,8 @@ const SessionView& Session::Take(const PartsStep& step)
         return Undo();
     case StepKind::Reset:
         return Reset();
+    case StepKind::Pieces:
+        return SetPieces(step.solid.quantity);
     }
     return view_;
 }
@@ -138,6 +163,7 @@ const SessionView& Session::Reset()
         view_.weight.clear();
         view_.object = StartingPanel();
         view_.aperture = StartingPanel();
+        view_.pieces = MIN_PIECES;
     });
 }
 

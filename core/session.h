@@ -6,6 +6,7 @@
 #include "core/calc_state.h"
 #include "core/material_catalogue.h"
 #include "core/parts_list.h"
+#include "core/pieces.h"
 #include "core/solid_texts.h"
 
 #include <optional>
@@ -16,13 +17,14 @@ namespace pondrix {
 
 // What the window shows once a step is done.
 struct SessionView {
-    std::string material;  // the material box
-    std::string density;   // the density entry
-    std::string volume;    // the volume field, empty until the first add or undo
-    std::string weight;    // the weight field, likewise
-    SolidTexts object;     // the object panel as its last add read it
-    SolidTexts aperture;   // the aperture panel likewise
-    std::string error;     // the error box's text if the step failed, else empty
+    std::string material;     // the material box
+    std::string density;      // the density entry
+    std::string volume;       // the volume field, empty until the first add or undo
+    std::string weight;       // the weight field, likewise
+    SolidTexts object;        // the object panel as its last add read it
+    SolidTexts aperture;      // the aperture panel likewise
+    std::string error;        // the error box's text if the step failed, else empty
+    int pieces = MIN_PIECES;  // how many identical parts the steps describe
     bool operator==(const SessionView&) const = default;
 };
 
@@ -63,8 +65,11 @@ public:
     // Either of the two, by the side of the panel the texts come from.
     const SessionView& AddSolid(ShapeSide side, std::string_view densityText, const SolidTexts& solid);
     const SessionView& Undo();
+    // How many identical parts are made of the steps; no total of one piece changes. A count
+    // outside MIN_PIECES to MAX_PIECES fails, and is neither taken nor kept.
+    const SessionView& SetPieces(int pieces);
     // Back to the texts the window opens with; the result fields become empty and a new parts
-    // list starts.
+    // list starts, of one piece.
     const SessionView& Reset();
     // Runs a step as a list holds it, with the density the steps before it left. A material
     // step that names no item of the box takes the density it recorded, if it has one, as
@@ -73,6 +78,8 @@ public:
 
     const SessionView& View() const { return view_; }
     const CalcState& State() const { return state_; }
+    // The totals shown now, of one piece and of all pieces.
+    PieceTotals Totals() const;
     // The steps since the start or the last Reset, each with what was shown after it.
     const PartsList& Steps() const { return steps_; }
     // The density step that the next add would keep first, as AddSolid does, when the density

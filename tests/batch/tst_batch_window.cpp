@@ -68,6 +68,8 @@ void Perform(const TFormDriver& d, const PartsStep& step)
     case StepKind::Reset:
         d.Click(FORM.resetButton);
         return;
+    case StepKind::Pieces:
+        QFAIL("the sample lists hold no pieces step");
     }
 }
 
