@@ -29,13 +29,14 @@ constexpr std::array<Word<Column>, COLUMN_COUNT> COLUMNS{{
     {Column::Error, "error"},
 }};
 
-constexpr std::array<Word<StepKind>, 6> STEPS{{
+constexpr std::array<Word<StepKind>, 7> STEPS{{
     {StepKind::Material, "material"},
     {StepKind::Density, "density"},
     {StepKind::Object, "object"},
     {StepKind::Aperture, "aperture"},
     {StepKind::Undo, "undo"},
     {StepKind::Reset, "reset"},
+    {StepKind::Pieces, "pieces"},
 }};
 
 template <typename Kind, std::size_t N>

@@ -27,7 +27,7 @@ std::string FoldedColumnName(std::string_view written);
 // "step, material, ..., error", for messages.
 std::string ColumnNameList();
 
-// The step's word: "material", "density", "object", "aperture", "undo", "reset".
+// The step's word: "material", "density", "object", "aperture", "undo", "reset", "pieces".
 std::string_view StepName(StepKind kind);
 std::optional<StepKind> StepNamed(std::string_view name);  // exact, case-sensitive
 // "material, density, ..., reset", for messages.

@@ -24,7 +24,8 @@ std::array<std::string_view, COLUMN_COUNT> HeaderFields()
 // Every field guarded, so that a spreadsheet shows each text as it stands.
 std::array<std::string, COLUMN_COUNT> StepFields(const PartsStep& step)
 {
-    const std::string quantity = SideOf(step.kind) ? std::to_string(step.solid.quantity) : std::string();
+    const bool counts = SideOf(step.kind) || step.kind == StepKind::Pieces;
+    const std::string quantity = counts ? std::to_string(step.solid.quantity) : std::string();
     return {GuardedField(StepName(step.kind)), GuardedField(step.material), GuardedField(step.density),
             GuardedField(step.solid.type),     GuardedField(step.solid.a),  GuardedField(step.solid.b),
             GuardedField(step.solid.c),        GuardedField(quantity),      GuardedField(step.volume),

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/step_reader.h"
 
+#include "core/pieces.h"
 #include "core/shapes.h"
+#include "core/utf8_text.h"
 #include "format/box_names.h"
 #include "format/formula_guard.h"
 #include "format/recorded_density.h"
@@ -16,14 +18,27 @@ namespace pondrix::format {
 namespace {
 
 // The one column every step of a kind reads, if any; in the order of StepKind.
-constexpr std::array<std::optional<Column>, 6> STEP_READS{{
+constexpr std::array<std::optional<Column>, 7> STEP_READS{{
     Column::Material,  // material
     Column::Density,   // density
     Column::Type,      // object
     Column::Type,      // aperture
     std::nullopt,      // undo
     std::nullopt,      // reset
+    Column::Quantity,  // pieces
 }};
+
+// A whole number written in decimal digits alone, within the range.
+std::optional<int> WholeCount(std::string_view text, int least, int most)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool digitsOnly = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (text.empty() || !digitsOnly || error != std::errc() || end != text.data() + text.size() || value < least ||
+        value > most)
+        return std::nullopt;
+    return value;
+}
 
 std::string Counted(std::size_t count, std::string_view noun)
 {
@@ -79,15 +94,24 @@ int TStepReader::ReadQuantity(const std::vector<std::string>& record, long row) 
     const std::string_view text = Text(record, Column::Quantity);
     if (text.empty())
         return MIN_QUANTITY;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    const bool digitsOnly = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digitsOnly || error != std::errc() || end != text.data() + text.size() || value < MIN_QUANTITY ||
-        value > MAX_QUANTITY)
+    const auto value = WholeCount(text, MIN_QUANTITY, MAX_QUANTITY);
+    if (!value)
         throw ColumnFault(Column::Quantity, row,
                           Quoted(text) + " is not a quantity; a quantity is a whole number from " +
                               std::to_string(MIN_QUANTITY) + " to " + std::to_string(MAX_QUANTITY));
-    return value;
+    return *value;
+}
+
+std::optional<int> ReadPiecesCount(std::string_view text) { return WholeCount(text, MIN_PIECES, MAX_PIECES); }
+
+// A pieces step's count, in the quantity column: how many identical parts are made.
+int TStepReader::ReadPieces(const std::vector<std::string>& record, long row) const
+{
+    const std::string_view text = Text(record, Column::Quantity);
+    const auto value = ReadPiecesCount(text);
+    if (!value)
+        throw ColumnFault(Column::Quantity, row, PiecesFault(ShortenedPiece(text)));
+    return *value;
 }
 
 // A row with fewer fields is as much a fault as one with more: a list cut short, or a field
@@ -136,7 +160,7 @@ void TStepReader::Read(const std::vector<std::string>& record, long row, TListed
         step.solid.a.clear();
         step.solid.b.clear();
         step.solid.c.clear();
-        step.solid.quantity = MIN_QUANTITY;
+        step.solid.quantity = step.kind == StepKind::Pieces ? ReadPieces(record, row) : MIN_QUANTITY;
         listed.namesNothing = step.kind == StepKind::Material && !IsMaterialItem(step.material, *materials_);
         return;
     }

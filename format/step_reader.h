@@ -9,6 +9,7 @@
 #include "format/list_words.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ struct TListedStep {
     PartsStep step;             // with the texts the window's controls would hold for it
     bool namesNothing = false;  // its material or type is no item of its box, so it runs as typed
 };
+
+// A count of pieces as a list or a command line writes it: decimal digits alone, from
+// MIN_PIECES to MAX_PIECES; none for any other text.
+std::optional<int> ReadPiecesCount(std::string_view text);
 
 // Whether a material or type text must be an item of the window's box (a misspelt name is
 // then a fault of the list), or runs as typed, as in the window, where it names nothing.
@@ -42,11 +47,10 @@ public:
     // Each field is read as written before its formula guard (see UnguardedField).
     // Throws InputError for a row with more or fewer fields than the header has names, an
     // unknown step, a column the step reads that the header lacks, a quantity outside 1 to
-    // 1000, a material step whose recorded density does not fit its material
-    // (RecordedDensityFault), or, when names are checked, a type or a material without a
-    // recorded density that is not an item of its box.
-    // The last row of a list that may still be being written (cutShort: it has no line end)
-    // may lack fields; they read as empty.
+    // 1000, a pieces step whose quantity is not a count from 1 to 1000000, a material step whose recorded density does
+    // not fit its material (RecordedDensityFault), or, when names are checked, a type or a material without a recorded
+    // density that is not an item of its box. The last row of a list that may still be being written (cutShort: it has
+    // no line end) may lack fields; they read as empty.
     void Read(const std::vector<std::string>& record, long row, TListedStep& listed, bool cutShort = false) const;
 
 private:
@@ -54,6 +58,7 @@ private:
     std::string_view Text(const std::vector<std::string>& record, Column column) const;
     void Require(Column column, long row, std::string_view readerKind, std::string_view reader) const;
     int ReadQuantity(const std::vector<std::string>& record, long row) const;
+    int ReadPieces(const std::vector<std::string>& record, long row) const;
     void CheckSolid(const TListedStep& listed, ShapeSide side) const;
     InputError ColumnFault(Column column, long row, const std::string& message) const;
 

@@ -428,7 +428,7 @@ const BadRun BAD_RUNS[] = {
      "",
      {},
      "@/input.csv: row 2, column 1 'step': unknown step 'undo\\u001B[2J'; the steps are material, density, object, "
-     "aperture, undo, reset"},
+     "aperture, undo, reset, pieces"},
     {"LineBreakInTheFileName",
      {"@in\nput.csv"},
      "",

@@ -5,6 +5,8 @@
 #include "format/formula_guard.h"
 #include "format/parts_list_file.h"
 
+#include "core/session.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -202,6 +204,36 @@ TEST(ListEndCut, TheCutRowIsReadAsItStands)
     EXPECT_EQ(read.steps.back().row, 3);
     EXPECT_EQ(read.steps.back().step.solid.quantity, 2);
     EXPECT_TRUE(read.lastRowUnended);
+}
+
+// The pieces are written in the quantity column of a step of their own, and read back.
+TEST(PiecesStep, WrittenInTheQuantityColumnAndReadBack)
+{
+    PartsStep step = PiecesStep(1'000'000);
+    step.volume = "0.0002000000";
+    step.weight = "1.5748000000";
+    const std::string bytes = Written({step});
+    EXPECT_EQ(bytes, HEADER + "pieces,,,,,,,1000000,0.0002000000,1.5748000000,\n");
+    const TReadPartsList read = Read(bytes);
+    ASSERT_EQ(read.steps.size(), 1u);
+    EXPECT_EQ(read.steps.front().step, PiecesStep(1'000'000));
+}
+
+// A list saved before lists recorded their pieces opens as it did, with one piece, and is
+// saved again as the same bytes.
+TEST(PiecesStep, ListWithoutPiecesOpensWithOnePiece)
+{
+    const std::string saved = HEADER +
+                              "material,Iron ( Fe ),7874,,,,,,,,\n"
+                              "object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,\n"
+                              "aperture,,,Cylinder,10,20,,1,0.0001984300,1.5624000000,\n";
+    Session session(".", Session::Keeping::PartsList);
+    for (const TListedStep& listed : Read(saved).steps)
+        session.Take(listed.step);
+    EXPECT_EQ(session.View().pieces, 1);
+    EXPECT_EQ(session.Totals(),
+              (PieceTotals{1, "0.0001984300", "1.5624000000", "0.0001984300", "1.5624000000", false}));
+    EXPECT_EQ(Written(session.Steps()), saved);
 }
 
 }  // namespace
