@@ -5,7 +5,7 @@
 
 #include "core/session.h"
 #include "core/shapes.h"
-#include "window/access/main_window_access.h"
+#include "window/access/announcer.h"
 #include "window/recovery/work_keeper.h"
 #include "window/work/parts_list_actions.h"
 
