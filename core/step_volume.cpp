@@ -10,6 +10,13 @@
 
 namespace pondrix {
 
+namespace {
+
+// As many significant digits as the totals show.
+constexpr int SPOKEN_DIGITS = 5;
+
+}  // namespace
+
 std::optional<StepVolume> StepVolumeOf(const PartsStep& step, std::string_view decimalSeparator)
 {
     if (!step.error.empty()) return std::nullopt;
@@ -20,10 +27,14 @@ std::optional<StepVolume> StepVolumeOf(const PartsStep& step, std::string_view d
         const long double cubicMetres = SolidsCubicMetres(solid->kind, solid->dims, quantity);
         const long double share = *SideOf(step.kind) == ShapeSide::Apertures ? -cubicMetres : cubicMetres;
         const std::string shareText = FormatTotal(static_cast<float>(share), decimalSeparator);
-        const std::string result = FormatFigure(ShapeVolume(solid->kind, solid->dims), decimalSeparator);
+        const long double cubicMillimetres = ShapeVolume(solid->kind, solid->dims);
+        const std::string result = FormatFigure(cubicMillimetres, decimalSeparator);
+        const long double allOfThem = cubicMillimetres * quantity;
         return StepVolume{VolumeFormula(solid->kind, solid->dims, decimalSeparator) + " = " + result + " mm³; × " +
                               std::to_string(step.solid.quantity) + " = " + shareText + " m³",
-                          shareText};
+                          shareText,
+                          FormatFigure(*SideOf(step.kind) == ShapeSide::Apertures ? -allOfThem : allOfThem,
+                                       decimalSeparator, SPOKEN_DIGITS)};
     } catch (const GeometryError&) {
         return std::nullopt;
     }

@@ -18,6 +18,9 @@ struct StepVolume {
     std::string formula;
     // That share alone, in cubic metres, cut-out solids below zero: "-0.0000015708".
     std::string share;
+    // The share in cubic millimetres to five significant digits, as it is read out:
+    // "-1 570.8", "-18 473".
+    std::string shareCubicMillimetres;
     bool operator==(const StepVolume&) const = default;
 };
 
