@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/parts_list.h"
+#include "core/pieces.h"
 #include "core/session.h"
 
 #include <QDate>
@@ -22,6 +23,7 @@ struct TReportInput {
     QDate date;                               // the date on each page; a null date means today
     QString unsavedFolder;                    // where a list without a file suggests its PDF, as Save would
     std::vector<std::string> ownMaterials{};  // the names of the user's own materials, said to be so
+    PieceTotals totals{};                     // of one piece and of all pieces, as the parts list shows them
 };
 
 }  // namespace pondrix

@@ -74,6 +74,8 @@ TReportRow RowOf(const PartsStep& step, std::size_t number, std::size_t backBefo
         row.subject = Shown(step.material);
     if (step.kind == StepKind::Density)
         row.subject = Shown(step.density) + DENSITY_UNIT;
+    if (step.kind == StepKind::Pieces)
+        row.subject = QString::number(step.solid.quantity);
     if (const auto side = SideOf(step.kind))
         DescribeSolid(step, *side, separator, row);
     row.note = NoteOf(step, backBefore);
@@ -117,8 +119,18 @@ TReportSummary SummaryOf(const TReportInput& input, const ListAccount& account)
     }
     summary.volume = WithUnit(Text(shown.volume), QStringLiteral(" m³"));
     summary.weight = WithUnit(Text(shown.weight), QStringLiteral(" kg"));
+    const PieceTotals& totals = input.totals;
+    summary.pieces = QString::number(totals.pieces);
+    summary.volumeLabel = QStringLiteral("Volume of one piece");
+    summary.weightLabel = QStringLiteral("Weight of one piece");
+    const QString all =
+        totals.pieces == 1 ? QStringLiteral("1 piece") : QStringLiteral("all %1 pieces").arg(totals.pieces);
+    summary.allVolumeLabel = QStringLiteral("Volume of %1").arg(all);
+    summary.allWeightLabel = QStringLiteral("Weight of %1").arg(all);
+    summary.allVolume = WithUnit(Text(totals.allVolume), QStringLiteral(" m³"));
+    summary.allWeight = WithUnit(Text(totals.allWeight), QStringLiteral(" kg"));
     if (account.belowZero)
-        summary.volumeNote = QStringLiteral("More is cut out than added.");
+        summary.volumeNote = Text(CUT_OUT_MORE);
     return summary;
 }
 

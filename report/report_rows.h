@@ -42,8 +42,15 @@ struct TReportSummary {
     // left out where the box names none ("Choose Material").
     QString material;
     QString density;
-    QString volume;
+    QString pieces;       // how many are made: "50"
+    QString volumeLabel;  // "Volume of one piece"
+    QString volume;       // of one piece, with their units
+    QString weightLabel;  // "Weight of one piece"
     QString weight;
+    QString allVolumeLabel;  // "Volume of all 50 pieces"
+    QString allVolume;       // of all pieces, with their units
+    QString allWeightLabel;  // "Weight of all 50 pieces"
+    QString allWeight;
     QString volumeNote;  // "More is cut out than added." beside a net volume below zero
     // Where the window now shows another material or density than the weight was worked out
     // with: "The window now shows Copper (8940 kg/m³); the weight above is at 7874 kg/m³, as of

@@ -27,7 +27,7 @@ constexpr double LINE_GAP = 3;
 constexpr double LETTER_COLUMN = 54;  // "a = 100 mm" beside its meaning
 constexpr double SUMMARY_GAP = 16;
 constexpr double SUMMARY_PAD = 10;
-constexpr double SUMMARY_LABEL = 92;
+constexpr double SUMMARY_LABEL = 150;             // room for "Weight of all 1000000 pieces"
 constexpr double NOTE_GAP = 14;                   // between a total and its note
 constexpr double DRAWING_ASPECT = 375.0 / 575.0;  // the drawings' height to width
 constexpr double MAX_DRAWING_DPI = 600;
@@ -289,13 +289,16 @@ private:
     }
 
     // A label and its value, and beside the value an optional note; gives the height.
-    double PlaceSummaryLine(double top, const TextStyle& labelStyle, const TextStyle& valueStyle, const char* label,
+    double PlaceSummaryLine(double top, const TextStyle& labelStyle, const TextStyle& valueStyle, const QString& label,
                             const QString& value, const QString& note = {})
     {
         const double left = Pt(SUMMARY_PAD);
         const double valueLeft = left + Pt(SUMMARY_LABEL);
         const double valueWidth = page_.width() - valueLeft - Pt(SUMMARY_PAD);
-        const double labelHeight = PlaceText(labelStyle, INK, left, top, Pt(SUMMARY_LABEL), QString::fromUtf8(label));
+        // A label smaller than its value stands on the value's baseline.
+        const double labelTop = top + std::max(0.0, BaselineOf(valueStyle) - BaselineOf(labelStyle));
+        const double labelHeight =
+            labelTop - top + PlaceText(labelStyle, INK, left, labelTop, Pt(SUMMARY_LABEL), label);
         const double valueHeight = PlaceText(valueStyle, INK, valueLeft, top, valueWidth, value);
         double noteHeight = 0;
         if (!note.isEmpty()) {
@@ -316,15 +319,21 @@ private:
         const double boxTop = top + Pt(SUMMARY_GAP);
         double y = boxTop + Pt(SUMMARY_PAD);
         if (!summary.material.isEmpty())
-            y += PlaceSummaryLine(y, SUMMARY_LABEL_STYLE, SUMMARY, "Material", summary.material) + Pt(2);
-        y += PlaceSummaryLine(y, SUMMARY_LABEL_STYLE, SUMMARY, "Density", summary.density) + Pt(LINE_GAP);
+            y +=
+                PlaceSummaryLine(y, SUMMARY_LABEL_STYLE, SUMMARY, QStringLiteral("Material"), summary.material) + Pt(2);
+        y += PlaceSummaryLine(y, SUMMARY_LABEL_STYLE, SUMMARY, QStringLiteral("Density"), summary.density) + Pt(2);
+        y += PlaceSummaryLine(y, SUMMARY_LABEL_STYLE, SUMMARY, QStringLiteral("Pieces"), summary.pieces) + Pt(LINE_GAP);
         if (painter_) {
             painter_->setPen(QPen(RULE, Pt(0.4)));
             painter_->drawLine(QPointF(Pt(SUMMARY_PAD), y), QPointF(page_.width() - Pt(SUMMARY_PAD), y));
         }
         y += Pt(8);
-        y += PlaceSummaryLine(y, BIG, BIG, "Volume", summary.volume, summary.volumeNote) + Pt(LINE_GAP);
-        y += PlaceSummaryLine(y, BIG, BIG, "Weight", summary.weight);
+        // Each total is named in the small type beside it, so that the largest stays on its line.
+        y += PlaceSummaryLine(y, SUMMARY_LABEL_STYLE, BIG, summary.volumeLabel, summary.volume, summary.volumeNote) +
+             Pt(LINE_GAP);
+        y += PlaceSummaryLine(y, SUMMARY_LABEL_STYLE, BIG, summary.weightLabel, summary.weight) + Pt(LINE_GAP);
+        y += PlaceSummaryLine(y, SUMMARY_LABEL_STYLE, BIG, summary.allVolumeLabel, summary.allVolume) + Pt(LINE_GAP);
+        y += PlaceSummaryLine(y, SUMMARY_LABEL_STYLE, BIG, summary.allWeightLabel, summary.allWeight);
         if (!summary.otherShown.isEmpty()) {
             y += Pt(LINE_GAP) + PlaceText(SUMMARY, INK, Pt(SUMMARY_PAD), y + Pt(LINE_GAP),
                                           page_.width() - 2 * Pt(SUMMARY_PAD), summary.otherShown);

@@ -23,7 +23,8 @@ SolidTexts Hole() { return {"Cylinder", "10", "20", "", 1}; }
 
 TReportInput Reported(const Session& session, const QString& filePath = {})
 {
-    return {session.Steps(), session.View(), filePath, session.DecimalSeparator(), REPORT_DATE, {}};
+    return {session.Steps(), session.View(), filePath, session.DecimalSeparator(), REPORT_DATE, {}, {},
+            session.Totals()};
 }
 
 // Iron, two plates 100 x 50 x 20 and a hole 10 x 20, through the window's own session.
@@ -130,6 +131,8 @@ private slots:
     void TotalsNameTheDensityOfTheWeight_data();
     void TotalsNameTheDensityOfTheWeight();
     void NegativeNetVolumeIsFlagged();
+    void PiecesAndBothTotals_data();
+    void PiecesAndBothTotals();
     void UndoSaysWhatItDid();
     void ReportAfterReset();
     void ListWithoutFileNamePrintsNoFileLine();
@@ -173,8 +176,11 @@ void TReportPdfTest::TypicalRunPrintsEveryStepAndTheTotals()
         QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³"),
         QStringLiteral("Material | Iron ( Fe )"),
         QStringLiteral("Density | 7874 kg/m³"),
-        QStringLiteral("Volume | 0.0001984300 m³"),
-        QStringLiteral("Weight | 1.5624000000 kg"),
+        QStringLiteral("Pieces | 1"),
+        QStringLiteral("Volume of one piece | 0.0001984300 m³"),
+        QStringLiteral("Weight of one piece | 1.5624000000 kg"),
+        QStringLiteral("Volume of 1 piece | 0.0001984300 m³"),
+        QStringLiteral("Weight of 1 piece | 1.5624000000 kg"),
         QStringLiteral("Page 1 of 1"),
     };
     QCOMPARE(pages[0], expected);
@@ -186,8 +192,8 @@ void TReportPdfTest::DecimalCommaAsTheWindowShowsIt_data()
     QTest::newRow("row") << QStringLiteral(
         "3 Aperture | Cylinder | a = 10 mm | diameter | 1 | -0,0000015708 | 0,0001984300 | 1,5624000000");
     QTest::newRow("formula") << QStringLiteral("V = 0,7853975 × 10² × 20 mm³ = 1 570,795 mm³; × 1 = -0,0000015708 m³");
-    QTest::newRow("volume") << QStringLiteral("Volume | 0,0001984300 m³");
-    QTest::newRow("weight") << QStringLiteral("Weight | 1,5624000000 kg");
+    QTest::newRow("volume") << QStringLiteral("Volume of one piece | 0,0001984300 m³");
+    QTest::newRow("weight") << QStringLiteral("Weight of one piece | 1,5624000000 kg");
 }
 
 void TReportPdfTest::DecimalCommaAsTheWindowShowsIt()
@@ -286,8 +292,13 @@ void TReportPdfTest::TotalsNameTheDensityOfTheWeight_data()
     QTest::addColumn<QString>("material");  // chosen after the typical run; empty: none
     QTest::addColumn<QString>("density");   // typed after that; empty: none
     QTest::addColumn<QStringList>("totals");
-    const QStringList irons = {QStringLiteral("Material | Iron ( Fe )"), QStringLiteral("Density | 7874 kg/m³"),
-                               QStringLiteral("Volume | 0.0001984300 m³"), QStringLiteral("Weight | 1.5624000000 kg")};
+    const QStringList irons = {QStringLiteral("Material | Iron ( Fe )"),
+                               QStringLiteral("Density | 7874 kg/m³"),
+                               QStringLiteral("Pieces | 1"),
+                               QStringLiteral("Volume of one piece | 0.0001984300 m³"),
+                               QStringLiteral("Weight of one piece | 1.5624000000 kg"),
+                               QStringLiteral("Volume of 1 piece | 0.0001984300 m³"),
+                               QStringLiteral("Weight of 1 piece | 1.5624000000 kg")};
     // The weight is 0.00019843 m³ × 7874 kg/m³, worked out at the hole's add.
     QTest::newRow("copper_chosen") << QStringLiteral("Copper ( Cu )") << QString()
                                    << irons + QStringList{QStringLiteral(
@@ -337,10 +348,52 @@ void TReportPdfTest::NegativeNetVolumeIsFlagged()
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^2 "))),
              QStringList{QStringLiteral("2 Aperture | Parallelepiped a = 100 mm width of the front | 1 | -0.0001000000 "
                                         "| -0.0001000000 | -0.7874000000")});
-    QCOMPARE(LinesFrom(lines, QStringLiteral("Material | Iron ( Fe )"), 5),
+    QCOMPARE(LinesFrom(lines, QStringLiteral("Material | Iron ( Fe )"), 8),
              (QStringList{QStringLiteral("Material | Iron ( Fe )"), QStringLiteral("Density | 7874 kg/m³"),
-                          QStringLiteral("Volume | -0.0001000000 m³ | More is cut out than added."),
-                          QStringLiteral("Weight | -0.7874000000 kg"), QStringLiteral("Page 1 of 1")}));
+                          QStringLiteral("Pieces | 1"),
+                          QStringLiteral("Volume of one piece | -0.0001000000 m³ | More is cut out than added."),
+                          QStringLiteral("Weight of one piece | -0.7874000000 kg"),
+                          QStringLiteral("Volume of 1 piece | -0.0001000000 m³"),
+                          QStringLiteral("Weight of 1 piece | -0.7874000000 kg"), QStringLiteral("Page 1 of 1")}));
+}
+
+void TReportPdfTest::PiecesAndBothTotals_data()
+{
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<QStringList>("totals");
+    // The flange of structural steel: one piece 0.000295686448225751519203186035156 m³ and
+    // 2.3211386203765869140625 kg; fifty 0.0147843224... m³ and 116.0569310188... kg; a million
+    // 295.686448... m³ and 2 321 138.62... kg.
+    const QStringList onePiece{QStringLiteral("Volume of one piece | 0.0002956900 m³"),
+                               QStringLiteral("Weight of one piece | 2.3211000000 kg")};
+    QTest::newRow("fifty") << 50
+                           << QStringList{QStringLiteral("Pieces | 50")} + onePiece +
+                                  QStringList{QStringLiteral("Volume of all 50 pieces | 0.0147840000 m³"),
+                                              QStringLiteral("Weight of all 50 pieces | 116.0600000000 kg")};
+    QTest::newRow("a million") << 1'000'000
+                               << QStringList{QStringLiteral("Pieces | 1000000")} + onePiece +
+                                      QStringList{QStringLiteral("Volume of all 1000000 pieces | 295.6900000000 m³"),
+                                                  QStringLiteral("Weight of all 1000000 pieces | 2.3211E6 kg")};
+}
+
+void TReportPdfTest::PiecesAndBothTotals()
+{
+    QFETCH(int, pieces);
+    QFETCH(QStringList, totals);
+    Session session(".", Session::Keeping::PartsList);
+    session.TypeDensity("7850");
+    session.AddObject("7850", {"Cylinder", "150", "20", "", 1});
+    session.AddAperture("7850", {"Cylinder", "50", "20", "", 1});
+    session.AddAperture("7850", {"Cylinder", "14", "20", "", 6});
+    session.SetPieces(pieces);
+    const QString path = PdfPath(scratch_, QStringLiteral("pieces_") + QString::number(pieces));
+    QVERIFY(WriteReportPdf(path, Reported(session)));
+    const QList<QStringList> pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(LinesFrom(pages[0], totals.first(), totals.size() + 1),
+             totals + QStringList{QStringLiteral("Page 1 of 1")});
+    // The pieces are a step of the list, as the history prints it.
+    QVERIFY(pages[0].contains(QStringLiteral("5 Pieces | %1 | 0.0002956900 | 2.3211000000").arg(pieces)));
 }
 
 void TReportPdfTest::UndoSaysWhatItDid()
@@ -357,7 +410,9 @@ void TReportPdfTest::UndoSaysWhatItDid()
         pages[0].filter(QRegularExpression(QStringLiteral("^[45] "))),
         (QStringList{QStringLiteral("4 Undo | Undo: back to the totals before step 3 | 0.0002000000 | 1.5748000000"),
                      QStringLiteral("5 Undo | Undo: back to the totals before step 3 | 0.0002000000 | 1.5748000000")}));
-    QCOMPARE(pages[0].filter(QStringLiteral("Weight | ")), QStringList{QStringLiteral("Weight | 1.5748000000 kg")});
+    QCOMPARE(pages[0].filter(QStringLiteral("Weight of ")),
+             (QStringList{QStringLiteral("Weight of one piece | 1.5748000000 kg"),
+                          QStringLiteral("Weight of 1 piece | 1.5748000000 kg")}));
 }
 
 // Reset starts a new list: no steps, no file, and the material box's starting text is no
@@ -371,8 +426,10 @@ void TReportPdfTest::ReportAfterReset()
     const QList<QStringList> pages = PdfPages(path);
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages[0], (QStringList{QStringLiteral("Pondrix 2.0 — parts list | 2026-12-15"), TABLE_HEADER[0],
-                                    TABLE_HEADER[1], QStringLiteral("Density | 0 kg/m³"), QStringLiteral("Volume"),
-                                    QStringLiteral("Weight"), QStringLiteral("Page 1 of 1")}));
+                                    TABLE_HEADER[1], QStringLiteral("Density | 0 kg/m³"), QStringLiteral("Pieces | 1"),
+                                    QStringLiteral("Volume of one piece"), QStringLiteral("Weight of one piece"),
+                                    QStringLiteral("Volume of 1 piece"), QStringLiteral("Weight of 1 piece"),
+                                    QStringLiteral("Page 1 of 1")}));
 }
 
 void TReportPdfTest::ListWithoutFileNamePrintsNoFileLine()
@@ -429,9 +486,11 @@ void TReportPdfTest::ThreePageList()
     }
     QCOMPARE(rowsSeen, expectedRows);
     // The totals close the last page only.
-    QVERIFY(pages[0].filter(QStringLiteral("Weight | ")).isEmpty());
-    QVERIFY(pages[1].filter(QStringLiteral("Weight | ")).isEmpty());
-    QCOMPARE(pages[2].filter(QStringLiteral("Weight | ")), QStringList{QStringLiteral("Weight | 15.7480000000 kg")});
+    QVERIFY(pages[0].filter(QStringLiteral("Weight of ")).isEmpty());
+    QVERIFY(pages[1].filter(QStringLiteral("Weight of ")).isEmpty());
+    QCOMPARE(pages[2].filter(QStringLiteral("Weight of ")),
+             (QStringList{QStringLiteral("Weight of one piece | 15.7480000000 kg"),
+                          QStringLiteral("Weight of 1 piece | 15.7480000000 kg")}));
 }
 
 // Names from a list file that once broke the page. Each is shown by the one text rule, and
@@ -474,7 +533,9 @@ void TReportPdfTest::TextsThatBreakThePage()
     const QList<QStringList> pages = PdfPages(path);
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages[0].last(), QStringLiteral("Page 1 of 1"));
-    QCOMPARE(pages[0].filter(QStringLiteral("Weight | ")), QStringList{QStringLiteral("Weight | 1.5748000000 kg")});
+    QCOMPARE(pages[0].filter(QStringLiteral("Weight of ")),
+             (QStringList{QStringLiteral("Weight of one piece | 1.5748000000 kg"),
+                          QStringLiteral("Weight of 1 piece | 1.5748000000 kg")}));
     // The name's words: in the Solid column, between the material's row and the plates' row.
     const QList<TWord> words = PdfWords(path);
     const auto named = [&words](const char* text) {

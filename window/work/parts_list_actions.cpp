@@ -213,6 +213,7 @@ TReportInput TPartsListActions::ReportInput()
     input.filePath = work_.FileName();
     input.unsavedFolder = FirstSaveFolder();
     input.decimalSeparator = session.DecimalSeparator();
+    input.totals = work_.CurrentSession().Totals();
     for (const OwnMaterial& material : work_.Materials().Own())
         input.ownMaterials.push_back(material.name);
     return input;
