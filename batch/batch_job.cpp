@@ -31,6 +31,14 @@ OutputFault SpoolFault(const TBatchStreams& streams, std::string_view what)
     return {streams.spoolName + ": the output's temporary file " + std::string(what) + FailureReason(streams.spool)};
 }
 
+// The totals at the end, of one piece and of all pieces.
+void WriteTotals(format::TCsvWriter& writer, const PieceTotals& totals)
+{
+    const std::string_view note = totals.cutOutMore ? CUT_OUT_MORE : std::string_view();
+    writer.Write({"", PER_PIECE, totals.volume, totals.weight, note});
+    writer.Write({"", PiecesName(totals.pieces), totals.allVolume, totals.allWeight, note});
+}
+
 // Checks and runs each step as it is read, writing its row to the spool. Returns whether a
 // step failed.
 bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
@@ -49,6 +57,9 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
             {std::to_string(listed.row), format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error});
         if (!streams.spool) throw SpoolFault(streams, "cannot be written");
     }
+    if (options.pieces) session.SetPieces(*options.pieces);
+    WriteTotals(writer, session.Totals());
+    if (!streams.spool) throw SpoolFault(streams, "cannot be written");
     return failed;
 }
 
@@ -66,6 +77,8 @@ void CopySpoolToOutput(const TBatchStreams& streams)
 }
 
 }  // namespace
+
+std::string PiecesName(int pieces) { return std::to_string(pieces) + (pieces == 1 ? " piece" : " pieces"); }
 
 int RunBatch(const TBatchStreams& streams, const TBatchOptions& options)
 {

@@ -8,7 +8,9 @@
 #include "format/step_reader.h"
 
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace pondrix::batch {
 
@@ -18,6 +20,7 @@ struct TBatchOptions {
     std::string decimalSeparator = ".";
     format::NameCheck names = format::NameCheck::BoxItems;
     MaterialCatalogue materials{};  // the material box's items beside the built-in ones
+    std::optional<int> pieces{};    // the pieces of the totals at the end, whatever the list says
 };
 
 struct TBatchStreams {
@@ -35,6 +38,15 @@ struct TBatchStreams {
 // and column) and leaves out untouched. Otherwise the spool is copied to out, which is
 // flushed; a failed write is reported as one line naming standard output and the reason.
 // Output fields are separated by ";" when the decimal separator is ",", by "," otherwise.
+// After the steps' rows, two rows without a row number give the totals at the end, of one
+// piece ("per piece") and of all pieces ("50 pieces"), the second with the step field
+// PiecesName gives; where the net volume is below zero, the error field of both says
+// CUT_OUT_MORE.
 int RunBatch(const TBatchStreams& streams, const TBatchOptions& options);
+
+// "per piece", the step field of the totals of one piece.
+inline constexpr std::string_view PER_PIECE = "per piece";
+// "1 piece", "50 pieces": the step field of the totals of all pieces.
+std::string PiecesName(int pieces);
 
 }  // namespace pondrix::batch

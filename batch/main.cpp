@@ -8,10 +8,12 @@
 #include "batch/materials_option.h"
 #include "batch/temporary_file.h"
 #include "core/calc_state.h"
+#include "core/pieces.h"
 #include "core/session.h"
 #include "core/utf8_text.h"
 #include "format/csv_reader.h"
 #include "format/list_limits.h"
+#include "format/step_reader.h"
 #include "pondrix_config.h"
 
 #include <cerrno>
@@ -36,7 +38,7 @@ namespace {
 constexpr std::string_view PROGRAM = "pondrix-batch";
 
 constexpr std::string_view HELP =
-    R"HELP(Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE] [--] FILE
+    R"HELP(Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE] [--pieces N] [--] FILE
 Runs a parts list, one step a row, with the calculation of the Pondrix window, and writes
 the volume and weight texts the window would show after each step. FILE - reads standard
 input; pipes and FIFOs are read as files are.
@@ -44,7 +46,7 @@ input; pipes and FIFOs are read as files are.
 Input: CSV as spreadsheets write it (UTF-8, byte-order mark allowed, "," or ";" between
 fields, double quotes around fields that hold separators, quotes or line breaks). The first
 row names the columns, in any order, whatever their case and surrounding blanks, from:
-  step      material, density, object, aperture, undo or reset
+  step      material, density, object, aperture, undo, reset or pieces
   material  a material box item, e.g. "Iron ( Fe )" or "Other" (material steps); as in
             the box, naming the text the box already holds changes nothing
   density   the density entry's text in kg per cubic metre (density steps); for a
@@ -52,7 +54,10 @@ row names the columns, in any order, whatever their case and surrounding blanks,
             the window records it (may be empty)
   type      a type box item, e.g. "Parallelepiped" (object and aperture steps)
   a, b, c   the dimension entries in mm; b and c only where the solid uses them
-  quantity  a whole number from {QUANTITY_RANGE}; 1 when empty or not named
+  quantity  a whole number from {QUANTITY_RANGE}; 1 when empty or not named. For a
+            pieces step, how many identical parts the steps describe, from
+            {PIECES_RANGE}; the steps describe one part, so a quantity counts the
+            solids of one part. A list starts with 1 piece, as a reset does again.
   volume, weight, error
             what the window showed after the step, as a list saved from the window
             holds them; read past, as the results are always worked out again
@@ -80,7 +85,13 @@ runs that must not depend on the user's file.
 Output: CSV on standard output with the columns row, step, volume, weight, error: the
 input row number (the header is row 1), the step, the volume (cubic metres) and weight (kg)
 fields as the window shows them after the step, and for a failed step the text of the
-window's error box, the core's message with its closing full stop. Numbers use the decimal
+window's error box, the core's message with its closing full stop. Then two rows with an
+empty row field give the totals at the end: step "per piece", the volume and weight of one
+piece, as the last step left them; and step "N pieces" ("1 piece", "50 pieces"), those of all
+N pieces: one piece's stored totals times N, worked out in extended precision and rounded
+once, in the same form. N is the count of the list's last pieces step, or --pieces N. Before
+the first add and after a reset the four totals are empty. Where the net volume is below
+zero, the error field of both rows says "{CUT_OUT_MORE}". Numbers use the decimal
 separator of the locale's numeric category (LC_ALL, LC_NUMERIC, LANG), or "," with
 --decimal-comma; with a "," separator the fields are separated by ";". The output is kept in
 an unnamed temporary file in TMPDIR (or /tmp) until the list has been checked whole.
@@ -95,6 +106,8 @@ Options:
   --decimal-comma  write numbers with a decimal comma
   --as-typed       run materials and types that are no box item as the window does
   --materials FILE the own materials from FILE instead of the user's materials file
+  --pieces N       give the totals at the end for N pieces ({PIECES_RANGE}), whatever
+                   the list's pieces steps say
   --               end of options: a later argument is the file, even if it starts with -
   -h, --help       show this text
   --version        show the version
@@ -110,9 +123,14 @@ std::string HelpText()
         {"{MAX_LIST_MB}", std::to_string(pondrix::format::MAX_LIST_BYTES / 1'000'000)},
         {"{MATERIAL_START}", std::string(pondrix::Session::MATERIAL_START)},
         {"{TYPE_START}", std::string(pondrix::Session::TYPE_START)},
+        {"{PIECES_RANGE}", std::to_string(pondrix::MIN_PIECES) + " to " + std::to_string(pondrix::MAX_PIECES)},
+        {"{CUT_OUT_MORE}", std::string(pondrix::CUT_OUT_MORE)},
     };
     std::string text(HELP);
-    for (const auto& [mark, fact] : facts) text.replace(text.find(mark), mark.size(), fact);
+    for (const auto& [mark, fact] : facts) {
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + fact.size()))
+            text.replace(at, mark.size(), fact);
+    }
     return text;
 }
 
@@ -202,6 +220,10 @@ TCommandLine ReadCommandLine(int argc, char** argv)
         } else if (option && arg == "--materials") {
             if (i + 1 == argc) throw TUsageFault{"--materials needs a FILE"};
             line.materials = argv[++i];
+        } else if (option && arg == "--pieces") {
+            if (i + 1 == argc) throw TUsageFault{"--pieces needs a number N"};
+            line.options.pieces = pondrix::format::ReadPiecesCount(argv[++i]);
+            if (!line.options.pieces) throw TUsageFault{"--pieces: " + pondrix::PiecesFault(ShortenedPiece(argv[i]))};
         } else if (option) {
             throw TUsageFault{"unknown option '" + std::string(arg) + "'"};
         } else if (line.file) {

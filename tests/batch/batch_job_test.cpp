@@ -35,6 +35,8 @@ const ListCase LISTS[] = {
     testing::TYPICAL_RUN,
     testing::FAILING_STEPS,
     testing::DECIMAL_COMMA,
+    testing::FLANGE_OF_FIFTY,
+    testing::CUT_OUT_OF_NOTHING,
     {"QuotedFields",
      "step,material,density,type,a,b,c,quantity\n"
      "density,,\"2,5\",,,,,\n"
@@ -50,7 +52,9 @@ const ListCase LISTS[] = {
      "4,object,0.0002000000,0.0005000000,\"'2\"\"0' is not a valid integer value.\"\n"
      "5,object,0.0002000000,0.0005000000,\"'1,2' is not a valid integer value.\"\n"
      "6,object,0.0002000000,0.0005000000,'10\uFFFD0' is not a valid integer value.\n"
-     "7,undo,0.0002000000,0.0005000000,\n",
+     "7,undo,0.0002000000,0.0005000000,\n"
+     ",per piece,0.0002000000,0.0005000000,\n"
+     ",1 piece,0.0002000000,0.0005000000,\n",
      1, NameCheck::BoxItems},
     // The error column holds the window's error box text: a long entry shortened, characters
     // that show nothing replaced.
@@ -65,7 +69,9 @@ const ListCase LISTS[] = {
      "row,step,volume,weight,error\n"
      "2,object,,,'012345678901234567890123456789\u202612345678901234567890123456789' is not a valid integer value.\n"
      "3,object,,,'1\uFFFD' is not a valid integer value.\n"
-     "4,object,,,'\uFFFD12' is not a valid integer value.\n",
+     "4,object,,,'\uFFFD12' is not a valid integer value.\n"
+     ",per piece,,,\n"
+     ",1 piece,,,\n",
      1, NameCheck::BoxItems},
     // A list saved from the window: its result columns are read past and worked out again.
     {"SavedFromTheWindowResultsWorkedOutAgain",
@@ -77,7 +83,9 @@ const ListCase LISTS[] = {
      "row,step,volume,weight,error\n"
      "2,material,,,\n"
      "3,object,0.0002000000,1.5748000000,\n"
-     "4,aperture,0.0001984300,1.5624000000,\n",
+     "4,aperture,0.0001984300,1.5624000000,\n"
+     ",per piece,0.0001984300,1.5624000000,\n"
+     ",1 piece,0.0001984300,1.5624000000,\n",
      0, NameCheck::BoxItems},
     {"ByteOrderMarkBlankRowsAndColumnsInAnyOrder",
      "\xEF\xBB\xBF"
@@ -94,7 +102,9 @@ const ListCase LISTS[] = {
      "row,step,volume,weight,error\n"
      "3,material,,,\n"
      "6,object,0.0000785400,0.0785400000,\n"
-     "7,object,0.0000785400,0.0785400000,\n",
+     "7,object,0.0000785400,0.0785400000,\n"
+     ",per piece,0.0000785400,0.0785400000,\n"
+     ",1 piece,0.0000785400,0.0785400000,\n",
      0, NameCheck::AsTyped},
     {"MaterialNamedAgainKeepsTheTypedDensity",
      "step,material,density,type,a,b,c\n"
@@ -115,7 +125,9 @@ const ListCase LISTS[] = {
      "6,reset,,,\n"
      "7,density,,,\n"
      "8,material,,,\n"
-     "9,object,0.0001000000,0.7874000000,\n",
+     "9,object,0.0001000000,0.7874000000,\n"
+     ",per piece,0.0001000000,0.7874000000,\n"
+     ",1 piece,0.0001000000,0.7874000000,\n",
      0, NameCheck::BoxItems},
     // One apostrophe before a formula's first character is the guard a saved list writes.
     {"FormulaGuardsDropped",
@@ -125,7 +137,9 @@ const ListCase LISTS[] = {
      ".",
      "row,step,volume,weight,error\n"
      "2,object,0.0000001000,0.0000000000,\n"
-     "3,object,0.0000001000,0.0000000000,''5' is not a valid integer value.\n",
+     "3,object,0.0000001000,0.0000000000,''5' is not a valid integer value.\n"
+     ",per piece,0.0000001000,0.0000000000,\n"
+     ",1 piece,0.0000001000,0.0000000000,\n",
      1, NameCheck::BoxItems},
     // A last row without a line end runs; only the window warns of it.
     {"LastRowWithoutLineEnd",
@@ -133,7 +147,9 @@ const ListCase LISTS[] = {
      "object,Parallelepiped,100,50,20,2",
      ".",
      "row,step,volume,weight,error\n"
-     "2,object,0.0002000000,0.0000000000,\n",
+     "2,object,0.0002000000,0.0000000000,\n"
+     ",per piece,0.0002000000,0.0000000000,\n"
+     ",1 piece,0.0002000000,0.0000000000,\n",
      0, NameCheck::BoxItems},
     // A list still being written: its last row runs as far as it goes, the fields it lacks
     // read as empty, as Open reads it before its warning.
@@ -142,7 +158,9 @@ const ListCase LISTS[] = {
      "object,Parallelepiped,100,50,2",
      ".",
      "row,step,volume,weight,error\n"
-     "2,object,0.0000100000,0.0000000000,\n",
+     "2,object,0.0000100000,0.0000000000,\n"
+     ",per piece,0.0000100000,0.0000000000,\n"
+     ",1 piece,0.0000100000,0.0000000000,\n",
      0, NameCheck::BoxItems},
     // Column names as spreadsheets write them, and both ends of the quantity range.
     {"HeaderCaseAndBlanksAndQuantityLimits",
@@ -152,7 +170,9 @@ const ListCase LISTS[] = {
      ".",
      "row,step,volume,weight,error\n"
      "2,object,0.0000000010,0.0000000000,\n"
-     "3,object,0.0000010010,0.0000000000,\n",
+     "3,object,0.0000010010,0.0000000000,\n"
+     ",per piece,0.0000010010,0.0000000000,\n"
+     ",1 piece,0.0000010010,0.0000000000,\n",
      0, NameCheck::BoxItems},
     // Blank rows do not choose the separator: the first record does.
     {"SemicolonListAfterBlankRows",
@@ -161,7 +181,9 @@ const ListCase LISTS[] = {
      "object;Parallelepiped;1;2;3\n",
      ".",
      "row,step,volume,weight,error\n"
-     "4,object,0.0000000060,0.0000000000,\n",
+     "4,object,0.0000000060,0.0000000000,\n"
+     ",per piece,0.0000000060,0.0000000000,\n"
+     ",1 piece,0.0000000060,0.0000000000,\n",
      0, NameCheck::BoxItems},
     // As the window runs them: a misspelt solid adds nothing but re-weighs, a misspelt
     // material leaves the density entry as it is.
@@ -174,12 +196,51 @@ const ListCase LISTS[] = {
      "row,step,volume,weight,error\n"
      "2,material,,,\n"
      "3,object,0.0001000000,0.0000000000,\n"
-     "4,aperture,0.0001000000,0.0000000000,\n",
+     "4,aperture,0.0001000000,0.0000000000,\n"
+     ",per piece,0.0001000000,0.0000000000,\n"
+     ",1 piece,0.0001000000,0.0000000000,\n",
      0, NameCheck::AsTyped},
+    // The last pieces step counts; a reset starts again with one piece.
+    {"PiecesStartAgainAtAReset",
+     "step,type,a,b,c,quantity\n"
+     "pieces,,,,,50\n"
+     "reset,,,,,\n"
+     "object,Parallelepiped,100,50,20,2\n"
+     "pieces,,,,,7\n"
+     "pieces,,,,,3\n",
+     ".",
+     "row,step,volume,weight,error\n"
+     "2,pieces,,,\n"
+     "3,reset,,,\n"
+     "4,object,0.0002000000,0.0000000000,\n"
+     "5,pieces,0.0002000000,0.0000000000,\n"
+     "6,pieces,0.0002000000,0.0000000000,\n"
+     ",per piece,0.0002000000,0.0000000000,\n"
+     ",3 pieces,0.0006000000,0.0000000000,\n",
+     0, NameCheck::BoxItems},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lists, BatchList, ::testing::ValuesIn(LISTS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --pieces gives the totals for that many pieces, whatever the list says: a million flanges are
+// 295.686448... m³ and 2 321 138.62... kg.
+TEST(BatchPieces, OptionOverridesTheList)
+{
+    TBatchOptions options;
+    options.pieces = 1'000'000;
+    const auto run = RunInMemory(
+        "step,density,type,a,b,quantity\n"
+        "density,7850,,,,\n"
+        "object,,Cylinder,150,20,\n"
+        "aperture,,Cylinder,50,20,\n"
+        "aperture,,Cylinder,14,20,6\n"
+        "pieces,,,,,50\n",
+        options);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.ends_with(",per piece,0.0002956900,2.3211000000,\n,1000000 pieces,295.6900000000,2.3211E6,\n"))
+        << run.out;
+}
 
 struct FaultCase {
     const char* name;
@@ -338,7 +399,9 @@ TEST_P(RowLimit, CountsTheRowWithoutItsLineEnd)
     const auto run = RunInMemory("step,a\n" + row + c.lineEnd, {});
     if (c.accepted) {
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.out, "row,step,volume,weight,error\n2,undo,0.0000000000,0.0000000000,\n");
+        EXPECT_EQ(run.out,
+                  "row,step,volume,weight,error\n2,undo,0.0000000000,0.0000000000,\n"
+                  ",per piece,0.0000000000,0.0000000000,\n,1 piece,0.0000000000,0.0000000000,\n");
         EXPECT_EQ(run.err, "");
     } else {
         EXPECT_EQ(run.exitCode, 2);

@@ -24,7 +24,9 @@ const std::string TYPICAL_RUN_WITH_COMMA =
     "3;object;0,0002000000;1,5748000000;\n"
     "4;aperture;0,0001984300;1,5624000000;\n"
     "5;undo;0,0002000000;1,5748000000;\n"
-    "6;reset;;;\n";
+    "6;reset;;;\n"
+    ";per piece;;;\n"
+    ";1 piece;;;\n";
 
 // The same with U+066B ARABIC DECIMAL SEPARATOR, two bytes in UTF-8, written whole.
 const std::string TYPICAL_RUN_WITH_ARABIC_SEPARATOR =
@@ -39,7 +41,9 @@ const std::string TYPICAL_RUN_WITH_ARABIC_SEPARATOR =
     "5,undo,0\xD9\xAB"
     "0002000000,1\xD9\xAB"
     "5748000000,\n"
-    "6,reset,,,\n";
+    "6,reset,,,\n"
+    ",per piece,,,\n"
+    ",1 piece,,,\n";
 
 class BatchLocale : public testing::TScratchTest {
 protected:

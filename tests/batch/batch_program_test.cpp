@@ -52,7 +52,9 @@ TEST_F(BatchProgram, ReadsStandardInputWithADecimalComma)
               "row;step;volume;weight;error\n"
               "2;density;;;\n"
               "3;object;0,0001000000;0,7874000000;\n"
-              "4;object;0,0001000000;0,7874000000;'' is not a valid integer value.\n");
+              "4;object;0,0001000000;0,7874000000;'' is not a valid integer value.\n"
+              ";per piece;0,0001000000;0,7874000000;\n"
+              ";1 piece;0,0001000000;0,7874000000;\n");
     EXPECT_EQ(run.err, "");
 }
 
@@ -79,7 +81,9 @@ TEST_F(BatchProgram, AsTypedRunsNamesTheBoxesDoNotList)
               "row,step,volume,weight,error\n"
               "2,material,,,\n"
               "3,object,0.0001000000,0.0000000000,\n"
-              "4,aperture,0.0001000000,0.0000000000,\n");
+              "4,aperture,0.0001000000,0.0000000000,\n"
+              ",per piece,0.0001000000,0.0000000000,\n"
+              ",1 piece,0.0001000000,0.0000000000,\n");
     EXPECT_EQ(run.err, "");
 }
 
@@ -207,7 +211,10 @@ TEST_F(BatchProgram, AFullTemporaryFolderStopsTheRunWithNothingOnStandardOutput)
     EXPECT_EQ(tooBig.err,
               small.string() + ": the output's temporary file cannot be written: No space left on device\n");
     EXPECT_EQ(fits.exitCode, 0);
-    EXPECT_TRUE(fits.out.ends_with("101,object,0.0000001000,0.0000000000,\n")) << fits.out.substr(fits.out.size() - 80);
+    EXPECT_TRUE(
+        fits.out.ends_with("101,object,0.0000001000,0.0000000000,\n,per piece,0.0000001000,0.0000000000,\n"
+                           ",1 piece,0.0000001000,0.0000000000,\n"))
+        << fits.out.substr(fits.out.size() - 80);
     EXPECT_EQ(fits.err, "");
     EXPECT_TRUE(folderEmpty) << "the temporary file has a name";
 }
@@ -464,9 +471,14 @@ TEST_F(BatchProgram, HelpNamesTheOptionsTheSeparatorAndTheErrorColumn)
 {
     const TOutcome run = Run({.args = {"--help"}});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(
-        run.out.starts_with("Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE] [--] FILE\n"))
+    EXPECT_TRUE(run.out.starts_with(
+        "Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE] [--pieces N] [--] FILE\n"))
         << run.out;
+    EXPECT_NE(run.out.find("  --pieces N       give the totals at the end for N pieces (1 to 1000000)"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("step \"per piece\""), std::string::npos);
+    EXPECT_NE(run.out.find("step \"N pieces\" (\"1 piece\", \"50 pieces\")"), std::string::npos);
+    EXPECT_NE(run.out.find("says \"More is cut out than added.\""), std::string::npos);
     EXPECT_NE(run.out.find("or \",\" with\n--decimal-comma"), std::string::npos);
     EXPECT_NE(run.out.find("the core's message with its closing full stop"), std::string::npos);
     EXPECT_NE(run.out.find("  --as-typed "), std::string::npos);

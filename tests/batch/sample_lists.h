@@ -36,7 +36,9 @@ inline const TSampleList TYPICAL_RUN{"TypicalRun",
                                      "3,object,0.0002000000,1.5748000000,\n"
                                      "4,aperture,0.0001984300,1.5624000000,\n"
                                      "5,undo,0.0002000000,1.5748000000,\n"
-                                     "6,reset,,,\n",
+                                     "6,reset,,,\n"
+                                     ",per piece,,,\n"
+                                     ",1 piece,,,\n",
                                      0,
                                      format::NameCheck::BoxItems};
 
@@ -68,7 +70,9 @@ inline const TSampleList FAILING_STEPS{
     "9,density,0.0001990000,1.5669000000,\n"
     "10,object,0.0001990000,1.5669000000,'8.5' is not a valid integer value.\n"
     "11,reset,,,\n"
-    "12,object,0.0000785400,0.0000000000,\n",
+    "12,object,0.0000785400,0.0000000000,\n"
+    ",per piece,0.0000785400,0.0000000000,\n"
+    ",1 piece,0.0000785400,0.0000000000,\n",
     1,
     format::NameCheck::BoxItems};
 
@@ -102,8 +106,49 @@ inline const TSampleList DECIMAL_COMMA{"SemicolonsAndDecimalComma",
                                        "10;material;0,0004000000;0,0031400000;\n"
                                        "11;object;0,0004785400;0,4785400000;\n"
                                        "12;material;0,0004785400;0,4785400000;\n"
-                                       "13;object;0,0004815400;0,4815400000;\n",
+                                       "13;object;0,0004815400;0,4815400000;\n"
+                                       ";per piece;0,0004815400;0,4815400000;\n"
+                                       ";1 piece;0,0004815400;0,4815400000;\n",
                                        1,
                                        format::NameCheck::AsTyped};
+
+// The flange of structural steel, by hand: a disc of Ø150 × 20 with a bore of Ø50 and six holes
+// of Ø14, one piece 0.000295686448225751519203186035156 m³ and 2.3211386203765869140625 kg
+// (tests/core/pieces_test.cpp); fifty pieces 0.0147843224... m³ and 116.0569310188... kg.
+inline const TSampleList FLANGE_OF_FIFTY{"FlangeOfFiftyPieces",
+                                         "step,density,type,a,b,quantity\n"
+                                         "density,7850,,,,\n"
+                                         "object,,Cylinder,150,20,\n"
+                                         "aperture,,Cylinder,50,20,\n"
+                                         "aperture,,Cylinder,14,20,6\n"
+                                         "pieces,,,,,50\n",
+                                         ".",
+                                         "row,step,volume,weight,error\n"
+                                         "2,density,,,\n"
+                                         "3,object,0.0003534300,2.7744000000,\n"
+                                         "4,aperture,0.0003141600,2.4661000000,\n"
+                                         "5,aperture,0.0002956900,2.3211000000,\n"
+                                         "6,pieces,0.0002956900,2.3211000000,\n"
+                                         ",per piece,0.0002956900,2.3211000000,\n"
+                                         ",50 pieces,0.0147840000,116.0600000000,\n",
+                                         0,
+                                         format::NameCheck::BoxItems};
+
+// More cut out than added: a hole in nothing, in iron, 1 570.795 mm³ below zero and
+// -0.0123684397 kg; three of them -0.0000047124 m³ and -0.0371053191 kg.
+inline const TSampleList CUT_OUT_OF_NOTHING{"MoreCutOutThanAdded",
+                                            "step,material,type,a,b,quantity\n"
+                                            "material,Iron ( Fe ),,,,\n"
+                                            "aperture,,Cylinder,10,20,\n"
+                                            "pieces,,,,,3\n",
+                                            ",",
+                                            "row;step;volume;weight;error\n"
+                                            "2;material;;;\n"
+                                            "3;aperture;-0,0000015708;-0,0123680000;\n"
+                                            "4;pieces;-0,0000015708;-0,0123680000;\n"
+                                            ";per piece;-0,0000015708;-0,0123680000;More is cut out than added.\n"
+                                            ";3 pieces;-0,0000047124;-0,0371050000;More is cut out than added.\n",
+                                            0,
+                                            format::NameCheck::BoxItems};
 
 }  // namespace pondrix::testing

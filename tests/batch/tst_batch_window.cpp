@@ -10,6 +10,12 @@
 #include "format/csv_writer.h"
 #include "format/list_words.h"
 #include "format/parts_list_file.h"
+#include "batch/batch_job.h"
+#include "core/pieces.h"
+#include "window/parts_list/parts_list_opener.h"
+#include "window/parts_list/parts_list_window.h"
+
+#include <QSpinBox>
 
 #include <sstream>
 #include <string>
@@ -68,9 +74,40 @@ void Perform(const TFormDriver& d, const PartsStep& step)
     case StepKind::Reset:
         d.Click(FORM.resetButton);
         return;
-    case StepKind::Pieces:
-        QFAIL("the sample lists hold no pieces step");
+    case StepKind::Pieces: {
+        // In the parts list window, which then gives the focus back.
+        d.form->PartsList().Open();
+        TPartsListWindow* window = d.form->PartsList().Window();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        auto* pieces = window->findChild<QSpinBox*>(Name(PARTS_LIST_WINDOW.pieces));
+        pieces->setFocus();
+        QTest::keyClick(pieces, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(pieces, QString::number(step.solid.quantity));
+        QTest::keyClick(pieces, Qt::Key_Return);
+        d.form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), d.form.get());
+        return;
     }
+    }
+}
+
+// The totals at the end as the windows show them: one piece in the main window, all pieces in
+// the parts list window.
+void WriteTotals(const TFormDriver& d, TCsvWriter& writer)
+{
+    d.form->PartsList().Open();
+    const TPartsListWindow* window = d.form->PartsList().Window();
+    const auto text = [window](std::string_view name) {
+        return window->findChild<QLineEdit*>(Name(name))->text().toStdString();
+    };
+    const int pieces = window->findChild<QSpinBox*>(Name(PARTS_LIST_WINDOW.pieces))->value();
+    const std::string note = window->findChild<QLabel*>(Name(PARTS_LIST_WINDOW.cutOutMore))->isVisibleTo(window)
+                                 ? std::string(CUT_OUT_MORE)
+                                 : std::string();
+    writer.Write(
+        {"", batch::PER_PIECE, d.Text(FORM.volumeField).toStdString(), d.Text(FORM.weightField).toStdString(), note});
+    writer.Write(
+        {"", batch::PiecesName(pieces), text(PARTS_LIST_WINDOW.allVolume), text(PARTS_LIST_WINDOW.allWeight), note});
 }
 
 // The list run through the window, written as the batch writes its output.
@@ -92,6 +129,7 @@ std::string WindowOutput(const TFormDriver& d, const std::string& list, const st
         writer.Write({std::to_string(listed.row), StepName(listed.step.kind), d.Text(FORM.volumeField).toStdString(),
                       d.Text(FORM.weightField).toStdString(), error});
     }
+    WriteTotals(d, writer);
     return out.str();
 }
 
@@ -111,7 +149,8 @@ void TestBatchWindow::sameTextsAsTheWindow_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("asTyped");
 
-    for (const TSampleList* list : {&TYPICAL_RUN, &FAILING_STEPS, &DECIMAL_COMMA})
+    for (const TSampleList* list :
+         {&TYPICAL_RUN, &FAILING_STEPS, &DECIMAL_COMMA, &FLANGE_OF_FIFTY, &CUT_OUT_OF_NOTHING})
         QTest::newRow(list->name) << QString::fromStdString(list->decimalSeparator)
                                   << QString::fromStdString(list->input) << QString::fromStdString(list->output)
                                   << (list->names == NameCheck::AsTyped);

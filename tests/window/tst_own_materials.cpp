@@ -521,7 +521,9 @@ void TestOwnMaterials::chosenAddedSavedOpenedAndReplayed()
         QCOMPARE(batch.exitCode(), 0);
         QCOMPARE(batch.readAllStandardOutput(), QByteArray("row,step,volume,weight,error\n"
                                                            "2,material,,,\n"
-                                                           "3,object,0.0002000000,0.2620000000,\n"));
+                                                           "3,object,0.0002000000,0.2620000000,\n"
+                                                           ",per piece,0.0002000000,0.2620000000,\n"
+                                                           ",1 piece,0.0002000000,0.2620000000,\n"));
     }
 }
 

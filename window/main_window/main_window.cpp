@@ -14,6 +14,7 @@
 #include "window/main_window/main_window_layout.h"
 #include "window/main_window/main_window_look.h"
 #include "window/main_window/material_box.h"
+#include "window/parts_list/parts_list_opener.h"
 #include "window/pictures/shape_pictures.h"
 #include "window/work/parts_list_actions.h"
 
@@ -40,6 +41,12 @@ const QString BLANK_PICTURE = QStringLiteral("Zero");
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::string Text(const QLineEdit* entry) { return entry->text().toStdString(); }
+
+void SetTextIfOther(QLineEdit* entry, const QString& text)
+{
+    if (entry->text() != text)
+        entry->setText(text);
+}
 std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
 
 // Labels size themselves to their text; where the font is wider than the one the layout was
@@ -155,6 +162,11 @@ TForm1::TForm1(THelpViewerOwner& help, QWidget* parent) : QWidget(parent), help_
     ConnectHandlers();
     HelpOnF1(*this, *helpButton_);
     partsListActions_ = new TPartsListActions(work_, *this, announcer_);
+    partsList_ = new TPartsListOpener(work_, *this);
+    partsListActions_->AddMenuAction(partsList_->Action());
+    auto* partsListButton = Take<QPushButton>(created, FORM.partsListButton);
+    ShowAsLink(*partsListButton);
+    connect(partsListButton, &QPushButton::clicked, partsList_, &TPartsListOpener::Open);
     // Typing at once replaces "Choose Type", as it does in a box reached by Tab.
     objectPanel_.typeBox->setFocus();
     objectPanel_.typeBox->lineEdit()->selectAll();
@@ -237,14 +249,19 @@ void TForm1::TieLabels(const CreatedControls& created)
     }
 }
 
+// Each box takes its items at once: one by one, each item is a change of the box's list.
 void TForm1::FillLists()
 {
-    for (std::string_view item : MaterialBoxItems())
-        materialBox_->addItem(ToQString(item));
-    for (const TPanelWidgets* panel : {&objectPanel_, &aperturePanel_}) {
-        for (std::string_view text : ShapeListTexts(panel->side))
-            panel->typeBox->addItem(ToQString(text));
-    }
+    const auto texts = [](const std::vector<std::string_view>& items) {
+        QStringList list;
+        list.reserve(qsizetype(items.size()));
+        for (std::string_view item : items)
+            list << ToQString(item);
+        return list;
+    };
+    materialBox_->addItems(texts(MaterialBoxItems()));
+    for (const TPanelWidgets* panel : {&objectPanel_, &aperturePanel_})
+        panel->typeBox->addItems(texts(ShapeListTexts(panel->side)));
     // The starting texts, which the session gives, are not list items.
     for (QComboBox* box : {materialBox_, objectPanel_.typeBox, aperturePanel_.typeBox})
         box->setCurrentIndex(-1);
@@ -386,32 +403,51 @@ void TForm1::ShowResults(const SessionView& view)
     weightField_->setText(ToQString(view.weight));
 }
 
+// Only what differs is written again: each write sends a screen reader its events, and a
+// flood of them makes it drop the notice that follows.
 void TForm1::ShowAll(const SessionView& view)
 {
-    {
+    if (materialBox_->currentText() != ToQString(view.material)) {
         // The box's change signal would name the material again; the session already has it.
         const QSignalBlocker quiet(materialBox_);
         materialBox_->setEditText(ToQString(view.material));
     }
-    densityEntry_->setText(ToQString(view.density));
+    SetTextIfOther(densityEntry_, ToQString(view.density));
     ShowPanel(objectPanel_, view.object);
     ShowPanel(aperturePanel_, view.aperture);
-    weightField_->setText(ToQString(view.weight));
-    volumeField_->setText(ToQString(view.volume));
+    SetTextIfOther(weightField_, ToQString(view.weight));
+    SetTextIfOther(volumeField_, ToQString(view.volume));
 }
 
 void TForm1::ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts)
 {
-    {
-        // A type text set from here keeps the entries below it.
-        const QSignalBlocker quiet(panel.typeBox);
-        panel.typeBox->setEditText(ToQString(texts.type));
+    // A box that shows the type already shows its solid: each change of its text did. A text
+    // that shows what the box's text shows already (the starting panel for "Choose Type" in an
+    // empty box) leaves the drawing, rows and names as they are.
+    const QString shown = panel.typeBox->currentText();
+    const QString type = ToQString(texts.type);
+    if (shown != type) {
+        {
+            // A type text set from here keeps the entries below it.
+            const QSignalBlocker quiet(panel.typeBox);
+            panel.typeBox->setEditText(type);
+        }
+        if (SolidShownFor(panel.side, shown) != SolidShownFor(panel.side, type))
+            ShowSolid(panel, type);
     }
-    ShowSolid(panel, ToQString(texts.type));
     const std::array entries{&texts.a, &texts.b, &texts.c};
     for (std::size_t i = 0; i < panel.rows.size(); ++i)
-        panel.rows[i].entry->setText(ToQString(*entries[i]));
+        SetTextIfOther(panel.rows[i].entry, ToQString(*entries[i]));
     panel.quantity->setValue(texts.quantity);
+}
+
+// The list text of the solid the type text names; for a text that names none, the text itself,
+// which the drawing's name quotes, or nothing for the box's empty or starting text.
+QString TForm1::SolidShownFor(ShapeSide side, const QString& typeText)
+{
+    if (const auto kind = FindShape(typeText.toStdString(), side))
+        return ToQString(InfoOf(*kind).listText);
+    return typeText == ToQString(Session::TYPE_START) ? QString() : typeText;
 }
 
 void TForm1::ShowSolid(const TPanelWidgets& panel, const QString& typeText)

@@ -84,7 +84,7 @@ TKeptListFile::TKeptListFile(QString path, int fd, int infoFd) : path_(std::move
 
 TKeptListFile::~TKeptListFile()
 {
-    if (info_.length == 0) {
+    if (info_.length == 0 && !removed_) {
         ::unlink(QFile::encodeName(KeptListInfoPath(path_)).constData());
         ::unlink(QFile::encodeName(path_).constData());
     }
@@ -104,6 +104,13 @@ bool TKeptListFile::Append(std::string_view rows, qint64 steps, QString& fault)
     info_.length += qint64(rows.size());
     info_.steps += steps;
     return WriteInfo(fault);
+}
+
+void TKeptListFile::Remove()
+{
+    ::unlink(QFile::encodeName(KeptListInfoPath(path_)).constData());
+    ::unlink(QFile::encodeName(path_).constData());
+    removed_ = true;
 }
 
 void TKeptListFile::StartWriteBack() const

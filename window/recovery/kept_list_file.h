@@ -35,6 +35,8 @@ public:
     void StartWriteBack() const;
     // Records the file the list was saved to or opened from.
     bool NameListFile(const QString& listFile, QString& fault);
+    // Removes the list, with its info: another file holds it now.
+    void Remove();
 
     const QString& Path() const { return path_; }
     const TKeptListInfo& Info() const { return info_; }
@@ -48,6 +50,7 @@ private:
     int infoFd_;
     TKeptListInfo info_;
     qint64 infoBytes_ = 0;
+    bool removed_ = false;
 };
 
 }  // namespace pondrix

@@ -78,6 +78,21 @@ void TWorkKeeper::KeepWritten(std::size_t steps, std::string_view decimalSeparat
     WriteBackSoon();
 }
 
+// The list's new file is made whole before the old one goes, so that a crash between them
+// leaves one of the two.
+void TWorkKeeper::KeepCorrected(const PartsList& steps, std::string_view decimalSeparator)
+{
+    std::unique_ptr<TKeptListFile> old = std::move(file_);
+    const std::string separator = old ? separator_ : std::string(decimalSeparator);
+    written_ = 0;
+    if (!steps.empty())
+        Keep(steps, separator);
+    if (old && (steps.empty() || written_ == steps.size()))
+        old->Remove();
+    else if (old && !file_)
+        file_ = std::move(old);
+}
+
 // Once a second at most, and between steps: asking the disk costs tens of microseconds.
 void TWorkKeeper::WriteBackSoon()
 {

@@ -47,6 +47,9 @@ public:
     // A new list of that many steps, already written whole as WritePartsList writes it with
     // that separator: Open writes a long list away from the window.
     void KeepWritten(std::size_t steps, std::string_view decimalSeparator, std::string_view written);
+    // A correction changed the list before its end: its file is written again whole, as the
+    // same list, from the same start. Never throws; a failure is reported once.
+    void KeepCorrected(const PartsList& steps, std::string_view decimalSeparator);
     // Reset and Open end the list; the next step starts another.
     void EndList();
     // Save wrote the list to the file: the list is named by it, and it joins the recent files.

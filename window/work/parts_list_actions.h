@@ -40,6 +40,8 @@ public:
     void Open();
     void OpenFile(const QString& path);
     void Print();
+    // One more action of the window's menu, after those above and before Recent work.
+    void AddMenuAction(QAction* action) { actions_ << action; }
     // What Print prints: the list, the window's texts at its end, and the names of the user's
     // own materials, which the report says are so.
     TReportInput ReportInput();

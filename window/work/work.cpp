@@ -20,6 +20,7 @@ void TWork::SetDecimalSeparator(std::string decimalSeparator)
 const SessionView& TWork::Kept(const SessionView& view)
 {
     keeper_.Keep(session_.Steps(), session_.DecimalSeparator());
+    emit Stepped(view);
     return view;
 }
 
@@ -35,9 +36,35 @@ const SessionView& TWork::AddSolid(ShapeSide side, std::string_view densityText,
 
 const SessionView& TWork::Undo() { return Kept(session_.Undo()); }
 
+const SessionView& TWork::SetPieces(int pieces) { return Kept(session_.SetPieces(pieces)); }
+
+std::optional<std::string> TWork::Correct(const ListCorrection& correction)
+{
+    std::optional<std::string> refused = corrections_.Correct(session_, correction);
+    if (!refused)
+        Corrected();
+    return refused;
+}
+
+bool TWork::TakeBackCorrection()
+{
+    if (!corrections_.TakeBack(session_))
+        return false;
+    Corrected();
+    return true;
+}
+
+void TWork::Corrected()
+{
+    keeper_.KeepCorrected(session_.Steps(), session_.DecimalSeparator());
+    densityEntry_ = session_.View().density;
+    emit Changed(session_.View());
+}
+
 void TWork::Reset()
 {
     keeper_.EndList();
+    corrections_.Clear();
     session_.Reset();
     fileName_.clear();
     emit Changed(session_.View());
@@ -46,6 +73,7 @@ void TWork::Reset()
 QString TWork::Open(Session&& session, std::string_view written, const QString& path)
 {
     session_ = std::move(session);
+    corrections_.Clear();
     keeper_.KeepWritten(session_.Steps().size(), session_.DecimalSeparator(), written);
     const TOpenedList opened = keeper_.Opened(path);
     fileName_ = opened.fileName;

@@ -7,6 +7,7 @@
 // replace the work whole, say so once with the view.
 #pragma once
 
+#include "core/corrections.h"
 #include "core/session.h"
 #include "window/materials/own_materials.h"
 #include "window/recovery/work_keeper.h"
@@ -36,8 +37,18 @@ public:
     const SessionView& ChooseMaterial(std::string_view materialText);
     const SessionView& AddSolid(ShapeSide side, std::string_view densityText, const SolidTexts& solid);
     const SessionView& Undo();
+    // How many identical parts the steps describe, a step of the list like the others.
+    const SessionView& SetPieces(int pieces);
     // Back to the texts the window opens with, in a list that no file holds yet.
     void Reset();
+
+    // A correction of the list: made on it, the whole list run again from the start and kept
+    // for recovery, and said once, as a change of the whole work. A move that would change
+    // the totals is not made, and the reason is given.
+    std::optional<std::string> Correct(const ListCorrection& correction);
+    // Takes the last correction back, as a change of the whole work; false when there is none.
+    bool TakeBackCorrection();
+    std::size_t CorrectionCount() const { return corrections_.Count(); }
 
     // The density entry as it shows now. A density typed since the last step reaches the
     // session only at the next add; Save and Print keep it all the same.
@@ -63,12 +74,18 @@ public:
 signals:
     // The work was replaced whole: every text the window shows, as it now stands.
     void Changed(const SessionView& view);
+    // A step was taken and kept: what the window shows after it.
+    void Stepped(const SessionView& view);
 
 private:
     // After every step.
     const SessionView& Kept(const SessionView& view);
 
+    // After a correction or its taking back.
+    void Corrected();
+
     Session session_{".", Session::Keeping::PartsList};
+    ListCorrections corrections_;
     TWorkKeeper keeper_;
     QString fileName_;
     std::string densityEntry_;

@@ -1,0 +1,377 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/parts_list/parts_list_window.h"
+
+#include "core/corrections.h"
+#include "core/list_account.h"
+#include "core/pieces.h"
+#include "pondrix_config.h"
+#include "window/access/spoken_names.h"
+#include "window/base/message_box.h"
+#include "window/parts_list/parts_list_model.h"
+#include "window/work/work.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace pondrix {
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The quantity of a row is edited in a spin box of the quantity boxes' range.
+class TQuantityDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Each editor is named for what it edits.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.column() != TPartsListModel::QUANTITY) {
+            QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+            const QString column =
+                index.model()->headerData(index.column(), Qt::Horizontal, Qt::AccessibleTextRole).toString();
+            editor->setAccessibleName(column + QStringLiteral(" in millimetres"));
+            return editor;
+        }
+        auto* box = new QSpinBox(parent);
+        box->setRange(MIN_QUANTITY, MAX_QUANTITY);
+        box->setAccessibleName(QStringLiteral("Quantity"));
+        return box;
+    }
+};
+
+QLineEdit* NewTotal(QWidget* parent, std::string_view name)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(Q(name));
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignRight);
+    return field;
+}
+
+QString Pieces(int pieces) { return pieces == 1 ? QStringLiteral("1 piece") : QStringLiteral("%1 pieces").arg(pieces); }
+
+}  // namespace
+
+TPartsListWindow::TPartsListWindow(TWork& work, QWidget& mainWindow) : QWidget(&mainWindow, Qt::Window), work_(work)
+{
+    setObjectName(Q(PARTS_LIST_WINDOW.window));
+    setWindowTitle(QStringLiteral("Parts list — " PONDRIX_CAPTION));
+    setAccessibleName(QStringLiteral("Parts list"));
+
+    auto* intro = new QLabel(QStringLiteral("The solids and materials that make up one piece. To correct a row, "
+                                            "double-click a dimension or a quantity, or press F2 on it; Delete "
+                                            "removes a row, Alt+Up and Alt+Down move it, Ctrl+Z takes a correction "
+                                            "back."),
+                             this);
+    intro->setWordWrap(true);
+    intro->setTextFormat(Qt::PlainText);
+
+    model_ = new TPartsListModel(this);
+    table_ = new QTableView(this);
+    table_->setObjectName(Q(PARTS_LIST_WINDOW.table));
+    table_->setModel(model_);
+    table_->setItemDelegate(new TQuantityDelegate(table_));
+    table_->setAccessibleName(QStringLiteral("Parts list"));
+    table_->setAccessibleDescription(
+        QStringLiteral("A step a row. Arrow keys move between cells; F2 or typing corrects a dimension or a quantity, "
+                       "Delete removes the row, Alt+Up and Alt+Down move it, Ctrl+Z takes a correction back."));
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    table_->setTabKeyNavigation(false);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->installEventFilter(this);
+    connect(model_, &TPartsListModel::DimensionEdited, this, &TPartsListWindow::OnDimensionEdited,
+            Qt::QueuedConnection);
+    connect(model_, &TPartsListModel::QuantityEdited, this, &TPartsListWindow::OnQuantityEdited, Qt::QueuedConnection);
+
+    auto* piecesLabel = new QLabel(QStringLiteral("&Pieces"), this);
+    pieces_ = new QSpinBox(this);
+    pieces_->setObjectName(Q(PARTS_LIST_WINDOW.pieces));
+    pieces_->setRange(MIN_PIECES, MAX_PIECES);
+    pieces_->setGroupSeparatorShown(false);
+    // Typed digits count once they are all in: Enter, or the focus leaving the box.
+    pieces_->setKeyboardTracking(false);
+    pieces_->setAccessibleName(QStringLiteral("Pieces"));
+    pieces_->setAccessibleDescription(QStringLiteral("How many identical parts are made; the steps describe one"));
+    piecesLabel->setBuddy(pieces_);
+    connect(pieces_, &QSpinBox::valueChanged, this, &TPartsListWindow::OnPiecesChanged);
+
+    pieceVolume_ = NewTotal(this, PARTS_LIST_WINDOW.pieceVolume);
+    pieceWeight_ = NewTotal(this, PARTS_LIST_WINDOW.pieceWeight);
+    allVolume_ = NewTotal(this, PARTS_LIST_WINDOW.allVolume);
+    allWeight_ = NewTotal(this, PARTS_LIST_WINDOW.allWeight);
+    auto* onePieceLabel = new QLabel(QStringLiteral("One piece"), this);
+    allLabel_ = new QLabel(QStringLiteral("All pieces"), this);
+    cutOutMore_ = new QLabel(Q(CUT_OUT_MORE), this);
+    cutOutMore_->setObjectName(Q(PARTS_LIST_WINDOW.cutOutMore));
+    cutOutMore_->setStyleSheet(QStringLiteral("color: #a01010; font-weight: bold"));
+    cutOutMore_->hide();
+
+    auto* totals = new QGridLayout;
+    totals->addWidget(piecesLabel, 0, 0);
+    totals->addWidget(pieces_, 0, 1);
+    totals->addWidget(new QLabel(QStringLiteral("Volume, m³"), this), 1, 1, Qt::AlignRight);
+    totals->addWidget(new QLabel(QStringLiteral("Weight, kg"), this), 1, 2, Qt::AlignRight);
+    totals->addWidget(onePieceLabel, 2, 0);
+    totals->addWidget(pieceVolume_, 2, 1);
+    totals->addWidget(pieceWeight_, 2, 2);
+    totals->addWidget(allLabel_, 3, 0);
+    totals->addWidget(allVolume_, 3, 1);
+    totals->addWidget(allWeight_, 3, 2);
+    totals->addWidget(cutOutMore_, 4, 1, 1, 2);
+    totals->setColumnStretch(3, 1);
+
+    outcome_ = new QLabel(this);
+    outcome_->setObjectName(Q(PARTS_LIST_WINDOW.outcome));
+    outcome_->setTextFormat(Qt::PlainText);
+    outcome_->setWordWrap(true);
+
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addWidget(outcome_, 1);
+    closeRow->addWidget(close, 0, Qt::AlignBottom);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(table_, 1);
+    layout->addLayout(totals);
+    layout->addLayout(closeRow);
+
+    auto* takeBack = new QShortcut(QKeySequence::Undo, this);
+    connect(takeBack, &QShortcut::activated, this, [this] { RunGuarded([this] { OnTakeBack(); }); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    connect(&work_, &TWork::Changed, this, &TPartsListWindow::OnWorkChanged);
+    connect(&work_, &TWork::Stepped, this, &TPartsListWindow::OnWorkChanged);
+    resize(900, 420);
+    Refresh();
+    if (model_->rowCount() > 0)
+        table_->setCurrentIndex(model_->index(0, TPartsListModel::STEP));
+    table_->setFocus();
+}
+
+void TPartsListWindow::showEvent(QShowEvent* event)
+{
+    if (stale_)
+        Refresh();
+    QWidget::showEvent(event);
+}
+
+void TPartsListWindow::OnWorkChanged()
+{
+    const std::optional<int> row = std::exchange(rowAfterChange_, std::nullopt);
+    if (isVisible())
+        Refresh(row);
+    else
+        stale_ = true;
+}
+
+void TPartsListWindow::Refresh(std::optional<int> currentRow)
+{
+    stale_ = false;
+    const QModelIndex current = table_->currentIndex();
+    const int row = currentRow.value_or(current.isValid() ? current.row() : 0);
+    const int column = current.isValid() ? current.column() : TPartsListModel::STEP;
+    const Session& session = work_.CurrentSession();
+    const ListAccount account = AccountForList(session.Steps(), session.DecimalSeparator(), session.Materials());
+    model_->SetRows(PartsListRows(session.Steps(), account.composition, session.DecimalSeparator()));
+    if (model_->rowCount() > 0) {
+        const QModelIndex wanted = model_->index(std::clamp(row, 0, model_->rowCount() - 1), column);
+        if (wanted != table_->currentIndex())
+            table_->setCurrentIndex(wanted);
+    }
+    ShowTotals();
+}
+
+void TPartsListWindow::ShowTotals()
+{
+    const PieceTotals totals = work_.CurrentSession().Totals();
+    {
+        const QSignalBlocker quiet(pieces_);
+        pieces_->setValue(totals.pieces);
+    }
+    // Only what differs is written again: a flood of events makes a screen reader drop the
+    // notice that follows.
+    const auto show = [](QLineEdit* field, const QString& text, const QString& name) {
+        if (field->text() != text)
+            field->setText(text);
+        if (field->accessibleName() != name)
+            field->setAccessibleName(name);
+    };
+    const QString pieces = Pieces(totals.pieces);
+    show(pieceVolume_, Q(totals.volume), QStringLiteral("Volume of one piece in cubic metres"));
+    show(pieceWeight_, Q(totals.weight), QStringLiteral("Weight of one piece in kilograms"));
+    show(allVolume_, Q(totals.allVolume), QStringLiteral("Volume of all %1 in cubic metres").arg(pieces));
+    show(allWeight_, Q(totals.allWeight), QStringLiteral("Weight of all %1 in kilograms").arg(pieces));
+    allLabel_->setText(QStringLiteral("All %1").arg(pieces));
+    cutOutMore_->setVisible(totals.cutOutMore);
+}
+
+// "One piece: weight 2.3211 kilograms, volume 0.00029569 cubic metres. All 50 pieces: weight
+// 116.06 kilograms, volume 0.014784 cubic metres."
+QString TPartsListWindow::TotalsSentence() const
+{
+    const PieceTotals totals = work_.CurrentSession().Totals();
+    if (totals.volume.empty())
+        return QStringLiteral("Nothing added yet.");
+    const auto spoken = [](const std::string& shown) { return SpokenFigure(SpokenNumber(Q(shown))); };
+    QString sentence = QStringLiteral(
+                           "One piece: weight %1 kilograms, volume %2 cubic metres. All %3: weight %4 "
+                           "kilograms, volume %5 cubic metres.")
+                           .arg(spoken(totals.weight), spoken(totals.volume), Pieces(totals.pieces),
+                                spoken(totals.allWeight), spoken(totals.allVolume));
+    if (totals.cutOutMore)
+        sentence += QLatin1Char(' ') + Q(CUT_OUT_MORE);
+    return sentence;
+}
+
+void TPartsListWindow::Tell(const QString& outcome)
+{
+    outcome_->setText(outcome);
+    announcer_.Announce(outcome + QLatin1Char(' ') + TotalsSentence());
+}
+
+template <typename MakeCorrection>
+void TPartsListWindow::Correct(int row, const QString& done, MakeCorrection make, int rowAfter, bool edit)
+{
+    if (row < 0 || row >= model_->rowCount())
+        return;
+    const TPartsListRow& corrected = model_->Rows()[static_cast<std::size_t>(row)];
+    const QString title = corrected.title;
+    const std::optional<ListCorrection> correction = make(corrected);
+    if (!correction)
+        return;
+    rowAfterChange_ = rowAfter;
+    if (const auto refused = work_.Correct(*correction)) {
+        rowAfterChange_.reset();
+        Tell(Q(*refused));
+        return;
+    }
+    QString outcome = QStringLiteral("%1 %2.").arg(title, done);
+    if (rowAfter != row && rowAfter >= 0 && rowAfter < model_->rowCount())
+        outcome = QStringLiteral("%1 %2: now %3.").arg(title, done, model_->Rows()[std::size_t(rowAfter)].title);
+    if (rowAfter >= 0 && rowAfter < model_->rowCount()) {
+        const TPartsListRow& after = model_->Rows()[static_cast<std::size_t>(rowAfter)];
+        if (edit && !after.error.isEmpty())
+            outcome += QStringLiteral(" It failed: %1").arg(after.error);
+    }
+    Tell(outcome);
+}
+
+void TPartsListWindow::OnDimensionEdited(int row, int dimension, const QString& text)
+{
+    RunGuarded([&] {
+        Correct(
+            row, QStringLiteral("corrected"),
+            [&](const TPartsListRow& r) {
+                return std::optional(
+                    EditedDimension(work_.CurrentSession().Steps(), r.step, dimension, text.toStdString()));
+            },
+            row, true);
+    });
+}
+
+void TPartsListWindow::OnQuantityEdited(int row, int quantity)
+{
+    RunGuarded([&] {
+        Correct(
+            row, QStringLiteral("corrected"),
+            [&](const TPartsListRow& r) {
+                return std::optional(EditedQuantity(work_.CurrentSession().Steps(), r.step, quantity));
+            },
+            row, true);
+    });
+}
+
+void TPartsListWindow::OnRemove()
+{
+    const int row = table_->currentIndex().row();
+    Correct(
+        row, QStringLiteral("removed"), [](const TPartsListRow& r) { return std::optional(RemovedStep(r.step)); }, row,
+        false);
+}
+
+void TPartsListWindow::OnMove(int direction)
+{
+    const int row = table_->currentIndex().row();
+    if (row < 0)
+        return;
+    const int target = row + direction;
+    if (target < 0 || target >= model_->rowCount()) {
+        Tell(direction < 0 ? QStringLiteral("The row is the first already.")
+                           : QStringLiteral("The row is the last already."));
+        return;
+    }
+    std::vector<std::size_t> composition;
+    for (const TPartsListRow& r : model_->Rows())
+        composition.push_back(r.step);
+    Correct(
+        row, direction < 0 ? QStringLiteral("moved up") : QStringLiteral("moved down"),
+        [&](const TPartsListRow&) { return MovedRow(composition, static_cast<std::size_t>(row), direction); }, target,
+        false);
+}
+
+void TPartsListWindow::OnTakeBack()
+{
+    rowAfterChange_ = table_->currentIndex().row();
+    if (!work_.TakeBackCorrection()) {
+        rowAfterChange_.reset();
+        Tell(QStringLiteral("There is no correction to take back."));
+        return;
+    }
+    Tell(QStringLiteral("Correction taken back."));
+}
+
+void TPartsListWindow::OnPiecesChanged(int pieces)
+{
+    RunGuarded([&] {
+        if (pieces == work_.CurrentSession().View().pieces)
+            return;
+        work_.SetPieces(pieces);
+        outcome_->clear();
+        announcer_.Announce(TotalsSentence());
+    });
+}
+
+bool TPartsListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys that reach the table from a cell being edited stay the editor's.
+    if (watched == table_ && event->type() == QEvent::KeyPress && table_->hasFocus()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_Delete && modifiers == Qt::NoModifier) {
+            RunGuarded([this] { OnRemove(); });
+            return true;
+        }
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && modifiers == Qt::AltModifier) {
+            RunGuarded([this, key] { OnMove(key->key() == Qt::Key_Up ? -1 : +1); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace pondrix
