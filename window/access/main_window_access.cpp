@@ -251,12 +251,16 @@ QString Phrase(const ShapeInfo& info, int index)
 
 }  // namespace
 
-QString DimensionLabelName(const ShapeInfo& info, int index)
+QString DimensionLabelName(const ShapeInfo& info, int index, Units units)
 {
-    return QString(Letter(index)) + QLatin1String(", ") + Phrase(info, index) + QLatin1String(", in millimetres");
+    return QString(Letter(index)) + QLatin1String(", ") + Phrase(info, index) + QLatin1String(", in ") +
+           ToQString(WordsOf(units).lengthName);
 }
 
-QString DimensionEntryName(const ShapeInfo& info, int index) { return DimensionLabelName(info, index); }
+QString DimensionEntryName(const ShapeInfo& info, int index, Units units)
+{
+    return DimensionLabelName(info, index, units);
+}
 
 QString DimensionEntryDescription(const ShapeInfo& info, ShapeSide side)
 {
@@ -285,14 +289,35 @@ void ListWithoutUnits(QGroupBox* group) { SetAccessKind(group, GROUP); }
 
 void SpeakWithField(QLabel* unit) { unit->setProperty(SPOKEN_WITH_FIELD, true); }
 
+namespace {
+
+// The name a result field is spoken by, without the word that says it is empty.
+constexpr const char* RESULT_NAME = "pondrixResultName";
+
+void NameResult(QLineEdit* result)
+{
+    const QString name = result->property(RESULT_NAME).toString();
+    result->setAccessibleName(result->text().isEmpty() ? name + QLatin1String(", empty") : name);
+}
+
+}  // namespace
+
 void SpeakEmptyAsSuch(QLineEdit* result)
 {
-    const QString name = result->accessibleName();
-    const auto rename = [result, name](const QString& text) {
-        result->setAccessibleName(text.isEmpty() ? name + QLatin1String(", empty") : name);
-    };
-    QObject::connect(result, &QLineEdit::textChanged, result, rename);
-    rename(result->text());
+    result->setProperty(RESULT_NAME, result->accessibleName());
+    QObject::connect(result, &QLineEdit::textChanged, result, [result] { NameResult(result); });
+    NameResult(result);
+}
+
+void SetSpokenName(QWidget* control, const QString& name)
+{
+    auto* result = qobject_cast<QLineEdit*>(control);
+    if (!result || !result->property(RESULT_NAME).isValid()) {
+        control->setAccessibleName(name);
+        return;
+    }
+    result->setProperty(RESULT_NAME, name);
+    NameResult(result);
 }
 
 void HelpOnF1(QWidget& window, QAbstractButton& help)
@@ -349,23 +374,42 @@ TAnnouncer::TAnnouncer(QWidget* window) : window_(window), notice_(new QWidget(w
     notice_->hide();
 }
 
+namespace {
+
+// "weight 1.5624 kilograms, volume 0.00019843 cubic metres", in the units given.
+QString SpokenTotals(const QString& weight, const QString& volume, Units units)
+{
+    const UnitWords& words = WordsOf(units);
+    return QStringLiteral("weight %1 %2, volume %3 %4")
+        .arg(SpokenNumber(weight), ToQString(words.weightName), SpokenNumber(volume), ToQString(words.volumeName));
+}
+
+}  // namespace
+
 void TAnnouncer::AnnounceTotals(const QString& weight, const QString& volume)
 {
-    Announce(
-        QStringLiteral("Weight %1 kilograms, volume %2 cubic metres").arg(SpokenNumber(weight), SpokenNumber(volume)));
+    QString totals = SpokenTotals(weight, volume, units_);
+    totals[0] = totals[0].toUpper();
+    Announce(totals);
 }
 
 void TAnnouncer::AnnounceUndo(const QString& weight, const QString& volume)
 {
-    Announce(QStringLiteral("Undone: weight %1 kilograms, volume %2 cubic metres")
-                 .arg(SpokenNumber(weight), SpokenNumber(volume)));
+    Announce(QStringLiteral("Undone: ") + SpokenTotals(weight, volume, units_));
 }
 
 void TAnnouncer::AnnounceNothingAdded(const QString& typeText, const QString& weight, const QString& volume)
 {
-    Announce(QStringLiteral("Nothing added: no solid is named '%1'. Worked out again: weight %2 kilograms, "
-                            "volume %3 cubic metres")
-                 .arg(typeText, SpokenNumber(weight), SpokenNumber(volume)));
+    Announce(QStringLiteral("Nothing added: no solid is named '%1'. Worked out again: %2")
+                 .arg(typeText, SpokenTotals(weight, volume, units_)));
+}
+
+void TAnnouncer::AnnounceUnits(const QString& weight, const QString& volume)
+{
+    QString text = ToQString(WordsOf(units_).title);
+    if (!weight.isEmpty() || !volume.isEmpty())
+        text += QStringLiteral(": ") + SpokenTotals(weight, volume, units_);
+    Announce(text);
 }
 
 void TAnnouncer::AnnounceReset() { Announce(QStringLiteral("Reset: everything cleared")); }
@@ -374,7 +418,7 @@ void TAnnouncer::AnnounceDensity(const QComboBox& material, const QString& densi
 {
     if (material.findText(material.currentText(), Qt::MatchExactly) < 0)
         return;
-    QString text = QStringLiteral("Density %1 kilograms per cubic metre").arg(SpokenNumber(density));
+    QString text = QStringLiteral("Density %1 %2").arg(SpokenNumber(density), ToQString(WordsOf(units_).densityName));
     if (reweighPending)
         text += QStringLiteral(", weight not yet worked out again");
     Announce(text);

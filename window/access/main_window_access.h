@@ -6,6 +6,8 @@
 // did.
 #pragma once
 
+#include "core/units.h"
+
 #include <QString>
 
 class QAbstractButton;
@@ -22,10 +24,11 @@ struct ShapeInfo;
 enum class ShapeSide;
 
 // Spoken names of one dimension of a solid, for example "a, diameter of the cylinder, in
-// millimetres", for the entry and for its "a =" label alike: a screen reader names a field by
-// its label, so the label carries the unit too. index is 0, 1 or 2 for a, b or c.
-QString DimensionEntryName(const ShapeInfo& info, int index);
-QString DimensionLabelName(const ShapeInfo& info, int index);
+// millimetres" ("in inches" in inches), for the entry and for its "a =" label alike: a screen
+// reader names a field by its label, so the label carries the unit too. index is 0, 1 or 2
+// for a, b or c.
+QString DimensionEntryName(const ShapeInfo& info, int index, Units units = Units::Millimetres);
+QString DimensionLabelName(const ShapeInfo& info, int index, Units units = Units::Millimetres);
 // "Object: cylinder": which panel and which solid, as the entries' description.
 QString DimensionEntryDescription(const ShapeInfo& info, ShapeSide side);
 // "Drawing of the cylinder: a is the diameter, b is the length".
@@ -43,6 +46,8 @@ void ListWithoutUnits(QGroupBox* group);
 void SpeakWithField(QLabel* unit);
 // A result field whose name says when it is empty: "Weight in kilograms, empty".
 void SpeakEmptyAsSuch(QLineEdit* result);
+// A control's spoken name; a result field's says when it is empty, as above.
+void SetSpokenName(QWidget* control, const QString& name);
 // F1, the key every desktop user tries for help, presses the window's Help button.
 void HelpOnF1(QWidget& window, QAbstractButton& help);
 
@@ -58,6 +63,13 @@ QString SpokenNumber(const QString& shown);
 class TAnnouncer {
 public:
     explicit TAnnouncer(QWidget* window);
+
+    // The units the totals and densities are said in: "kilograms", "cubic metres", or
+    // "pounds", "cubic inches".
+    void SetUnits(Units units) { units_ = units; }
+    // "Inches and pounds: weight 20.419 pounds, volume 72 cubic inches", after a switch; the
+    // totals only where the fields show them.
+    void AnnounceUnits(const QString& weight, const QString& volume);
 
     // "Weight 1.5624 kilograms, volume 0.00019843 cubic metres", from the fields' texts.
     void AnnounceTotals(const QString& weight, const QString& volume);
@@ -84,6 +96,7 @@ private:
     QWidget* notice_;
     QObject* activation_ = nullptr;  // watches for the window's return, made when first needed
     QString pending_;
+    Units units_ = Units::Millimetres;
 };
 
 }  // namespace pondrix

@@ -14,6 +14,7 @@
 #include "window/main_window/main_window_look.h"
 #include "window/materials/own_materials.h"
 #include "window/pictures/shape_pictures.h"
+#include "window/units/units_setting.h"
 #include "window/work/parts_list_actions.h"
 
 #include <QComboBox>
@@ -42,12 +43,12 @@ std::string Text(const QLineEdit* entry) { return entry->text().toStdString(); }
 std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
 
 // Labels size themselves to their text; where the font is wider than the one the layout was
-// measured with, a label grows to the right instead of clipping its text.
-int FittedWidth(const ControlRow& row, const QWidget* control)
+// measured with, or the text longer, a label grows to the right instead of clipping its text.
+int FittedWidth(const ControlRow& row, const QWidget* control, Units units = Units::Millimetres)
 {
     if (row.kind != ControlKind::Label)
         return row.width;
-    return std::max(row.width, control->fontMetrics().horizontalAdvance(ToQString(row.text)));
+    return std::max(row.width, control->fontMetrics().horizontalAdvance(ToQString(TextIn(row, units))));
 }
 
 QWidget* NewControl(const ControlRow& row, QWidget* parent)
@@ -141,6 +142,7 @@ TForm1::TForm1(THelpViewerOwner& help, QWidget* parent)
     setWindowTitle(QStringLiteral(PONDRIX_CAPTION));
     resize(CLIENT_WIDTH, CLIENT_HEIGHT);
     setFont(DesignedWindowFont());
+    session_.Reset(ReadUnitsSetting());
 
     const CreatedControls created = CreateControls();
     TakeControls(created);
@@ -367,6 +369,40 @@ const MaterialCatalogue& TForm1::Materials() { return ownMaterials_->Catalogue()
 
 void TForm1::EditMaterials() { ownMaterials_->Edit(); }
 
+void TForm1::ChooseUnits(Units units)
+{
+    const SessionView& view = session_.SwitchUnits(units);
+    densityEntry_->setText(ToQString(view.density));
+    ShowResults(view);
+    ShowUnits(view.units);
+    announcer_.AnnounceUnits(weightField_->text(), volumeField_->text());
+    keeper_.Keep(session_.Steps(), session_.DecimalSeparator());
+    if (const QString fault = KeepUnitsSetting(units); !fault.isEmpty())
+        ShowWarning(QStringLiteral("The window is now in %1, but the choice could not be kept for the next start: %2")
+                        .arg(ToQString(WordsOf(units).title).toLower(), fault)
+                        .toStdString());
+}
+
+void TForm1::ShowUnits(Units units)
+{
+    if (units == shownUnits_)
+        return;
+    shownUnits_ = units;
+    announcer_.SetUnits(units);
+    for (const InchRow& inch : InchRows()) {
+        const ControlRow& row = LayoutRow(inch.name);
+        auto* control = findChild<QWidget*>(ToQString(row.name));
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setText(ToQString(TextIn(row, units)));
+            label->resize(FittedWidth(row, label, units), row.height);
+        }
+        SetSpokenName(control, ToQString(AccessibleNameIn(row, units)));
+    }
+    // A chosen solid names its dimensions in the new unit.
+    for (const TPanelWidgets* panel : {&objectPanel_, &aperturePanel_})
+        ShowSolid(*panel, panel->typeBox->currentText());
+}
+
 void TForm1::OnHelp() { help_.ShowHelp(); }
 
 void TForm1::OnExit() { close(); }
@@ -403,6 +439,7 @@ void TForm1::ShowResults(const SessionView& view)
 // Every text the session holds, written back.
 void TForm1::ShowAll(const SessionView& view)
 {
+    ShowUnits(view.units);
     {
         // The box's change signal would name the material again; the session already has it.
         const QSignalBlocker quiet(materialBox_);
@@ -415,7 +452,7 @@ void TForm1::ShowAll(const SessionView& view)
     volumeField_->setText(ToQString(view.volume));
 }
 
-void TForm1::ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts)
+void TForm1::ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts) const
 {
     {
         // A type text set from here keeps the entries below it.
@@ -429,7 +466,7 @@ void TForm1::ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts)
     panel.quantity->setValue(texts.quantity);
 }
 
-void TForm1::ShowSolid(const TPanelWidgets& panel, const QString& typeText)
+void TForm1::ShowSolid(const TPanelWidgets& panel, const QString& typeText) const
 {
     const auto kind = FindShape(typeText.toStdString(), panel.side);
     const ShapeInfo* info = kind ? &InfoOf(*kind) : nullptr;
@@ -449,11 +486,11 @@ void TForm1::ShowRows(const TPanelWidgets& panel, bool b, bool c)
     }
 }
 
-void TForm1::DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info)
+void TForm1::DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info) const
 {
-    const auto starting = [](QWidget* control, std::string_view name) {
+    const auto starting = [this](QWidget* control, std::string_view name) {
         const ControlRow& row = LayoutRow(name);
-        control->setAccessibleName(ToQString(row.accessibleName));
+        control->setAccessibleName(ToQString(AccessibleNameIn(row, shownUnits_)));
         control->setAccessibleDescription(ToQString(row.accessibleDescription));
     };
     if (info)
@@ -466,8 +503,8 @@ void TForm1::DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info)
         const DimensionRowNames& names = panel.names->rows[i];
         if (info && used[i]) {
             const int index = static_cast<int>(i);
-            row.label->setAccessibleName(DimensionLabelName(*info, index));
-            row.entry->setAccessibleName(DimensionEntryName(*info, index));
+            row.label->setAccessibleName(DimensionLabelName(*info, index, shownUnits_));
+            row.entry->setAccessibleName(DimensionEntryName(*info, index, shownUnits_));
             row.entry->setAccessibleDescription(DimensionEntryDescription(*info, panel.side));
         } else {
             starting(row.label, names.label);

@@ -79,6 +79,10 @@ public:
     TWorkKeeper& KeptWork() override { return keeper_; }
     const MaterialCatalogue& Materials() override;
     void EditMaterials() override;
+    // The units step, from the context menu: the density entry and the results show the
+    // converted values, every unit label and spoken unit the new units, and the choice is
+    // kept for the next start.
+    void ChooseUnits(Units units) override;
     TOwnMaterials& OwnMaterials() { return *ownMaterials_; }
     TPartsListActions& PartsListActions() { return *partsListActions_; }
 
@@ -113,13 +117,15 @@ private:
     void AnnounceAdd(const std::string& typeText, ShapeSide side);
     void ShowResults(const SessionView& view);
     void ShowAll(const SessionView& view);
-    static void ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts);
+    void ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts) const;
     // The drawing, the rows and their spoken names for the solid the type text names; the
     // blank drawing with every row when it names none.
-    static void ShowSolid(const TPanelWidgets& panel, const QString& typeText);
+    void ShowSolid(const TPanelWidgets& panel, const QString& typeText) const;
     static void ShowRows(const TPanelWidgets& panel, bool b, bool c);
     // Accessible names of the panel's rows and drawing for the solid, or the starting ones.
-    static void DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info);
+    void DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info) const;
+    // The unit labels' texts and the spoken units, for the units the session is in.
+    void ShowUnits(Units units);
 
     THelpViewerOwner& help_;
     Session session_{".", Session::Keeping::PartsList};
@@ -134,6 +140,7 @@ private:
     QPushButton* exitButton_ = nullptr;
     TPanelWidgets objectPanel_{};
     TPanelWidgets aperturePanel_{};
+    Units shownUnits_ = Units::Millimetres;  // those the layout's texts name
     TAnnouncer announcer_{this};
     // The parts list in a recovery file after every step.
     TWorkKeeper keeper_;

@@ -10,6 +10,7 @@
 #include "window/recovery/folders.h"
 #include "window/recovery/recent_work_menu.h"
 #include "window/recovery/work_keeper.h"
+#include "window/units/units_menu.h"
 #include "window/work/list_opening.h"
 #include "window/work/progress_wait.h"
 #include "window/work/report_loader.h"
@@ -106,6 +107,9 @@ void TPartsListActions::ShowMenu(const QPoint& at)
         menu_->setObjectName(QStringLiteral("PartsListMenu"));
         menu_->setAccessibleName(QStringLiteral("Parts list"));
         menu_->addActions(actions_);
+        AddUnitsMenu(
+            *menu_, [this] { return host_.CurrentSession().View().units; },
+            [this](Units units) { RunGuarded([this, units] { host_.ChooseUnits(units); }); });
         AddRecentWorkMenu(*menu_, host_.KeptWork(),
                           [this](const QString& path) { RunGuarded([this, path] { OpenFile(path); }); });
         menu_->addSeparator();
@@ -129,7 +133,7 @@ void TPartsListActions::ShowMenuByKeyboard()
 void TPartsListActions::Save()
 {
     const Session& session = host_.CurrentSession();
-    const qsizetype steps = qsizetype(session.Steps().size()) + (PendingDensity() ? 1 : 0);
+    const qsizetype steps = qsizetype(session.Steps().size() + PendingSteps().size());
     if (steps == 0) {
         ShowWarning(
             "There is nothing to save: the parts list is empty. It starts when the window opens and "
@@ -152,7 +156,7 @@ void TPartsListActions::Save()
 bool TPartsListActions::SaveTo(const QString& path)
 {
     const Session& session = host_.CurrentSession();
-    const std::optional<PartsStep> trailing = PendingDensity();
+    const std::vector<PartsStep> trailing = PendingSteps();
     QString fault;
     if (const auto tooLarge = format::SavedListFault(session.Steps(), trailing)) {
         fault = QString::fromStdString(*tooLarge) + QStringLiteral(", and Open would refuse it");
@@ -168,9 +172,9 @@ bool TPartsListActions::SaveTo(const QString& path)
 
 // A density typed after the last step is kept as a last step of its own, as the next add
 // would keep it.
-std::optional<PartsStep> TPartsListActions::PendingDensity() const
+std::vector<PartsStep> TPartsListActions::PendingSteps() const
 {
-    return host_.CurrentSession().PendingDensityStep(host_.DensityEntryText());
+    return host_.CurrentSession().PendingSteps(host_.DensityEntryText());
 }
 
 void TPartsListActions::Open()

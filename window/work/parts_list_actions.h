@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the work: the window's parts list saved as a file, opened again (also by dropping
-// the file on the window) and printed, reached by shortcuts and by the window's context menu.
+// the file on the window) and printed, reached by shortcuts and by the window's context menu,
+// which also offers the user's own materials and the units.
 #pragma once
 
 #include "core/material_catalogue.h"
 #include "core/parts_list.h"
+#include "core/units.h"
 #include "report/report_input.h"
 
 #include <QObject>
@@ -46,6 +48,8 @@ public:
     virtual const MaterialCatalogue& Materials() = 0;
     // Opens the dialog of the user's own materials.
     virtual void EditMaterials() = 0;
+    // Switches the window into other units, and keeps the choice for the next start.
+    virtual void ChooseUnits(Units units) = 0;
 
 protected:
     ~TPartsListHost() = default;
@@ -85,7 +89,7 @@ private:
     void ShowMenuByKeyboard();
     bool SaveTo(const QString& path);
     void OpenSoon(const QString& path);
-    std::optional<PartsStep> PendingDensity() const;
+    std::vector<PartsStep> PendingSteps() const;
 
     TPartsListHost& host_;
     QWidget& window_;
