@@ -24,6 +24,7 @@ struct SessionView {
     SolidTexts object;                 // the object panel as its last add read it
     SolidTexts aperture;               // the aperture panel likewise
     std::string error;                 // the error box's text if the step failed, else empty
+    bool added = false;                // the step was an add whose type named a solid, and it did not fail
     Units units = Units::Millimetres;  // the units of the entries and fields, and their labels
     bool operator==(const SessionView&) const = default;
 };

@@ -80,7 +80,7 @@ void CheckUnitRows(const TFormDriver& d, Units units)
         // An entry holds what was typed or worked out, so only a fresh window's text is known;
         // a result's name says whether it is empty, and a chosen solid names its dimensions
         // its own way.
-        const bool fresh = d.form->CurrentSession().Steps().empty();
+        const bool fresh = d.form->Work().CurrentSession().Steps().empty();
         if (qobject_cast<QLabel*>(control) || fresh)
             QCOMPARE(ShownText(d, row.name), text);
         QString name = QString::fromUtf8(inches ? row.inchesName : row.millimetresName);
@@ -174,7 +174,7 @@ void TestInches::defaultStartShowsTheMetricLabels()
     }
     TFormDriver d(TFormDriver::Setting::AsItIs);
     CheckUnitRows(d, Units::Millimetres);
-    QCOMPARE(d.form->State().CurrentUnits(), Units::Millimetres);
+    QCOMPARE(d.form->Work().CurrentSession().State().CurrentUnits(), Units::Millimetres);
 }
 
 void TestInches::startInInchesShowsTheInchLabels()
@@ -182,9 +182,9 @@ void TestInches::startInInchesShowsTheInchLabels()
     SetUnitsSetting(Units::Inches);
     TFormDriver d(TFormDriver::Setting::AsItIs);
     CheckUnitRows(d, Units::Inches);
-    QCOMPARE(d.form->State().CurrentUnits(), Units::Inches);
+    QCOMPARE(d.form->Work().CurrentSession().State().CurrentUnits(), Units::Inches);
     // Nothing is kept before the first step.
-    QVERIFY(d.form->CurrentSession().Steps().empty());
+    QVERIFY(d.form->Work().CurrentSession().Steps().empty());
 }
 
 // The typical run's fields, switched: 0.000198429203 m³ is 12.1089 in³, 1.5624316 kg is
@@ -202,7 +202,7 @@ void TestInches::switchConvertsTheFieldsAndBack()
     QCOMPARE(d.Text(OBJECT_PANEL.rows[0].entry), QStringLiteral("100"));
     QCOMPARE(d.Text(APERTURE_PANEL.rows[1].entry), QStringLiteral("20"));
     QCOMPARE(d.Find<QLabel>("Label4")->text(), QStringLiteral("in"));
-    QCOMPARE(d.form->State().Fields().volume, 12.1088924407958984375f);
+    QCOMPARE(d.form->Work().CurrentSession().State().Fields().volume, 12.1088924407958984375f);
     QCOMPARE(SettingsFile(), QByteArray("[General]\nunits=in\n"));
 
     // Undo puts back the totals before the hole, switched too: 0.0002 m³, 1.5748 kg.
@@ -270,9 +270,9 @@ void TestInches::menuChecksTheUnitsShown()
     QCOMPARE(checked(), (QStringList{QStringLiteral("&Millimetres and kilograms (checked)"),
                                      QStringLiteral("&Inches and pounds")}));
     // Choosing the units already checked is no step.
-    const std::size_t steps = d.form->CurrentSession().Steps().size();
+    const std::size_t steps = d.form->Work().CurrentSession().Steps().size();
     d.ChooseUnits(Units::Millimetres);
-    QCOMPARE(d.form->CurrentSession().Steps().size(), steps);
+    QCOMPARE(d.form->Work().CurrentSession().Steps().size(), steps);
 }
 
 // In inches an entry takes a fraction of an inch; a malformed one is named in the error box.

@@ -1,59 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a screen reader learns from the main window beyond the on-screen texts: what each
-// dimension means for the chosen solid, type boxes named for what they choose, units heard
-// once with their fields, empty results heard as empty, and a notice that says what each step
-// did.
+// The window's notices to a screen reader: what each step did, in words.
 #pragma once
 
 #include "core/units.h"
 
 #include <QString>
 
-class QAbstractButton;
 class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QObject;
 class QWidget;
 
 namespace pondrix {
-
-struct ShapeInfo;
-enum class ShapeSide;
-
-// Spoken names of one dimension of a solid, for example "a, diameter of the cylinder, in
-// millimetres" ("in inches" in inches), for the entry and for its "a =" label alike: a screen
-// reader names a field by its label, so the label carries the unit too. index is 0, 1 or 2
-// for a, b or c.
-QString DimensionEntryName(const ShapeInfo& info, int index, Units units = Units::Millimetres);
-QString DimensionLabelName(const ShapeInfo& info, int index, Units units = Units::Millimetres);
-// "Object: cylinder": which panel and which solid, as the entries' description.
-QString DimensionEntryDescription(const ShapeInfo& info, ShapeSide side);
-// "Drawing of the cylinder: a is the diameter, b is the length".
-QString DrawingName(const ShapeInfo& info);
-
-// The blank drawing's name while the type box holds a text that names no solid.
-QString UnknownSolidName(const QString& typeText);
-
-// Gives an editable type box its accessible name in place of its current text, which then
-// is its value.
-void NameByRole(QComboBox* box);
-// A group box whose unit labels a screen reader does not step through.
-void ListWithoutUnits(QGroupBox* group);
-// Marks a unit label of such a group: the field it follows names its unit.
-void SpeakWithField(QLabel* unit);
-// A result field whose name says when it is empty: "Weight in kilograms, empty".
-void SpeakEmptyAsSuch(QLineEdit* result);
-// A control's spoken name; a result field's says when it is empty, as above.
-void SetSpokenName(QWidget* control, const QString& name);
-// F1, the key every desktop user tries for help, presses the window's Help button.
-void HelpOnF1(QWidget& window, QAbstractButton& help);
-
-// A shown number as it is spoken: without the zeros that end its fraction, so "1.5624000000"
-// is heard as "1.5624" and "2.0000000000" as "2". Whole numbers keep their zeros.
-QString SpokenNumber(const QString& shown);
 
 // An unseen notification that a screen reader announces whatever has the focus. A handler
 // may announce more than once; only its last word is heard, once it has finished, and only
