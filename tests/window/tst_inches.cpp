@@ -154,6 +154,7 @@ private slots:
     void fractionsInTheEntries();
     void spokenUnits();
     void inchListSavedOpenedAndPrinted();
+    void recoveryKeepsTheUnits();
 };
 
 void TestInches::defaultStartShowsTheMetricLabels_data()
@@ -373,6 +374,41 @@ void TestInches::inchListSavedOpenedAndPrinted()
     QCOMPARE(input.steps.size(), std::size_t(5));
     QCOMPARE(input.steps[0].kind, StepKind::Units);
     QCOMPARE(QString::fromStdString(input.final.volume), QStringLiteral("64.9310000000"));
+}
+
+// A window that starts in inches keeps its list for recovery from the first step on with the
+// units it started in; the kept list opens in inches again.
+void TestInches::recoveryKeepsTheUnits()
+{
+    TErrorRecorder errors;
+    const QDir kept(QDir(qEnvironmentVariable("XDG_STATE_HOME")).filePath(QStringLiteral("pondrix")));
+    const auto newest = [&kept] {
+        const QStringList files = kept.entryList(QDir::Files, QDir::Name | QDir::Reversed);
+        return files.isEmpty() ? QString() : kept.filePath(files.first());
+    };
+    const QString before = newest();
+    SetUnitsSetting(Units::Inches);
+    QString path;
+    {
+        TFormDriver d(TFormDriver::Setting::AsItIs);
+        d.Type(FORM.densityEntry, QStringLiteral("0.2836"));
+        d.ChooseFromList(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
+        d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("2"));
+        d.Type(OBJECT_PANEL.rows[1].entry, QStringLiteral("1"));
+        d.Type(OBJECT_PANEL.rows[2].entry, QStringLiteral("36"));
+        d.Click(OBJECT_PANEL.addButton);
+        path = newest();
+        QVERIFY(path != before);
+    }
+    QCOMPARE(ReadAll(path), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
+                                       "units,,,in,,,,,,,\n"
+                                       "density,,0.2836,,,,,,,,\n"
+                                       "object,,,Parallelepiped,2,1,36,1,72.0000000000,20.4190000000,\n"));
+    TFormDriver d;
+    d.form->PartsListActions().OpenFile(path);
+    CheckUnitRows(d, Units::Inches);
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("20.4190000000"));
+    QCOMPARE(errors.texts, QStringList());
 }
 
 PONDRIX_WINDOW_TEST_MAIN(TestInches)

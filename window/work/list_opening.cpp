@@ -108,10 +108,12 @@ std::optional<Session> TListOpening::RunFile()
             return notOpened(QString::fromStdString(*fault));
         const std::size_t before = session.Steps().size();
         Note(listed, session.Take(listed.step).error);
-        if (session.Steps().size() <= before) {
+        const std::size_t after = session.Steps().size();
+        if (after <= before)
             size.Restart();
-        } else {
-            if (const auto fault = size.Keep(session.Steps().back()))
+        // The first step after a reset in inches comes after the units step the list reopens with.
+        for (std::size_t kept = after <= before ? after : before; kept < after; ++kept) {
+            if (const auto fault = size.Keep(session.Steps()[kept]))
                 throw format::InputError(listed.row, 0, "", *fault);
             if (const auto fault = size.Whole())
                 return notOpened(QString::fromStdString(*fault));
