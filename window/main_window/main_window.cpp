@@ -360,6 +360,8 @@ TForm1::~TForm1() { work_.OwnMaterials().CloseDialog(); }
 void TForm1::OnUnitsSwitched(const SessionView& view)
 {
     densityEntry_->setText(ToQString(view.density));
+    // A converted density may be longer than the entry: its first digits are what counts.
+    densityEntry_->setCursorPosition(0);
     ShowResults(view);
     ShowUnits(view.units);
     announcer_.AnnounceUnits(weightField_->text(), volumeField_->text());
