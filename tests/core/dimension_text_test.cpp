@@ -19,6 +19,8 @@ struct GoodFraction {
     float value;
 };
 
+void PrintTo(const GoodFraction& c, std::ostream* out) { *out << c.name; }
+
 class ReadsFraction : public ::testing::TestWithParam<GoodFraction> {};
 
 TEST_P(ReadsFraction, AsTheSingleNearestItsValue)
@@ -50,6 +52,8 @@ struct BadFraction {
     std::string text;
     std::string message;
 };
+
+void PrintTo(const BadFraction& c, std::ostream* out) { *out << c.name; }
 
 class RefusesFraction : public ::testing::TestWithParam<BadFraction> {};
 

@@ -23,6 +23,8 @@ struct FactorCase {
     std::uint64_t denominator;
 };
 
+void PrintTo(const FactorCase& c, std::ostream* out) { *out << c.name; }
+
 class NearestFactor : public ::testing::TestWithParam<FactorCase> {};
 
 // The factor is M / 2^s with a 64-bit M; it is the nearest such value to p / q where
@@ -77,6 +79,8 @@ struct ConvertedCase {
     long double factor;
     float expected;  // the single nearest to value × factor, exactly
 };
+
+void PrintTo(const ConvertedCase& c, std::ostream* out) { *out << c.name; }
 
 class ConvertedTest : public ::testing::TestWithParam<ConvertedCase> {};
 
