@@ -22,8 +22,6 @@ namespace pondrix {
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 bool Blank(const QString& text) { return text.trimmed().isEmpty(); }
 
 QString CellText(const QTableWidget& table, int row, int column)
@@ -38,7 +36,7 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, const OwnMaterials& material
                                    const QString& fileName, MaterialsSaver save)
     : QDialog(parent), decimalSeparator_(std::move(decimalSeparator)), fileName_(fileName), save_(std::move(save))
 {
-    setObjectName(Q(MATERIALS_DIALOG.dialog));
+    setObjectName(QString::fromUtf8(MATERIALS_DIALOG.dialog));
     setWindowTitle(QStringLiteral("Own materials"));
 
     auto* intro = new QLabel(QStringLiteral("Your own materials come after the twenty built-in ones in the material "
@@ -48,7 +46,7 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, const OwnMaterials& material
     intro->setTextFormat(Qt::PlainText);
 
     table_ = new QTableWidget(0, 2, this);
-    table_->setObjectName(Q(MATERIALS_DIALOG.table));
+    table_->setObjectName(QString::fromUtf8(MATERIALS_DIALOG.table));
     table_->setAccessibleName(QStringLiteral("Own materials"));
     table_->setAccessibleDescription(
         QStringLiteral("A material a row, with its density. Arrow keys move between cells, F2 or typing edits one."));
@@ -66,7 +64,8 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, const OwnMaterials& material
     if (auto* corner = table_->findChild<QAbstractButton*>())
         corner->setAccessibleName(QStringLiteral("Row numbers"));
     for (const OwnMaterial& material : materials)
-        AppendRow(Q(material.name), Q(FormatDensity(material.density, decimalSeparator_)));
+        AppendRow(QString::fromUtf8(material.name),
+                  QString::fromUtf8(FormatDensity(material.density, decimalSeparator_)));
     connect(table_, &QTableWidget::itemChanged, this, &TMaterialsDialog::OnItemChanged);
     connect(table_, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });
 
@@ -83,8 +82,8 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, const OwnMaterials& material
     where->setWordWrap(true);
 
     auto* answers = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    answers->button(QDialogButtonBox::Ok)->setObjectName(Q(MATERIALS_DIALOG.okButton));
-    answers->button(QDialogButtonBox::Cancel)->setObjectName(Q(MATERIALS_DIALOG.cancelButton));
+    answers->button(QDialogButtonBox::Ok)->setObjectName(QString::fromUtf8(MATERIALS_DIALOG.okButton));
+    answers->button(QDialogButtonBox::Cancel)->setObjectName(QString::fromUtf8(MATERIALS_DIALOG.cancelButton));
     for (QAbstractButton* button : answers->buttons())
         button->setAccessibleName(button->text().remove(QLatin1Char('&')));
     connect(answers, &QDialogButtonBox::accepted, this, &TMaterialsDialog::accept);
@@ -117,7 +116,7 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, const OwnMaterials& material
 QPushButton* TMaterialsDialog::NewButton(const QString& text, std::string_view name, void (TMaterialsDialog::*action)())
 {
     auto* button = new QPushButton(text, this);
-    button->setObjectName(Q(name));
+    button->setObjectName(QString::fromUtf8(name));
     button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, action);
@@ -159,7 +158,7 @@ void TMaterialsDialog::OnItemChanged(QTableWidgetItem* item)
         const OwnDensity read = ReadOwnDensity(item->text().toStdString());
         if (read.density) {
             showingDensity_ = true;
-            item->setText(Q(FormatDensity(*read.density, decimalSeparator_)));
+            item->setText(QString::fromUtf8(FormatDensity(*read.density, decimalSeparator_)));
             showingDensity_ = false;
         }
     }
@@ -227,13 +226,13 @@ void TMaterialsDialog::OnAddCommon()
 {
     int first = -1;
     for (const CommonMaterial& material : CommonMaterials()) {
-        const QString name = Q(material.name);
+        const QString name = QString::fromUtf8(material.name);
         bool present = false;
         for (int row = 0; row < table_->rowCount() && !present; ++row)
             present = CellText(*table_, row, NAME_COLUMN) == name;
         if (present)
             continue;
-        AppendRow(name, Q(FormatDensity(material.density, decimalSeparator_)));
+        AppendRow(name, QString::fromUtf8(FormatDensity(material.density, decimalSeparator_)));
         if (first < 0)
             first = table_->rowCount() - 1;
     }
@@ -267,7 +266,7 @@ void TMaterialsDialog::accept()
         rows.push_back(shownRow);
     }
     if (!faults.empty()) {
-        ShowWarningBox("The own materials were not saved.\n" + format::RowFaultLines(faults));
+        ShowBox(BoxKind::Warning, "The own materials were not saved.\n" + format::RowFaultLines(faults));
         ShowCurrent(int(faults.front().row) - 1);
         return;
     }
