@@ -20,8 +20,7 @@ void RunPartsList(TPartsListReader& reader, Session& session, Taken&& taken)
 {
     TListedStep listed;
     while (reader.Next(listed)) {
-        if (!taken(std::as_const(listed), session.Take(listed.step)))
-            return;
+        if (!taken(std::as_const(listed), session.Take(listed.step))) return;
     }
 }
 

@@ -17,12 +17,9 @@ bool ScanWholeRows(int fd, std::int64_t from, TWholeRows& found)
     std::int64_t at = from;
     for (;;) {
         const ssize_t got = ::pread(fd, block.data(), block.size(), at);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
         for (ssize_t i = 0; i < got; ++i) {
             // A doubled quote inside a quoted field turns quoting off and on again, so counting
             // quotes is enough to know whether a line feed is inside a field.
