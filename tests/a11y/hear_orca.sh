@@ -35,7 +35,8 @@ if [ -z "$stage" ]; then
 fi
 
 if [ "$stage" = display ]; then
-    work=$(mktemp -d)
+    # In /tmp whatever TMPDIR is: a socket's path must fit in 108 bytes.
+    work=$(mktemp -d -p /tmp)
     trap 'rm -rf "$work"' EXIT
     private_display_start hear_orca "$work" || exit 1
     HEAR_STAGE=session HEAR_WORK=$work dbus-run-session -- "$0" "$@"

@@ -720,6 +720,7 @@ void TestRecovery::wholeRowsEndAtLineFeedsOutsideQuotes()
 
 int main(int argc, char** argv)
 {
+    KeepTemporaryPathsShort();
     // Own materials are looked for in an empty folder, never in the real home.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
