@@ -38,13 +38,28 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, const OwnMaterials& material
 {
     setObjectName(QString::fromUtf8(MATERIALS_DIALOG.dialog));
     setWindowTitle(QStringLiteral("Own materials"));
+    // Made in the order Tab goes through them.
+    QLabel* intro = NewIntro();
+    CreateTable(materials);
+    CreateButtons();
+    QLabel* where = NewFileLabel(fileName);
+    QDialogButtonBox* answers = NewAnswers();
+    LayOut(intro, where, answers);
+    StartOnFirstRow();
+}
 
+QLabel* TMaterialsDialog::NewIntro()
+{
     auto* intro = new QLabel(QStringLiteral("Your own materials come after the twenty built-in ones in the material "
                                             "box. Densities are in kilograms per cubic metre."),
                              this);
     intro->setWordWrap(true);
     intro->setTextFormat(Qt::PlainText);
+    return intro;
+}
 
+void TMaterialsDialog::CreateTable(const OwnMaterials& materials)
+{
     table_ = new QTableWidget(0, 2, this);
     table_->setObjectName(QString::fromUtf8(MATERIALS_DIALOG.table));
     table_->setAccessibleName(QStringLiteral("Own materials"));
@@ -68,19 +83,29 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, const OwnMaterials& material
                   QString::fromUtf8(FormatDensity(material.density, decimalSeparator_)));
     connect(table_, &QTableWidget::itemChanged, this, &TMaterialsDialog::OnItemChanged);
     connect(table_, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });
+}
 
-    auto* addButton = NewButton(QStringLiteral("&Add"), MATERIALS_DIALOG.addButton, &TMaterialsDialog::OnAdd);
+void TMaterialsDialog::CreateButtons()
+{
+    addButton_ = NewButton(QStringLiteral("&Add"), MATERIALS_DIALOG.addButton, &TMaterialsDialog::OnAdd);
     removeButton_ = NewButton(QStringLiteral("&Remove"), MATERIALS_DIALOG.removeButton, &TMaterialsDialog::OnRemove);
     upButton_ = NewButton(QStringLiteral("Move &up"), MATERIALS_DIALOG.upButton, &TMaterialsDialog::OnMoveUp);
     downButton_ = NewButton(QStringLiteral("Move &down"), MATERIALS_DIALOG.downButton, &TMaterialsDialog::OnMoveDown);
-    auto* commonButton = NewButton(QStringLiteral("Add &common engineering materials"), MATERIALS_DIALOG.commonButton,
-                                   &TMaterialsDialog::OnAddCommon);
+    commonButton_ = NewButton(QStringLiteral("Add &common engineering materials"), MATERIALS_DIALOG.commonButton,
+                              &TMaterialsDialog::OnAddCommon);
+}
 
+QLabel* TMaterialsDialog::NewFileLabel(const QString& fileName)
+{
     auto* where = new QLabel(QStringLiteral("Kept in %1").arg(fileName), this);
     where->setTextFormat(Qt::PlainText);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     where->setWordWrap(true);
+    return where;
+}
 
+QDialogButtonBox* TMaterialsDialog::NewAnswers()
+{
     auto* answers = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     answers->button(QDialogButtonBox::Ok)->setObjectName(QString::fromUtf8(MATERIALS_DIALOG.okButton));
     answers->button(QDialogButtonBox::Cancel)->setObjectName(QString::fromUtf8(MATERIALS_DIALOG.cancelButton));
@@ -88,16 +113,22 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, const OwnMaterials& material
         button->setAccessibleName(button->text().remove(QLatin1Char('&')));
     connect(answers, &QDialogButtonBox::accepted, this, &TMaterialsDialog::accept);
     connect(answers, &QDialogButtonBox::rejected, this, &TMaterialsDialog::reject);
+    return answers;
+}
 
+// The text above, the table with the row buttons beside it, the common materials' button,
+// the file below, then OK and Cancel.
+void TMaterialsDialog::LayOut(QLabel* intro, QLabel* where, QDialogButtonBox* answers)
+{
     auto* rowButtons = new QVBoxLayout;
-    for (QPushButton* button : {addButton, removeButton_, upButton_, downButton_})
+    for (QPushButton* button : {addButton_, removeButton_, upButton_, downButton_})
         rowButtons->addWidget(button);
     rowButtons->addStretch();
     auto* tableAndButtons = new QHBoxLayout;
     tableAndButtons->addWidget(table_, 1);
     tableAndButtons->addLayout(rowButtons);
     auto* commonRow = new QHBoxLayout;
-    commonRow->addWidget(commonButton);
+    commonRow->addWidget(commonButton_);
     commonRow->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
@@ -106,7 +137,10 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, const OwnMaterials& material
     layout->addWidget(where);
     layout->addWidget(answers);
     resize(520, 420);
+}
 
+void TMaterialsDialog::StartOnFirstRow()
+{
     if (table_->rowCount() > 0)
         table_->setCurrentCell(0, NAME_COLUMN);
     UpdateButtons();
