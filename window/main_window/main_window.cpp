@@ -235,14 +235,19 @@ void TForm1::TieLabels(const CreatedControls& created)
     }
 }
 
+// Each box takes its items at once: the toolkit then tells its list of one insertion, not of
+// one an item.
 void TForm1::FillLists()
 {
-    for (std::string_view item : MaterialBoxItems())
-        materialBox_->addItem(QString::fromUtf8(item));
-    for (const TPanelWidgets* panel : {&objectPanel_, &aperturePanel_}) {
-        for (std::string_view text : ShapeListTexts(panel->side))
-            panel->typeBox->addItem(QString::fromUtf8(text));
-    }
+    const auto fill = [](QComboBox* box, const auto& texts) {
+        QStringList items;
+        for (std::string_view text : texts)
+            items << QString::fromUtf8(text);
+        box->addItems(items);
+    };
+    fill(materialBox_, MaterialBoxItems());
+    for (const TPanelWidgets* panel : {&objectPanel_, &aperturePanel_})
+        fill(panel->typeBox, ShapeListTexts(panel->side));
     // The starting texts, which the session gives, are not list items.
     for (QComboBox* box : {materialBox_, objectPanel_.typeBox, aperturePanel_.typeBox})
         box->setCurrentIndex(-1);
