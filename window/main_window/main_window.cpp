@@ -274,6 +274,8 @@ void TForm1::ConnectHandlers()
     connect(resetButton_, &QPushButton::clicked, this, guarded(&TForm1::OnReset));
     connect(helpButton_, &QPushButton::clicked, this, guarded(&TForm1::OnHelp));
     connect(exitButton_, &QPushButton::clicked, this, guarded(&TForm1::OnExit));
+    // Work replaced whole, by Reset or Open, is shown whole; Save and Print keep the density
+    // entry as it shows.
     connect(&work_, &TWork::Changed, this, &TForm1::ShowAll);
     connect(densityEntry_, &QLineEdit::textChanged, this,
             [this](const QString& text) { work_.SetDensityEntry(text.toStdString()); });
