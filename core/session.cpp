@@ -43,9 +43,12 @@ std::optional<PartsStep> Session::OpeningUnitsStep(StepKind next) const
     return UnitsStep(view_.units);
 }
 
-void Session::Keep(PartsStep step)
+// A session that keeps nothing builds no step.
+template <typename MakeStep>
+void Session::Keep(MakeStep makeStep)
 {
     if (keeping_ == Keeping::Nothing) return;
+    PartsStep step = makeStep();
     if (const auto opening = OpeningUnitsStep(step.kind)) steps_.push_back(*opening);
     step.volume = view_.volume;
     step.weight = view_.weight;
@@ -66,14 +69,14 @@ const SessionView& Session::ChooseMaterial(std::string_view materialText, std::s
         view_.density = pondrix::ChooseMaterial(state_, materials_, materialText, decimalSeparator_);
         changed = true;
     });
-    Keep(MaterialStep(materialText, changed ? std::string_view(view_.density) : std::string_view()));
+    Keep([&] { return MaterialStep(materialText, changed ? std::string_view(view_.density) : std::string_view()); });
     return view_;
 }
 
 const SessionView& Session::TypeDensity(std::string_view densityText)
 {
     Perform([&] { view_.density = densityText; });
-    Keep(DensityStep(view_.density));
+    Keep([&] { return DensityStep(view_.density); });
     return view_;
 }
 
@@ -106,7 +109,7 @@ const SessionView& Session::SwitchUnits(Units units)
         // Fields still empty stay so: nothing was added or undone, and the totals are zero.
         if (!view_.volume.empty()) ShowTotals();
     });
-    Keep(UnitsStep(units));
+    Keep([&] { return UnitsStep(units); });
     return view_;
 }
 
@@ -130,7 +133,7 @@ const SessionView& Session::AddSolid(ShapeSide side, std::string_view densityTex
         ShowTotals();
         view_.added = named;
     });
-    Keep(SolidStep(object ? StepKind::Object : StepKind::Aperture, solid));
+    Keep([&] { return SolidStep(object ? StepKind::Object : StepKind::Aperture, solid); });
     return view_;
 }
 
@@ -140,7 +143,7 @@ const SessionView& Session::Undo()
         state_.UndoLast();
         ShowTotals();
     });
-    Keep(PlainStep(StepKind::Undo));
+    Keep([] { return PlainStep(StepKind::Undo); });
     return view_;
 }
 

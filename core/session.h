@@ -101,7 +101,8 @@ private:
     const SessionView& Perform(Operation operation);
     const SessionView& ChooseMaterial(std::string_view materialText, std::string_view recordedDensity);
     void ShowTotals();
-    void Keep(PartsStep step);
+    template <typename MakeStep>
+    void Keep(MakeStep makeStep);
     // The units step an empty list opens with before its first other step, if any.
     std::optional<PartsStep> OpeningUnitsStep(StepKind next) const;
 

@@ -16,10 +16,8 @@ constexpr std::string_view FOLDER_IN_CONFIG = "/pondrix/";
 std::string UserConfigPath(std::string_view fileName, const char* configHome, const char* home)
 {
     const std::string inConfig = std::string(FOLDER_IN_CONFIG) + std::string(fileName);
-    if (configHome && configHome[0] == '/')
-        return std::string(configHome) + inConfig;
-    if (home && home[0] == '/')
-        return std::string(home) + "/.config" + inConfig;
+    if (configHome && configHome[0] == '/') return std::string(configHome) + inConfig;
+    if (home && home[0] == '/') return std::string(home) + "/.config" + inConfig;
     return {};
 }
 

@@ -16,18 +16,17 @@
 namespace pondrix {
 namespace {
 
-// The program's own texts.
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // " mm", " kg/m³", ...: a unit as it follows a figure.
-QString After(std::string_view unit) { return QLatin1Char(' ') + Text(unit); }
-// A text from an entry or a file, by the one text rule.
-QString Shown(std::string_view text) { return Text(ShownPiece(text)); }
+QString After(std::string_view unit) { return QLatin1Char(' ') + QString::fromUtf8(unit); }
+
+// A text from an entry or a file, by the one text rule; the program's own texts are shown as
+// they are.
+QString Shown(std::string_view text) { return QString::fromUtf8(ShownPiece(text)); }
 
 // The step's word in a list file, as a title: "Material", "Aperture".
 QString StepTitleOf(StepKind kind)
 {
-    QString title = Text(format::StepName(kind));
+    QString title = QString::fromUtf8(format::StepName(kind));
     title[0] = title[0].toUpper();
     return title;
 }
@@ -45,15 +44,15 @@ void DescribeSolid(const PartsStep& step, ShapeSide side, const std::string& dec
         return;
     const ShapeInfo& info = InfoOf(*kind);
     const QString length = After(WordsOf(units).length);
-    row.picture = Text(info.pictureName);
-    row.dimensions.push_back({QStringLiteral("a"), Shown(step.solid.a) + length, Text(info.meaningA)});
+    row.picture = QString::fromUtf8(info.pictureName);
+    row.dimensions.push_back({QStringLiteral("a"), Shown(step.solid.a) + length, QString::fromUtf8(info.meaningA)});
     if (info.usesB)
-        row.dimensions.push_back({QStringLiteral("b"), Shown(step.solid.b) + length, Text(info.meaningB)});
+        row.dimensions.push_back({QStringLiteral("b"), Shown(step.solid.b) + length, QString::fromUtf8(info.meaningB)});
     if (info.usesC)
-        row.dimensions.push_back({QStringLiteral("c"), Shown(step.solid.c) + length, Text(info.meaningC)});
+        row.dimensions.push_back({QStringLiteral("c"), Shown(step.solid.c) + length, QString::fromUtf8(info.meaningC)});
     if (const auto volume = StepVolumeOf(step, decimalSeparator, units)) {
-        row.formula = Text(volume->formula);
-        row.share = Text(volume->share);
+        row.formula = QString::fromUtf8(volume->formula);
+        row.share = QString::fromUtf8(volume->share);
     }
 }
 
@@ -86,13 +85,13 @@ TReportRow RowOf(const PartsStep& step, std::size_t number, std::size_t backBefo
     if (step.kind == StepKind::Density)
         row.subject = Shown(step.density) + After(WordsOf(units).density);
     if (step.kind == StepKind::Units)
-        row.subject = Text(WordsOf(step.units).title);
+        row.subject = QString::fromUtf8(WordsOf(step.units).title);
     if (const auto side = SideOf(step.kind))
         DescribeSolid(step, *side, separator, units, row);
     row.note = NoteOf(step, backBefore);
-    row.error = Text(step.error);
-    row.volume = Text(step.volume);
-    row.weight = Text(step.weight);
+    row.error = QString::fromUtf8(step.error);
+    row.volume = QString::fromUtf8(step.volume);
+    row.weight = QString::fromUtf8(step.weight);
     return row;
 }
 
@@ -123,15 +122,16 @@ TReportSummary SummaryOf(const TReportInput& input, const ListAccount& account)
     TReportSummary summary;
     if (account.weighed) {
         summary.material = MaterialLine(account.weighed->material, input.ownMaterials);
-        summary.density = Text(FormatDensity(account.weighed->density, input.decimalSeparator)) + densityUnit;
+        summary.density =
+            QString::fromUtf8(FormatDensity(account.weighed->density, input.decimalSeparator)) + densityUnit;
         if (const auto other = OtherShownThan(*account.weighed, shown.material, shown.density))
             summary.otherShown = OtherShownSentence(*other, summary.density, densityUnit);
     } else {
         summary.material = MaterialLine(shown.material, input.ownMaterials);
         summary.density = WithUnit(Shown(shown.density), densityUnit);
     }
-    summary.volume = WithUnit(Text(shown.volume), After(words.volume));
-    summary.weight = WithUnit(Text(shown.weight), After(words.weight));
+    summary.volume = WithUnit(QString::fromUtf8(shown.volume), After(words.volume));
+    summary.weight = WithUnit(QString::fromUtf8(shown.weight), After(words.weight));
     if (account.belowZero)
         summary.volumeNote = QStringLiteral("More is cut out than added.");
     return summary;
@@ -149,8 +149,8 @@ TReportTexts ReportTexts(const TReportInput& input)
     const bool oneUnits = std::all_of(account.unitsAfter.begin(), account.unitsAfter.end(),
                                       [&input](Units units) { return units == input.final.units; });
     if (oneUnits) {
-        texts.volumeUnit = Text(WordsOf(input.final.units).volume);
-        texts.weightUnit = Text(WordsOf(input.final.units).weight);
+        texts.volumeUnit = QString::fromUtf8(WordsOf(input.final.units).volume);
+        texts.weightUnit = QString::fromUtf8(WordsOf(input.final.units).weight);
     }
     texts.rows.reserve(input.steps.size());
     for (std::size_t index = 0; index < input.steps.size(); ++index) {
