@@ -17,8 +17,6 @@ constexpr char SLASH = '/';
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-// Each fault is said without quoting anything more: the error box shortens what stands
-// between the message's first and last apostrophe as the piece the user typed.
 struct Piece {
     std::string_view digits;
     std::string_view name;  // "whole number", "numerator", "denominator"
@@ -40,6 +38,8 @@ std::int64_t PieceValue(std::string_view text, const Piece& piece)
 
 }  // namespace
 
+// Each fault is said without quoting anything more: the error box shortens what stands
+// between the message's first and last apostrophe as the piece the user typed.
 FractionError::FractionError(std::string_view fraction, std::string_view fault)
     : std::runtime_error("'" + std::string(fraction) + "' is not a valid fraction: " + std::string(fault))
 {}

@@ -53,9 +53,8 @@ PartsStep SolidStep(StepKind kind, const SolidTexts& solid)
 }
 
 // A step's record: its length, then the kind (and for a units step the units), the quantity
-// and the nine texts, each number
-// in 7-bit groups (the low group first, the high bit set on all but the last), each text
-// after its length.
+// and the nine texts, each number in 7-bit groups (the low group first, the high bit set on
+// all but the last), each text after its length.
 namespace {
 
 constexpr std::size_t BLOCK_BYTES = 64 * 1024;

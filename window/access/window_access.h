@@ -6,11 +6,11 @@
 #pragma once
 
 class QAbstractButton;
-class QString;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QString;
 class QWidget;
 
 namespace pondrix {

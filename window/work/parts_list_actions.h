@@ -6,7 +6,6 @@
 #pragma once
 
 #include "core/parts_list.h"
-#include "core/units.h"
 #include "report/report_input.h"
 
 #include <QObject>

@@ -14,7 +14,6 @@
 #include <QObject>
 #include <QString>
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,10 +49,9 @@ public:
     // session only at the next add; Save and Print keep it all the same.
     void SetDensityEntry(std::string text) { densityEntry_ = std::move(text); }
     const std::string& DensityEntry() const { return densityEntry_; }
-    // The density step that the next add would keep first, if the entry holds another text.
-    std::optional<PartsStep> PendingDensity() const { return session_.PendingDensityStep(densityEntry_); }
-    // The steps Save keeps after the list: that density step, after the units step an empty
-    // list in inches opens with.
+    // The steps Save keeps after the list: the density step that the next add would keep
+    // first, if the entry holds another text, after the units step an empty list in inches
+    // opens with.
     std::vector<PartsStep> PendingSteps() const { return session_.PendingSteps(densityEntry_); }
 
     // Takes a session that ran the list in the file from a fresh start, written as
