@@ -5,6 +5,7 @@
 #include "core/shapes.h"
 #include "window/access/access_event_order.h"
 #include "window/access/entry_access.h"
+#include "window/access/window_return.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -12,16 +13,13 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QFocusFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
-#include <QTimer>
 
 #include <array>
-#include <functional>
 #include <string_view>
 
 namespace pondrix {
@@ -317,36 +315,14 @@ QString SpokenNumber(const QString& shown)
     return spoken;
 }
 
-namespace {
-
-// Calls back each time its window becomes active, or a modal dialog over it closes.
-class TOnActivation : public QObject {
-public:
-    TOnActivation(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowUnblocked)
-            then_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> then_;
-};
-
-}  // namespace
-
-TAnnouncer::TAnnouncer(QWidget* window) : window_(window), notice_(new QWidget(window))
+TAnnouncer::TAnnouncer(QWidget* window) : window_(window)
 {
-    notice_->setObjectName(QStringLiteral("Notice"));
-    SetAccessKind(notice_, NOTICE);
-    notice_->setGeometry(0, 0, 0, 0);
-    notice_->hide();
+    auto* notice = new QWidget(window);
+    notice->setObjectName(QStringLiteral("Notice"));
+    SetAccessKind(notice, NOTICE);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->hide();
+    new TWindowReturn(*window, *notice);
 }
 
 void TAnnouncer::AnnounceTotals(const QString& weight, const QString& volume)
@@ -380,36 +356,6 @@ void TAnnouncer::AnnounceDensity(const QComboBox& material, const QString& densi
     Announce(text);
 }
 
-void TAnnouncer::Announce(const QString& text)
-{
-    if (pending_.isEmpty())
-        QTimer::singleShot(0, notice_, [this] { SayWhenActive(); });
-    pending_ = text;
-}
-
-void TAnnouncer::SayWhenActive()
-{
-    if (pending_.isEmpty())
-        return;
-    if (window_->isActiveWindow() && !QApplication::activeModalWidget()) {
-        ShowNotice();
-        return;
-    }
-    // After the activation, the window gives the focus back to its control; the notice follows
-    // that, so that it is not cut off by the control's name. A message box that is opening
-    // blocks the window before the window manager has moved the focus.
-    if (!activation_)
-        activation_ =
-            new TOnActivation(window_, [this] { QTimer::singleShot(0, notice_, [this] { SayWhenActive(); }); });
-}
-
-// A notification is announced when it appears, so each new text hides and shows it again.
-void TAnnouncer::ShowNotice()
-{
-    notice_->setAccessibleName(pending_);
-    pending_.clear();
-    notice_->hide();
-    notice_->show();
-}
+void TAnnouncer::Announce(const QString& text) { TellOutcome(*window_, text); }
 
 }  // namespace pondrix
