@@ -5,6 +5,7 @@
 #include "core/materials.h"
 #include "core/session.h"
 #include "format/materials_file.h"
+#include "window/access/window_return.h"
 #include "window/base/message_box.h"
 #include "window/materials/materials_dialog.h"
 #include "window/materials/own_materials_file.h"
@@ -19,6 +20,12 @@ namespace pondrix {
 namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// "2 own materials kept", as OK is heard.
+QString KeptNotice(std::size_t count)
+{
+    return count == 1 ? QStringLiteral("1 own material kept") : QStringLiteral("%1 own materials kept").arg(count);
+}
 
 }  // namespace
 
@@ -98,7 +105,10 @@ void TOwnMaterials::Edit()
         &window_, materials.Own(), separator, file,
         [file, separator](const OwnMaterials& kept) { return WriteOwnMaterialsFile(file, kept, separator); });
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog_, &QDialog::accepted, this, [this, dialog = dialog_] { Show(dialog->Saved()); });
+    connect(dialog_, &QDialog::accepted, this, [this, dialog = dialog_] {
+        Show(dialog->Saved());
+        TellOutcome(window_, KeptNotice(dialog->Saved().size()));
+    });
     connect(dialog_, &QObject::destroyed, this, [this] { dialog_ = nullptr; });
     dialog_->open();
 }
