@@ -60,7 +60,6 @@ void TellOutcome(QWidget& window, const QString& text)
 
 TWindowReturn::TWindowReturn(QWidget& window, QWidget& notice) : QObject(&window), window_(window), notice_(notice)
 {
-    KeepFocusEventsFirst();
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TWindowReturn::CheckSoon);
     WhenFocusTold(this, [this] { CheckSoon(); });
