@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's return after a dialog, a message box or a menu, and the outcome told after it.
+// How the window comes back from a dialog, a message box or a menu, and says what came of it.
 //
-// This is the one way the program comes back from every dialog and menu, those still to come
-// included. A dialog or menu needs no code of its own for the window's return: once it has
-// closed, the window is active again with a control focused, and a screen reader has been told
-// of that control. What it has to say of its outcome it says with one call,
+// Every dialog and menu of the program, those still to come included, relies on this and
+// needs no code of its own for the return: once it has closed, the window is active again
+// with a control focused, and a screen reader has been told of that control. What came of it
+// is told with one call, never with a notice, box or timer of its own:
 //
 //     TellOutcome(window, QStringLiteral("2 own materials kept"));
 //
-// never with a notice, box or timer of its own. The words wait until no dialog is open, the
-// window is active and, after a dialog or menu, until the reader has taken the focus back: a
-// reader drops what a window without the focus says, and what is said before the focus is cut
-// off by the focused control's name. From a dialog or menu closing until the user's next key or
-// click the window is quiet (SetQuiet): a step that fills every field, as opening a list does,
-// would otherwise flood the reader's queue, and the reader then drops the outcome with the rest.
+// The words wait until no dialog is open, the window is active and, after a dialog or menu,
+// the reader has been told of the focused control: a reader drops what a window without the
+// focus says, and cuts off what comes before the control's name. From a dialog or menu closing
+// until the user's next key or click the window is quiet (SetQuiet): a step that fills every
+// field, as opening a list does, would flood the reader's queue, and the reader would drop the
+// outcome with the rest.
 #pragma once
 
 #include <QObject>
