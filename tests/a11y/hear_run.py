@@ -16,10 +16,12 @@ import subprocess
 import sys
 import time
 
-# A list beside the one the run saves, opened by its name: Iron and two plates, no failed step.
-PLATES = ("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
-          "material,Iron ( Fe ),7874,,,,,,,,\n"
-          "object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,\n")
+# A list beside the one the run saves, opened by its name: Iron, two pipes, three holes as
+# truncated cones, no failed step. Each of its steps changes many fields.
+PLATES = ("step,material,density,type,a,b,c,quantity\n"
+          "material,Iron ( Fe ),7874,,,,,\n"
+          "object,,,Pipe,100,80,200,2\n"
+          "aperture,,,Truncated cone,50,30,40,3\n")
 
 CAPTION = "Pondrix 2.0"
 
@@ -112,19 +114,19 @@ RUN = [
     # closes the dialog. The window is back with the focus where it was, then the outcome.
     ("Ctrl+O once more", ["ctrl+o"], ["Open parts list", "parts.csv"], []),
     ("another list's name typed", typed("plates.csv"), [], []),
-    ("opened with no box", ["Return"], [("Add aperture", "Opened plates.csv: 2 steps")], ["alert"]),
-    # The list has no aperture: the c row shows again.
-    ("the window takes keys again", ["Tab"], ["Aperture dimension c in millimetres"], []),
+    ("opened with no box", ["Return"], [("Add aperture", "Opened plates.csv: 3 steps")], ["alert"]),
+    # A truncated cone has a c.
+    ("the window takes keys again", ["Tab"], ["c, height of the truncated cone, in millimetres"], []),
     ("Reset", ["Tab", "Tab"], ["Reset"], []),
     ("reset everything", ["space"], ["Reset: everything cleared"], []),
     ("an empty weight", ["Tab", "Tab"], ["Weight in kilograms, empty"], []),
     ("an empty volume", ["Tab"], ["Volume in cubic metres, empty"], []),
     # The list comes back from "Recent work" into the empty window: the field with the focus,
     # then the outcome, as the menu closes.
-    ("Recent work again", ["shift+F10", "Up", "Up", "Right"], ["Recent work", "2 steps, plates.csv"], []),
+    ("Recent work again", ["shift+F10", "Up", "Up", "Right"], ["Recent work", "3 steps, plates.csv"], []),
     ("the recent files at its end", ["Up", "Up"], ["plates.csv in"], []),
     ("opened from Recent work", ["Return"],
-     [("Volume in cubic metres", "Opened plates.csv: 2 steps")], ["empty"]),
+     [("Volume in cubic metres", "Opened plates.csv: 3 steps")], ["empty"]),
     ("the window takes keys after the menu", ["shift+Tab"], ["Weight in kilograms"], ["empty"]),
     ("F1 opens the help", ["F1"], ["Pondrix Help"], ["hlp", "Tolvane"]),
     ("the contents say their current topic", ["Tab"], ["Contents tree", "What Pondrix does"], []),
