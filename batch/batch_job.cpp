@@ -10,6 +10,7 @@
 #include "format/input_error.h"
 #include "format/list_words.h"
 #include "format/parts_list_file.h"
+#include "format/parts_list_run.h"
 
 #include <array>
 #include <vector>
@@ -40,15 +41,14 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
     writer.Write({"row", "step", "volume", "weight", "error"});
     Session session(options.decimalSeparator);
     session.SetMaterials(options.materials);
-    format::TListedStep listed;
     bool failed = false;
-    while (reader.Next(listed)) {
-        const SessionView& shown = session.Take(listed.step);
+    format::RunPartsList(reader, session, [&](const format::TListedStep& listed, const SessionView& shown) {
         failed = failed || !shown.error.empty();
         writer.Write(
             {std::to_string(listed.row), format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error});
         if (!streams.spool) throw SpoolFault(streams, "cannot be written");
-    }
+        return true;
+    });
     return failed;
 }
 
