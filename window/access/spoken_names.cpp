@@ -37,9 +37,8 @@ QString Phrase(const ShapeInfo& info, int index)
 
 QString DimensionLabelName(const ShapeInfo& info, int index, Units units)
 {
-    const std::string_view unit = WordsOf(units).lengthName;
     return QString(Letter(index)) + QLatin1String(", ") + Phrase(info, index) + QLatin1String(", in ") +
-           QString::fromUtf8(unit.data(), qsizetype(unit.size()));
+           QString::fromUtf8(WordsOf(units).lengthName);
 }
 
 QString DimensionEntryName(const ShapeInfo& info, int index, Units units)

@@ -7,7 +7,6 @@
 #include <QMenu>
 
 #include <array>
-#include <string_view>
 
 namespace pondrix {
 
@@ -15,11 +14,7 @@ namespace {
 
 constexpr std::array CHOICES{Units::Millimetres, Units::Inches};
 
-QString ItemText(Units units)
-{
-    const std::string_view title = WordsOf(units).title;
-    return QLatin1Char('&') + QString::fromUtf8(title.data(), qsizetype(title.size()));
-}
+QString ItemText(Units units) { return QLatin1Char('&') + QString::fromUtf8(WordsOf(units).title); }
 
 }  // namespace
 

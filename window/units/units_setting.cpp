@@ -42,8 +42,7 @@ QString KeepUnitsSetting(Units units)
     if (path.isEmpty())
         return QStringLiteral("neither XDG_CONFIG_HOME nor HOME names a folder for it");
     QSettings settings(path, QSettings::IniFormat);
-    const std::string_view name = format::UnitsName(units);
-    settings.setValue(UNITS_KEY, QString::fromLatin1(name.data(), qsizetype(name.size())));
+    settings.setValue(UNITS_KEY, QString::fromUtf8(format::UnitsName(units)));
     settings.sync();
     if (settings.status() != QSettings::NoError)
         return QStringLiteral("'%1' could not be written").arg(path);
