@@ -10,6 +10,7 @@
 #include "format/input_error.h"
 #include "format/list_words.h"
 #include "format/parts_list_file.h"
+#include "format/parts_list_run.h"
 
 #include <array>
 #include <vector>
@@ -43,20 +44,20 @@ void WriteTotals(format::TCsvWriter& writer, const PieceTotals& totals)
 // step failed.
 bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
 {
-    format::TPartsListReader reader(streams.in, options.names, options.materials);
+    format::TPartsListReader reader(streams.in, options.names, options.materials, options.units);
     format::TCsvWriter writer(streams.spool, format::FieldSeparatorFor(options.decimalSeparator));
     writer.Write({"row", "step", "volume", "weight", "error"});
     Session session(options.decimalSeparator);
     session.SetMaterials(options.materials);
-    format::TListedStep listed;
+    session.Reset(options.units);
     bool failed = false;
-    while (reader.Next(listed)) {
-        const SessionView& shown = session.Take(listed.step);
+    format::RunPartsList(reader, session, [&](const format::TListedStep& listed, const SessionView& shown) {
         failed = failed || !shown.error.empty();
         writer.Write(
             {std::to_string(listed.row), format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error});
         if (!streams.spool) throw SpoolFault(streams, "cannot be written");
-    }
+        return true;
+    });
     if (options.pieces) session.SetPieces(*options.pieces);
     WriteTotals(writer, session.Totals());
     if (!streams.spool) throw SpoolFault(streams, "cannot be written");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/material_catalogue.h"
+#include "core/units.h"
 #include "format/step_reader.h"
 
 #include <iostream>
@@ -19,8 +20,9 @@ enum ExitCode : int { EXIT_ALL_RAN = 0, EXIT_STEP_FAILED = 1, EXIT_BAD_INPUT = 2
 struct TBatchOptions {
     std::string decimalSeparator = ".";
     format::NameCheck names = format::NameCheck::BoxItems;
-    MaterialCatalogue materials{};  // the material box's items beside the built-in ones
-    std::optional<int> pieces{};    // the pieces of the totals at the end, whatever the list says
+    MaterialCatalogue materials{};     // the material box's items beside the built-in ones
+    Units units = Units::Millimetres;  // those the list starts in
+    std::optional<int> pieces{};       // the pieces of the totals at the end, whatever the list says
 };
 
 struct TBatchStreams {

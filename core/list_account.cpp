@@ -110,12 +110,14 @@ ListAccount AccountForList(const PartsList& steps, std::string_view decimalSepar
     CompositionFollower composition(steps.size());
     ListAccount account;
     account.backBefore.reserve(steps.size());
+    account.unitsAfter.reserve(steps.size());
     for (const PartsStep& step : steps) {
         const std::uint64_t snapshots = session.State().Snapshots();
         const std::string materialBefore = session.View().material;
         const std::size_t index = account.backBefore.size();
         session.Take(step);
         account.backBefore.push_back(follower.Follow(step, index + 1, session, snapshots));
+        account.unitsAfter.push_back(session.View().units);
         composition.Follow(step, index, session, snapshots, materialBefore);
     }
     if (const auto density = session.State().WeighedDensity()) account.weighed = Weighing{follower.material, *density};

@@ -6,6 +6,7 @@
 
 #include "core/shapes.h"
 #include "core/solid_texts.h"
+#include "core/units.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -19,7 +20,7 @@
 namespace pondrix {
 
 // A pieces step says how many identical parts the steps describe; it changes no total.
-enum class StepKind { Material, Density, Object, Aperture, Undo, Reset, Pieces };
+enum class StepKind { Material, Density, Object, Aperture, Undo, Reset, Units, Pieces };
 
 // The type box an object or aperture step takes its solid from; none for the other steps.
 std::optional<ShapeSide> SideOf(StepKind kind);
@@ -32,6 +33,7 @@ struct PartsStep {
     std::string density;
     // An object or aperture step: its panel's texts. A pieces step: its count, as the quantity.
     SolidTexts solid;
+    Units units = Units::Millimetres;  // a units step: the units it switches to
     // What the window showed after the step.
     std::string volume;
     std::string weight;
@@ -111,6 +113,7 @@ PartsStep MaterialStep(std::string_view material, std::string_view density = {})
 PartsStep DensityStep(std::string_view density);
 PartsStep SolidStep(StepKind kind, const SolidTexts& solid);  // an object or an aperture
 PartsStep PlainStep(StepKind kind);                           // undo or reset
+PartsStep UnitsStep(Units units);
 PartsStep PiecesStep(int pieces);
 
 }  // namespace pondrix

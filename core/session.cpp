@@ -37,9 +37,21 @@ const SessionView& Session::Perform(Operation operation)
     return view_;
 }
 
-void Session::Keep(PartsStep step)
+std::optional<PartsStep> Session::OpeningUnitsStep(StepKind next) const
+{
+    // A list starts with every field zero, so whichever units a units step names first, it
+    // leaves the fields as they stand.
+    if (!steps_.empty() || next == StepKind::Units || view_.units == Units::Millimetres) return std::nullopt;
+    return UnitsStep(view_.units);
+}
+
+// A session that keeps nothing builds no step.
+template <typename MakeStep>
+void Session::Keep(MakeStep makeStep)
 {
     if (keeping_ == Keeping::Nothing) return;
+    PartsStep step = makeStep();
+    if (const auto opening = OpeningUnitsStep(step.kind)) steps_.push_back(*opening);
     step.volume = view_.volume;
     step.weight = view_.weight;
     step.error = view_.error;
@@ -59,14 +71,14 @@ const SessionView& Session::ChooseMaterial(std::string_view materialText, std::s
         view_.density = pondrix::ChooseMaterial(state_, materials_, materialText, decimalSeparator_);
         changed = true;
     });
-    Keep(MaterialStep(materialText, changed ? std::string_view(view_.density) : std::string_view()));
+    Keep([&] { return MaterialStep(materialText, changed ? std::string_view(view_.density) : std::string_view()); });
     return view_;
 }
 
 const SessionView& Session::TypeDensity(std::string_view densityText)
 {
     Perform([&] { view_.density = densityText; });
-    Keep(DensityStep(view_.density));
+    Keep([&] { return DensityStep(view_.density); });
     return view_;
 }
 
@@ -77,6 +89,30 @@ std::optional<PartsStep> Session::PendingDensityStep(std::string_view densityTex
     step.volume = view_.volume;
     step.weight = view_.weight;
     return step;
+}
+
+std::vector<PartsStep> Session::PendingSteps(std::string_view densityText) const
+{
+    std::vector<PartsStep> pending;
+    const auto density = PendingDensityStep(densityText);
+    if (!density) return pending;
+    if (const auto opening = OpeningUnitsStep(StepKind::Density)) pending.push_back(*opening);
+    pending.push_back(*density);
+    return pending;
+}
+
+const SessionView& Session::SwitchUnits(Units units)
+{
+    Perform([&] {
+        if (units == view_.units) return;
+        state_.SwitchUnits(units);
+        view_.units = units;
+        view_.density = FormatDensity(state_.Density(), decimalSeparator_);
+        // Fields still empty stay so: nothing was added or undone, and the totals are zero.
+        if (!view_.volume.empty()) ShowTotals();
+    });
+    Keep([&] { return UnitsStep(units); });
+    return view_;
 }
 
 const SessionView& Session::AddObject(std::string_view densityText, const SolidTexts& object)
@@ -99,7 +135,7 @@ const SessionView& Session::AddSolid(ShapeSide side, std::string_view densityTex
         ShowTotals();
         view_.added = named;
     });
-    Keep(SolidStep(object ? StepKind::Object : StepKind::Aperture, solid));
+    Keep([&] { return SolidStep(object ? StepKind::Object : StepKind::Aperture, solid); });
     return view_;
 }
 
@@ -109,7 +145,7 @@ const SessionView& Session::Undo()
         state_.UndoLast();
         ShowTotals();
     });
-    Keep(PlainStep(StepKind::Undo));
+    Keep([] { return PlainStep(StepKind::Undo); });
     return view_;
 }
 
@@ -120,7 +156,7 @@ const SessionView& Session::SetPieces(int pieces)
         view_.pieces = pieces;
     });
     // A count that is no number of pieces is kept nowhere: a list holds only counts it reads.
-    if (view_.error.empty()) Keep(PiecesStep(pieces));
+    if (view_.error.empty()) Keep([&] { return PiecesStep(pieces); });
     return view_;
 }
 
@@ -148,17 +184,23 @@ const SessionView& Session::Take(const PartsStep& step)
         return Undo();
     case StepKind::Reset:
         return Reset();
+    case StepKind::Units:
+        return SwitchUnits(step.units);
     case StepKind::Pieces:
         return SetPieces(step.solid.quantity);
     }
     return view_;
 }
 
-const SessionView& Session::Reset()
+const SessionView& Session::Reset() { return Reset(view_.units); }
+
+const SessionView& Session::Reset(Units units)
 {
     steps_.clear();
     return Perform([&] {
         state_.ResetAll();
+        state_.SwitchUnits(units);
+        view_.units = units;
         view_.material = MATERIAL_START;
         view_.density = ENTRY_START;
         view_.volume.clear();

@@ -17,21 +17,23 @@ constexpr int SPOKEN_DIGITS = 5;
 
 }  // namespace
 
-std::optional<StepVolume> StepVolumeOf(const PartsStep& step, std::string_view decimalSeparator)
+std::optional<StepVolume> StepVolumeOf(const PartsStep& step, std::string_view decimalSeparator, Units units)
 {
     if (!step.error.empty()) return std::nullopt;
-    const auto solid = ReadStepSolid(step);
+    const auto solid = ReadStepSolid(step, units);
     if (!solid) return std::nullopt;
     const auto quantity = static_cast<float>(step.solid.quantity);
     try {
-        const long double cubicMetres = SolidsCubicMetres(solid->kind, solid->dims, quantity);
-        const long double share = *SideOf(step.kind) == ShapeSide::Apertures ? -cubicMetres : cubicMetres;
+        const UnitWords& words = WordsOf(units);
+        const long double volume = SolidsVolume(solid->kind, solid->dims, quantity, units);
+        const long double share = *SideOf(step.kind) == ShapeSide::Apertures ? -volume : volume;
         const std::string shareText = FormatTotal(static_cast<float>(share), decimalSeparator);
-        const long double cubicMillimetres = ShapeVolume(solid->kind, solid->dims);
-        const std::string result = FormatFigure(cubicMillimetres, decimalSeparator);
-        const long double allOfThem = cubicMillimetres * quantity;
-        return StepVolume{VolumeFormula(solid->kind, solid->dims, decimalSeparator) + " = " + result + " mm³; × " +
-                              std::to_string(step.solid.quantity) + " = " + shareText + " m³",
+        const long double solidVolume = ShapeVolume(solid->kind, solid->dims);
+        const std::string result = FormatFigure(solidVolume, decimalSeparator);
+        const long double allOfThem = solidVolume * quantity;
+        return StepVolume{VolumeFormula(solid->kind, solid->dims, decimalSeparator, units) + " = " + result + " " +
+                              std::string(words.solidVolume) + "; × " + std::to_string(step.solid.quantity) + " = " +
+                              shareText + " " + std::string(words.volume),
                           shareText,
                           FormatFigure(*SideOf(step.kind) == ShapeSide::Apertures ? -allOfThem : allOfThem,
                                        decimalSeparator, SPOKEN_DIGITS)};

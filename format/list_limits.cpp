@@ -48,8 +48,7 @@ std::size_t SavedRowBytes(const PartsStep& step)
 
 std::optional<std::string> TSavedListSize::CountRow()
 {
-    if (++rows_ > MAX_LIST_STEPS)
-        return TooManySteps();
+    if (++rows_ > MAX_LIST_STEPS) return TooManySteps();
     return std::nullopt;
 }
 
@@ -57,32 +56,30 @@ std::optional<std::string> TSavedListSize::Keep(const PartsStep& kept)
 {
     const std::size_t row = SavedRowBytes(kept);
     // The line end is not part of the row.
-    if (row - 1 > MAX_ROW_BYTES)
-        return RowTooLong();
+    if (row - 1 > MAX_ROW_BYTES) return RowTooLong();
     bytes_ += row;
     return std::nullopt;
 }
 
 std::optional<std::string> TSavedListSize::Whole() const
 {
-    if (bytes_ > MAX_LIST_BYTES)
-        return TooLarge();
+    if (bytes_ > MAX_LIST_BYTES) return TooLarge();
     return std::nullopt;
 }
 
-std::optional<std::string> SavedListFault(const PartsList& steps, const std::optional<PartsStep>& trailing)
+std::optional<std::string> SavedListFault(const PartsList& steps, std::span<const PartsStep> trailing)
 {
-    if (steps.size() + (trailing ? 1 : 0) > MAX_LIST_STEPS)
-        return TooManySteps();
+    if (steps.size() + trailing.size() > MAX_LIST_STEPS) return TooManySteps();
     TSavedListSize size;
     const auto keep = [&size](const PartsStep& step) {
         auto fault = size.Keep(step);
         return fault ? fault : size.Whole();
     };
     for (const PartsStep& step : steps)
-        if (auto fault = keep(step))
-            return fault;
-    return trailing ? keep(*trailing) : std::nullopt;
+        if (auto fault = keep(step)) return fault;
+    for (const PartsStep& step : trailing)
+        if (auto fault = keep(step)) return fault;
+    return std::nullopt;
 }
 
 }  // namespace pondrix::format

@@ -29,14 +29,20 @@ constexpr std::array<Word<Column>, COLUMN_COUNT> COLUMNS{{
     {Column::Error, "error"},
 }};
 
-constexpr std::array<Word<StepKind>, 7> STEPS{{
+constexpr std::array<Word<StepKind>, 8> STEPS{{
     {StepKind::Material, "material"},
     {StepKind::Density, "density"},
     {StepKind::Object, "object"},
     {StepKind::Aperture, "aperture"},
     {StepKind::Undo, "undo"},
     {StepKind::Reset, "reset"},
+    {StepKind::Units, "units"},
     {StepKind::Pieces, "pieces"},
+}};
+
+constexpr std::array<Word<Units>, 2> UNITS{{
+    {Units::Millimetres, "mm"},
+    {Units::Inches, "in"},
 }};
 
 template <typename Kind, std::size_t N>
@@ -49,8 +55,7 @@ template <typename Kind, std::size_t N>
 std::optional<Kind> KindNamed(const std::array<Word<Kind>, N>& words, std::string_view name)
 {
     const auto found = std::ranges::find(words, name, &Word<Kind>::name);
-    if (found == words.end())
-        return std::nullopt;
+    if (found == words.end()) return std::nullopt;
     return found->kind;
 }
 
@@ -58,8 +63,7 @@ template <typename Kind, std::size_t N>
 std::string NameList(const std::array<Word<Kind>, N>& words)
 {
     std::string list;
-    for (const Word<Kind>& word : words)
-        list += (list.empty() ? "" : ", ") + std::string(word.name);
+    for (const Word<Kind>& word : words) list += (list.empty() ? "" : ", ") + std::string(word.name);
     return list;
 }
 
@@ -72,19 +76,20 @@ std::string ColumnNameList() { return NameList(COLUMNS); }
 std::string FoldedColumnName(std::string_view written)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!written.empty() && blank(written.front()))
-        written.remove_prefix(1);
-    while (!written.empty() && blank(written.back()))
-        written.remove_suffix(1);
+    while (!written.empty() && blank(written.front())) written.remove_prefix(1);
+    while (!written.empty() && blank(written.back())) written.remove_suffix(1);
     std::string folded(written);
     for (char& c : folded)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return folded;
 }
 
 std::string_view StepName(StepKind kind) { return NameOf(STEPS, kind); }
 std::optional<StepKind> StepNamed(std::string_view name) { return KindNamed(STEPS, name); }
 std::string StepNameList() { return NameList(STEPS); }
+
+std::string_view UnitsName(Units units) { return NameOf(UNITS, units); }
+std::optional<Units> UnitsNamed(std::string_view name) { return KindNamed(UNITS, name); }
+std::string UnitsNameList() { return NameList(UNITS); }
 
 }  // namespace pondrix::format

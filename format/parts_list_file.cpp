@@ -26,10 +26,14 @@ std::array<std::string, COLUMN_COUNT> StepFields(const PartsStep& step)
 {
     const bool counts = SideOf(step.kind) || step.kind == StepKind::Pieces;
     const std::string quantity = counts ? std::to_string(step.solid.quantity) : std::string();
-    return {GuardedField(StepName(step.kind)), GuardedField(step.material), GuardedField(step.density),
-            GuardedField(step.solid.type),     GuardedField(step.solid.a),  GuardedField(step.solid.b),
-            GuardedField(step.solid.c),        GuardedField(quantity),      GuardedField(step.volume),
-            GuardedField(step.weight),         GuardedField(step.error)};
+    // A units step names its units where a solid step names its solid.
+    const std::string_view type = step.kind == StepKind::Units ? UnitsName(step.units) : step.solid.type;
+    return {GuardedField(StepName(step.kind)), GuardedField(step.material),
+            GuardedField(step.density),        GuardedField(type),
+            GuardedField(step.solid.a),        GuardedField(step.solid.b),
+            GuardedField(step.solid.c),        GuardedField(quantity),
+            GuardedField(step.volume),         GuardedField(step.weight),
+            GuardedField(step.error)};
 }
 
 namespace {
@@ -45,33 +49,30 @@ void WriteStep(TCsvWriter& csv, const PartsStep& step)
 }  // namespace
 
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
-                    const std::optional<PartsStep>& trailing)
+                    std::span<const PartsStep> trailing)
 {
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
     csv.Write(HeaderFields());
     WritePartsListRows(out, steps, 0, decimalSeparator);
-    if (trailing)
-        WriteStep(csv, *trailing);
+    for (const PartsStep& step : trailing) WriteStep(csv, step);
 }
 
 void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator)
 {
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
-    for (std::size_t index = first; index < steps.size(); ++index)
-        WriteStep(csv, steps[index]);
+    for (std::size_t index = first; index < steps.size(); ++index) WriteStep(csv, steps[index]);
 }
 
-TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials) : csv_(in)
+TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials, Units units)
+    : csv_(in)
 {
-    if (!csv_.Next(record_))
-        throw InputError(1, 0, "", "the input is empty; its first row names the columns");
-    steps_.emplace(record_, csv_.Row(), names, materials);
+    if (!csv_.Next(record_)) throw InputError(1, 0, "", "the input is empty; its first row names the columns");
+    steps_.emplace(record_, csv_.Row(), names, materials, units);
 }
 
 bool TPartsListReader::Next(TListedStep& listed)
 {
-    if (!csv_.Next(record_))
-        return false;
+    if (!csv_.Next(record_)) return false;
     // Only the very last row can lack its line end.
     steps_->Read(record_, csv_.Row(), listed, csv_.LastRecordUnended());
     return true;
@@ -82,8 +83,7 @@ TReadPartsList ReadPartsList(std::istream& in, const MaterialCatalogue& material
     TPartsListReader reader(in, NameCheck::AsTyped, materials);
     TReadPartsList list;
     TListedStep next;
-    while (reader.Next(next))
-        list.steps.push_back(next);
+    while (reader.Next(next)) list.steps.push_back(next);
     list.lastRowUnended = reader.LastRowUnended();
     return list;
 }

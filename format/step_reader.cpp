@@ -18,13 +18,14 @@ namespace pondrix::format {
 namespace {
 
 // The one column every step of a kind reads, if any; in the order of StepKind.
-constexpr std::array<std::optional<Column>, 7> STEP_READS{{
+constexpr std::array<std::optional<Column>, 8> STEP_READS{{
     Column::Material,  // material
     Column::Density,   // density
     Column::Type,      // object
     Column::Type,      // aperture
     std::nullopt,      // undo
     std::nullopt,      // reset
+    Column::Type,      // units: "mm" or "in"
     Column::Quantity,  // pieces
 }};
 
@@ -50,8 +51,8 @@ std::string Counted(std::size_t count, std::string_view noun)
 const MaterialCatalogue TStepReader::BUILT_IN_MATERIALS;
 
 TStepReader::TStepReader(const std::vector<std::string>& header, long headerRow, NameCheck names,
-                         const MaterialCatalogue& materials)
-    : columnCount_(header.size()), names_(names), materials_(&materials)
+                         const MaterialCatalogue& materials, Units units)
+    : columnCount_(header.size()), names_(names), materials_(&materials), units_(units)
 {
     index_.fill(-1);
     for (std::size_t i = 0; i < header.size(); ++i) {
@@ -61,8 +62,7 @@ TStepReader::TStepReader(const std::vector<std::string>& header, long headerRow,
             throw InputError(headerRow, position, "",
                              "unknown column " + Quoted(header[i]) + "; the columns are " + ColumnNameList());
         int& index = index_[static_cast<std::size_t>(*known)];
-        if (index >= 0)
-            throw InputError(headerRow, position, header[i], "named twice in the header");
+        if (index >= 0) throw InputError(headerRow, position, header[i], "named twice in the header");
         index = static_cast<int>(i);
     }
     if (index_[static_cast<std::size_t>(Column::Step)] < 0)
@@ -72,8 +72,7 @@ TStepReader::TStepReader(const std::vector<std::string>& header, long headerRow,
 std::string_view TStepReader::Text(const std::vector<std::string>& record, Column column) const
 {
     const int index = index_[static_cast<std::size_t>(column)];
-    if (index < 0 || static_cast<std::size_t>(index) >= record.size())
-        return {};
+    if (index < 0 || static_cast<std::size_t>(index) >= record.size()) return {};
     return UnguardedField(record[static_cast<std::size_t>(index)]);
 }
 
@@ -92,8 +91,7 @@ InputError TStepReader::ColumnFault(Column column, long row, const std::string& 
 int TStepReader::ReadQuantity(const std::vector<std::string>& record, long row) const
 {
     const std::string_view text = Text(record, Column::Quantity);
-    if (text.empty())
-        return MIN_QUANTITY;
+    if (text.empty()) return MIN_QUANTITY;
     const auto value = WholeCount(text, MIN_QUANTITY, MAX_QUANTITY);
     if (!value)
         throw ColumnFault(Column::Quantity, row,
@@ -109,8 +107,7 @@ int TStepReader::ReadPieces(const std::vector<std::string>& record, long row) co
 {
     const std::string_view text = Text(record, Column::Quantity);
     const auto value = ReadPiecesCount(text);
-    if (!value)
-        throw ColumnFault(Column::Quantity, row, PiecesFault(ShortenedPiece(text)));
+    if (!value) throw ColumnFault(Column::Quantity, row, PiecesFault(ShortenedPiece(text)));
     return *value;
 }
 
@@ -118,19 +115,17 @@ int TStepReader::ReadPieces(const std::vector<std::string>& record, long row) co
 // lost to a separator, would otherwise run with the later fields read as empty.
 void TStepReader::CheckFieldCount(const std::vector<std::string>& record, long row, bool cutShort) const
 {
-    if (record.size() == columnCount_ || (cutShort && record.size() < columnCount_))
-        return;
+    if (record.size() == columnCount_ || (cutShort && record.size() < columnCount_)) return;
     const std::string message =
         "the row has " + Counted(record.size(), "field") + ", but the header names " + Counted(columnCount_, "column");
-    if (record.size() > columnCount_)
-        throw InputError(row, static_cast<int>(columnCount_) + 1, "", message);
+    if (record.size() > columnCount_) throw InputError(row, static_cast<int>(columnCount_) + 1, "", message);
     // The first column the row lacks.
     const auto lacking = std::ranges::find(index_, static_cast<int>(record.size()));
     throw InputError(row, static_cast<int>(record.size()) + 1,
                      std::string(ColumnName(static_cast<Column>(lacking - index_.begin()))), message);
 }
 
-void TStepReader::Read(const std::vector<std::string>& record, long row, TListedStep& listed, bool cutShort) const
+void TStepReader::Read(const std::vector<std::string>& record, long row, TListedStep& listed, bool cutShort)
 {
     CheckFieldCount(record, row, cutShort);
 
@@ -138,8 +133,7 @@ void TStepReader::Read(const std::vector<std::string>& record, long row, TListed
     const auto kind = StepNamed(name);
     if (!kind)
         throw ColumnFault(Column::Step, row, "unknown step " + Quoted(name) + "; the steps are " + StepNameList());
-    if (const auto reads = STEP_READS[static_cast<std::size_t>(*kind)])
-        Require(*reads, row, "step", name);
+    if (const auto reads = STEP_READS[static_cast<std::size_t>(*kind)]) Require(*reads, row, "step", name);
 
     listed.row = row;
     PartsStep& step = listed.step;
@@ -153,8 +147,17 @@ void TStepReader::Read(const std::vector<std::string>& record, long row, TListed
         if (const auto fault = MaterialNameFault(step.material, *materials_))
             throw ColumnFault(Column::Material, row, *fault);
     if (step.kind == StepKind::Material)
-        if (const auto fault = RecordedDensityFault(step.material, step.density, *materials_))
+        if (const auto fault = RecordedDensityFault(step.material, step.density, *materials_, units_))
             throw ColumnFault(Column::Density, row, *fault);
+    step.units = Units::Millimetres;
+    if (step.kind == StepKind::Units) {
+        const auto units = UnitsNamed(step.solid.type);
+        if (!units)
+            throw ColumnFault(Column::Type, row,
+                              "unknown units " + Quoted(step.solid.type) + "; the units are " + UnitsNameList());
+        step.units = units_ = *units;
+        step.solid.type.clear();
+    }
     const auto side = SideOf(step.kind);
     if (!side) {
         step.solid.a.clear();
@@ -178,14 +181,11 @@ void TStepReader::CheckSolid(const TListedStep& listed, ShapeSide side) const
 {
     const std::string& type = listed.step.solid.type;
     if (names_ == NameCheck::BoxItems)
-        if (const auto fault = TypeNameFault(type, side))
-            throw ColumnFault(Column::Type, listed.row, *fault);
+        if (const auto fault = TypeNameFault(type, side)) throw ColumnFault(Column::Type, listed.row, *fault);
     if (const auto kind = FindShape(type, side)) {
         const ShapeInfo& info = InfoOf(*kind);
-        if (info.usesB)
-            Require(Column::B, listed.row, "type", info.listText);
-        if (info.usesC)
-            Require(Column::C, listed.row, "type", info.listText);
+        if (info.usesB) Require(Column::B, listed.row, "type", info.listText);
+        if (info.usesC) Require(Column::C, listed.row, "type", info.listText);
     }
 }
 

@@ -74,6 +74,9 @@ void Perform(const TFormDriver& d, const PartsStep& step)
     case StepKind::Reset:
         d.Click(FORM.resetButton);
         return;
+    case StepKind::Units:
+        d.ChooseUnits(step.units);
+        return;
     case StepKind::Pieces: {
         // In the parts list window, which then gives the focus back.
         d.form->PartsList().Open();
@@ -150,7 +153,7 @@ void TestBatchWindow::sameTextsAsTheWindow_data()
     QTest::addColumn<bool>("asTyped");
 
     for (const TSampleList* list :
-         {&TYPICAL_RUN, &FAILING_STEPS, &DECIMAL_COMMA, &FLANGE_OF_FIFTY, &CUT_OUT_OF_NOTHING})
+         {&TYPICAL_RUN, &FAILING_STEPS, &DECIMAL_COMMA, &INCH_LIST, &FLANGE_OF_FIFTY, &CUT_OUT_OF_NOTHING})
         QTest::newRow(list->name) << QString::fromStdString(list->decimalSeparator)
                                   << QString::fromStdString(list->input) << QString::fromStdString(list->output)
                                   << (list->names == NameCheck::AsTyped);

@@ -153,6 +153,7 @@ private slots:
     void listWithoutPiecesOpensWithOne();
     void rowIsReadAsOneSentence();
     void correctionIsKeptForRecovery();
+    void rowsInInchesSayTheirUnits();
 
 private:
     void OpenList(const TFormDriver& d, const QByteArray& list);
@@ -350,8 +351,8 @@ void TestPartsListWindow::followsTheStepsOfTheMainWindow()
     QCOMPARE(p.Cell(0, TPartsListModel::STEP), QStringLiteral("Material 1"));
     QCOMPARE(p.Cell(0, TPartsListModel::SOLID), QStringLiteral("Iron ( Fe ), 7874 kg/m³"));
     QCOMPARE(p.Cell(1, TPartsListModel::A), QStringLiteral("100 mm (width of the front face)"));
-    QCOMPARE(p.Cell(2, TPartsListModel::SHARE), QStringLiteral("-0.0000015708"));
-    QCOMPARE(p.Cell(2, TPartsListModel::WEIGHT), QStringLiteral("1.5624000000"));
+    QCOMPARE(p.Cell(2, TPartsListModel::SHARE), QStringLiteral("-0.0000015708 m³"));
+    QCOMPARE(p.Cell(2, TPartsListModel::WEIGHT), QStringLiteral("1.5624000000 kg"));
     // 0.000198429203... m³ and 1.5624315738... kg, times seven.
     QCOMPARE(p.Field(PARTS_LIST_WINDOW.allVolume), QStringLiteral("0.0013890000"));
     QCOMPARE(p.Field(PARTS_LIST_WINDOW.allWeight), QStringLiteral("10.9370000000"));
@@ -423,6 +424,8 @@ void TestPartsListWindow::savedPiecesOpenAndRunInTheBatch()
         TChooser chooser(path);
         QTest::keyClick(p.table, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(chooser.asked, 1);
+        // Heard where it was saved from.
+        QTRY_COMPARE(p.Heard(), QStringLiteral("Saved 6 steps to saved.csv"));
     }
     QVERIFY(
         ReadAll(path).contains("\npieces,,,,,,,50,0.0002956900,2.3211000000,\n"
@@ -497,6 +500,37 @@ void TestPartsListWindow::correctionIsKeptForRecovery()
         QCOMPARE(ReadAll(kept.filePath(lists.first())), QByteArray::fromStdString(written.str()));
     }
     qputenv("XDG_STATE_HOME", outer);
+}
+
+// A list in inches: a 2 × 1 × 36 in bar at 0.2836 lb/in³, 72 in³ and 20.419 lb, and a hole of
+// 1/2 by 36 in, 0.7853975 × 0.5² × 36 = 7.0685775 in³, which leaves 64.931 in³ and 18.415 lb.
+void TestPartsListWindow::rowsInInchesSayTheirUnits()
+{
+    TFormDriver d;
+    OpenList(d, HEADER +
+                    "units,,,in,,,,\nmaterial,Iron ( Fe ),,,,,,\ndensity,,0.2836,,,,,\n"
+                    "object,,,Parallelepiped,2,1,36,\naperture,,,Cylinder,1/2,36,,\n");
+    TPartsListDriver p(d);
+    QCOMPARE(p.Rows(), 3);
+    QCOMPARE(p.Cell(0, TPartsListModel::SOLID), QStringLiteral("0.2836 lb/in³"));
+    QCOMPARE(p.Cell(1, TPartsListModel::A), QStringLiteral("2 in (width of the front face)"));
+    QCOMPARE(p.Cell(1, TPartsListModel::SHARE), QStringLiteral("72.0000000000 in³"));
+    QCOMPARE(p.Cell(1, TPartsListModel::WEIGHT), QStringLiteral("20.4190000000 lb"));
+    QStringList cells;
+    for (int column = 0; column <= TPartsListModel::SHARE; ++column) {
+        const QString spoken = p.table->model()->index(2, column).data(Qt::AccessibleTextRole).toString();
+        if (!spoken.isEmpty())
+            cells << spoken;
+    }
+    QCOMPARE(
+        cells.join(QStringLiteral(", ")),
+        QStringLiteral("Aperture 3, Cylinder, diameter 1/2 inches, length 36 inches, quantity 1, minus 7.0686 cubic "
+                       "inches"));
+    p.SetPieces(10);
+    QTRY_COMPARE(p.Field(PARTS_LIST_WINDOW.allWeight), QStringLiteral("184.1500000000"));
+    QTRY_COMPARE(p.Heard(),
+                 QStringLiteral("One piece: weight 18.415 pounds, volume 64.931 cubic inches. All 10 pieces: "
+                                "weight 184.15 pounds, volume 649.31 cubic inches."));
 }
 
 PONDRIX_WINDOW_TEST_MAIN(TestPartsListWindow)

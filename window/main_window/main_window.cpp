@@ -16,6 +16,7 @@
 #include "window/main_window/material_box.h"
 #include "window/parts_list/parts_list_opener.h"
 #include "window/pictures/shape_pictures.h"
+#include "window/units/units_setting.h"
 #include "window/work/parts_list_actions.h"
 
 #include <QComboBox>
@@ -38,8 +39,6 @@ namespace {
 
 const QString BLANK_PICTURE = QStringLiteral("Zero");
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 std::string Text(const QLineEdit* entry) { return entry->text().toStdString(); }
 
 void SetTextIfOther(QLineEdit* entry, const QString& text)
@@ -50,17 +49,17 @@ void SetTextIfOther(QLineEdit* entry, const QString& text)
 std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
 
 // Labels size themselves to their text; where the font is wider than the one the layout was
-// measured with, a label grows to the right instead of clipping its text.
-int FittedWidth(const ControlRow& row, const QWidget* control)
+// measured with, or the text longer, a label grows to the right instead of clipping its text.
+int FittedWidth(const ControlRow& row, const QWidget* control, Units units = Units::Millimetres)
 {
     if (row.kind != ControlKind::Label)
         return row.width;
-    return std::max(row.width, control->fontMetrics().horizontalAdvance(ToQString(row.text)));
+    return std::max(row.width, control->fontMetrics().horizontalAdvance(QString::fromUtf8(TextIn(row, units))));
 }
 
 QWidget* NewControl(const ControlRow& row, QWidget* parent)
 {
-    const QString text = ToQString(row.text);
+    const QString text = QString::fromUtf8(row.text);
     switch (row.kind) {
     case ControlKind::GroupBox: {
         // Named only once its accessible kind is set: naming it already asks for its interface.
@@ -148,6 +147,7 @@ TForm1::TForm1(THelpViewerOwner& help, QWidget* parent) : QWidget(parent), help_
     setWindowTitle(QStringLiteral(PONDRIX_CAPTION));
     resize(CLIENT_WIDTH, CLIENT_HEIGHT);
     setFont(DesignedWindowFont());
+    work_.StartIn(ReadUnitsSetting());
 
     const CreatedControls created = CreateControls();
     TakeControls(created);
@@ -179,11 +179,11 @@ TForm1::CreatedControls TForm1::CreateControls()
     for (const ControlRow& row : MainWindowLayout()) {
         QWidget* parent = row.parent.empty() ? static_cast<QWidget*>(this) : Take<QGroupBox>(created, row.parent);
         QWidget* control = NewControl(row, parent);
-        control->setObjectName(ToQString(row.name));
+        control->setObjectName(QString::fromUtf8(row.name));
         control->setFont(DesignedFont(row.font));
         control->setGeometry(row.x, row.y, FittedWidth(row, control), row.height);
-        control->setAccessibleName(ToQString(row.accessibleName));
-        control->setAccessibleDescription(ToQString(row.accessibleDescription));
+        control->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        control->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
         created.emplace(row.name, control);
     }
 
@@ -249,19 +249,19 @@ void TForm1::TieLabels(const CreatedControls& created)
     }
 }
 
-// Each box takes its items at once: one by one, each item is a change of the box's list.
+// Each box takes its items at once: the toolkit then tells its list of one insertion, not of
+// one an item.
 void TForm1::FillLists()
 {
-    const auto texts = [](const std::vector<std::string_view>& items) {
-        QStringList list;
-        list.reserve(qsizetype(items.size()));
-        for (std::string_view item : items)
-            list << ToQString(item);
-        return list;
+    const auto fill = [](QComboBox* box, const auto& texts) {
+        QStringList items;
+        for (std::string_view text : texts)
+            items << QString::fromUtf8(text);
+        box->addItems(items);
     };
-    materialBox_->addItems(texts(MaterialBoxItems()));
+    fill(materialBox_, MaterialBoxItems());
     for (const TPanelWidgets* panel : {&objectPanel_, &aperturePanel_})
-        panel->typeBox->addItems(texts(ShapeListTexts(panel->side)));
+        fill(panel->typeBox, ShapeListTexts(panel->side));
     // The starting texts, which the session gives, are not list items.
     for (QComboBox* box : {materialBox_, objectPanel_.typeBox, aperturePanel_.typeBox})
         box->setCurrentIndex(-1);
@@ -288,7 +288,11 @@ void TForm1::ConnectHandlers()
     connect(resetButton_, &QPushButton::clicked, this, guarded(&TForm1::OnReset));
     connect(helpButton_, &QPushButton::clicked, this, guarded(&TForm1::OnHelp));
     connect(exitButton_, &QPushButton::clicked, this, guarded(&TForm1::OnExit));
+    // Work replaced whole, by Reset or Open, is shown whole; Save and Print keep the density
+    // entry as it shows.
     connect(&work_, &TWork::Changed, this, &TForm1::ShowAll);
+    connect(&work_, &TWork::UnitsSwitched, this,
+            [this](const SessionView& view) { RunGuarded([this, &view] { OnUnitsSwitched(view); }); });
     connect(densityEntry_, &QLineEdit::textChanged, this,
             [this](const QString& text) { work_.SetDensityEntry(text.toStdString()); });
     PressAddOnEnter(objectPanel_);
@@ -326,7 +330,7 @@ void TForm1::changeEvent(QEvent* event)
 void TForm1::OnMaterialChanged()
 {
     const SessionView& view = work_.ChooseMaterial(Text(materialBox_));
-    densityEntry_->setText(ToQString(view.density));
+    densityEntry_->setText(QString::fromUtf8(view.density));
     announcer_.AnnounceDensity(*materialBox_, densityEntry_->text(),
                                ReweighPending(work_.CurrentSession().State(), view.density));
 }
@@ -370,6 +374,40 @@ void TForm1::OnReset()
 
 TForm1::~TForm1() { work_.OwnMaterials().CloseDialog(); }
 
+void TForm1::OnUnitsSwitched(const SessionView& view)
+{
+    densityEntry_->setText(QString::fromUtf8(view.density));
+    // A converted density may be longer than the entry: its first digits are what counts.
+    densityEntry_->setCursorPosition(0);
+    ShowResults(view);
+    ShowUnits(view.units);
+    announcer_.AnnounceUnits(weightField_->text(), volumeField_->text());
+    if (const QString fault = KeepUnitsSetting(view.units); !fault.isEmpty())
+        ShowWarning(QStringLiteral("The window is now in %1, but the choice could not be kept for the next start: %2")
+                        .arg(QString::fromUtf8(WordsOf(view.units).title).toLower(), fault)
+                        .toStdString());
+}
+
+void TForm1::ShowUnits(Units units)
+{
+    if (units == shownUnits_)
+        return;
+    shownUnits_ = units;
+    announcer_.SetUnits(units);
+    for (const InchRow& inch : InchRows()) {
+        const ControlRow& row = LayoutRow(inch.name);
+        auto* control = findChild<QWidget*>(QString::fromUtf8(row.name));
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setText(QString::fromUtf8(TextIn(row, units)));
+            label->resize(FittedWidth(row, label, units), row.height);
+        }
+        SetSpokenName(control, QString::fromUtf8(AccessibleNameIn(row, units)));
+    }
+    // A chosen solid names its dimensions in the new unit.
+    for (const TPanelWidgets* panel : {&objectPanel_, &aperturePanel_})
+        ShowSolid(*panel, panel->typeBox->currentText());
+}
+
 void TForm1::OnHelp() { help_.ShowHelp(); }
 
 void TForm1::OnExit() { close(); }
@@ -389,43 +427,45 @@ void TForm1::AnnounceAdd(const SessionView& view, const std::string& typeText)
     if (view.added)
         announcer_.AnnounceTotals(weightField_->text(), volumeField_->text());
     else
-        announcer_.AnnounceNothingAdded(ToQString(typeText), weightField_->text(), volumeField_->text());
+        announcer_.AnnounceNothingAdded(QString::fromUtf8(typeText), weightField_->text(), volumeField_->text());
 }
 
 // A failed step leaves the result fields as they were and shows its error box.
 void TForm1::ShowResults(const SessionView& view)
 {
     if (!view.error.empty()) {
-        ShowErrorBox(view.error);
+        ShowBox(BoxKind::Error, view.error);
         return;
     }
-    volumeField_->setText(ToQString(view.volume));
-    weightField_->setText(ToQString(view.weight));
+    volumeField_->setText(QString::fromUtf8(view.volume));
+    weightField_->setText(QString::fromUtf8(view.weight));
 }
 
 // Only what differs is written again: each write sends a screen reader its events, and a
 // flood of them makes it drop the notice that follows.
 void TForm1::ShowAll(const SessionView& view)
 {
-    if (materialBox_->currentText() != ToQString(view.material)) {
+    ShowUnits(view.units);
+    if (materialBox_->currentText() != QString::fromUtf8(view.material)) {
         // The box's change signal would name the material again; the session already has it.
         const QSignalBlocker quiet(materialBox_);
-        materialBox_->setEditText(ToQString(view.material));
+        materialBox_->setEditText(QString::fromUtf8(view.material));
     }
-    SetTextIfOther(densityEntry_, ToQString(view.density));
+    SetTextIfOther(densityEntry_, QString::fromUtf8(view.density));
     ShowPanel(objectPanel_, view.object);
     ShowPanel(aperturePanel_, view.aperture);
-    SetTextIfOther(weightField_, ToQString(view.weight));
-    SetTextIfOther(volumeField_, ToQString(view.volume));
+    SetTextIfOther(weightField_, QString::fromUtf8(view.weight));
+    SetTextIfOther(volumeField_, QString::fromUtf8(view.volume));
 }
 
-void TForm1::ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts)
+void TForm1::ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts) const
 {
-    // A box that shows the type already shows its solid: each change of its text did. A text
-    // that shows what the box's text shows already (the starting panel for "Choose Type" in an
-    // empty box) leaves the drawing, rows and names as they are.
+    // A box that shows the type already shows its solid: each change of its text did, and a
+    // change of units shows it anew. A text that shows what the box's text shows already (the
+    // starting panel for "Choose Type" in an empty box) leaves the drawing, rows and names as
+    // they are.
     const QString shown = panel.typeBox->currentText();
-    const QString type = ToQString(texts.type);
+    const QString type = QString::fromUtf8(texts.type);
     if (shown != type) {
         {
             // A type text set from here keeps the entries below it.
@@ -437,7 +477,7 @@ void TForm1::ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts)
     }
     const std::array entries{&texts.a, &texts.b, &texts.c};
     for (std::size_t i = 0; i < panel.rows.size(); ++i)
-        SetTextIfOther(panel.rows[i].entry, ToQString(*entries[i]));
+        SetTextIfOther(panel.rows[i].entry, QString::fromUtf8(*entries[i]));
     panel.quantity->setValue(texts.quantity);
 }
 
@@ -446,18 +486,18 @@ void TForm1::ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts)
 QString TForm1::SolidShownFor(ShapeSide side, const QString& typeText)
 {
     if (const auto kind = FindShape(typeText.toStdString(), side))
-        return ToQString(InfoOf(*kind).listText);
-    return typeText == ToQString(Session::TYPE_START) ? QString() : typeText;
+        return QString::fromUtf8(InfoOf(*kind).listText);
+    return typeText == QString::fromUtf8(Session::TYPE_START) ? QString() : typeText;
 }
 
-void TForm1::ShowSolid(const TPanelWidgets& panel, const QString& typeText)
+void TForm1::ShowSolid(const TPanelWidgets& panel, const QString& typeText) const
 {
     const auto kind = FindShape(typeText.toStdString(), panel.side);
     const ShapeInfo* info = kind ? &InfoOf(*kind) : nullptr;
-    ShowPicture(panel.picture, info ? ToQString(info->pictureName) : BLANK_PICTURE);
+    ShowPicture(panel.picture, info ? QString::fromUtf8(info->pictureName) : BLANK_PICTURE);
     ShowRows(panel, !info || info->usesB, !info || info->usesC);
     DescribePanel(panel, info);
-    if (!info && !typeText.isEmpty() && typeText != ToQString(Session::TYPE_START))
+    if (!info && !typeText.isEmpty() && typeText != QString::fromUtf8(Session::TYPE_START))
         panel.picture->setAccessibleName(UnknownSolidName(typeText));
 }
 
@@ -470,12 +510,12 @@ void TForm1::ShowRows(const TPanelWidgets& panel, bool b, bool c)
     }
 }
 
-void TForm1::DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info)
+void TForm1::DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info) const
 {
-    const auto starting = [](QWidget* control, std::string_view name) {
+    const auto starting = [this](QWidget* control, std::string_view name) {
         const ControlRow& row = LayoutRow(name);
-        control->setAccessibleName(ToQString(row.accessibleName));
-        control->setAccessibleDescription(ToQString(row.accessibleDescription));
+        control->setAccessibleName(QString::fromUtf8(AccessibleNameIn(row, shownUnits_)));
+        control->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
     };
     if (info)
         panel.picture->setAccessibleName(DrawingName(*info));
@@ -487,8 +527,8 @@ void TForm1::DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info)
         const DimensionRowNames& names = panel.names->rows[i];
         if (info && used[i]) {
             const int index = static_cast<int>(i);
-            row.label->setAccessibleName(DimensionLabelName(*info, index));
-            row.entry->setAccessibleName(DimensionEntryName(*info, index));
+            row.label->setAccessibleName(DimensionLabelName(*info, index, shownUnits_));
+            row.entry->setAccessibleName(DimensionEntryName(*info, index, shownUnits_));
             row.entry->setAccessibleDescription(DimensionEntryDescription(*info, panel.side));
         } else {
             starting(row.label, names.label);

@@ -24,15 +24,21 @@ constexpr std::array<ColumnTitle, TPartsListModel::COLUMN_COUNT> TITLES{{
     {"b", "Dimension b"},
     {"c", "Dimension c"},
     {"Qty", "Quantity"},
-    {"Own volume, m³", "Own volume in cubic metres"},
-    {"Volume after, m³", "Volume after the step in cubic metres"},
-    {"Weight after, kg", "Weight after the step in kilograms"},
+    {"Own volume", "Own volume"},
+    {"Volume after", "Volume after the step"},
+    {"Weight after", "Weight after the step"},
     {"Note", "Note"},
 }};
 
 const QColor ERROR_INK(0xa0, 0x10, 0x10);
 
 bool IsDimension(int column) { return column >= TPartsListModel::A && column <= TPartsListModel::C; }
+
+// Rows may be in different units, so each figure carries its own; an empty figure stays empty.
+QString WithUnit(const QString& figure, const QString& unit)
+{
+    return figure.isEmpty() ? QString() : figure + QLatin1Char(' ') + unit;
+}
 
 }  // namespace
 
@@ -79,11 +85,11 @@ QVariant TPartsListModel::Display(const TPartsListRow& row, int column) const
     case QUANTITY:
         return row.quantity;
     case SHARE:
-        return row.share;
+        return WithUnit(row.share, row.volumeUnit);
     case VOLUME:
-        return row.volume;
+        return WithUnit(row.volume, row.volumeUnit);
     case WEIGHT:
-        return row.weight;
+        return WithUnit(row.weight, row.weightUnit);
     case NOTE:
         return row.error;
     }

@@ -27,8 +27,9 @@ QString StepTitleOf(StepKind kind)
     return title;
 }
 
-void DescribeSolid(const PartsStep& step, const std::string& decimalSeparator, TPartsListRow& row)
+void DescribeSolid(const PartsStep& step, Units units, const std::string& decimalSeparator, TPartsListRow& row)
 {
+    const UnitWords& words = WordsOf(units);
     row.subject = Shown(step.solid.type);
     row.spokenSubject = row.subject;
     row.quantity = QString::number(step.solid.quantity);
@@ -45,14 +46,14 @@ void DescribeSolid(const PartsStep& step, const std::string& decimalSeparator, T
         if (!row.reads[i])
             continue;
         const QString shown = Shown(*texts[i]);
-        row.dimensions[i] = QStringLiteral("%1 mm (%2)").arg(shown, Text(meanings[i]));
-        row.spokenDimensions[i] = QStringLiteral("%1 %2 millimetres").arg(Text(meanings[i]), shown);
+        row.dimensions[i] = QStringLiteral("%1 %2 (%3)").arg(shown, Text(words.length), Text(meanings[i]));
+        row.spokenDimensions[i] = QStringLiteral("%1 %2 %3").arg(Text(meanings[i]), shown, Text(words.lengthName));
     }
     if (!info)
         row.spokenSubject += QStringLiteral(", which names no solid");
-    if (const auto volume = StepVolumeOf(step, decimalSeparator)) {
+    if (const auto volume = StepVolumeOf(step, decimalSeparator, units)) {
         row.share = Text(volume->share);
-        row.spokenShare = SpokenFigure(Text(volume->shareCubicMillimetres)) + QStringLiteral(" cubic millimetres");
+        row.spokenShare = SpokenFigure(Text(volume->solidShare)) + QLatin1Char(' ') + Text(words.solidVolumeName);
     }
 }
 
@@ -61,26 +62,31 @@ QString SpokenTotal(const QString& shown, const QString& unit)
     return shown.isEmpty() ? QString() : SpokenFigure(SpokenNumber(shown)) + unit;
 }
 
-TPartsListRow RowOf(const PartsStep& step, std::size_t index, std::size_t number, const std::string& separator)
+TPartsListRow RowOf(const PartsStep& step, std::size_t index, std::size_t number, Units units,
+                    const std::string& separator)
 {
+    const UnitWords& words = WordsOf(units);
     TPartsListRow row;
     row.step = index;
     row.kind = step.kind;
     row.title = QStringLiteral("%1 %2").arg(StepTitleOf(step.kind)).arg(number);
     if (step.kind == StepKind::Material) {
-        row.subject = QStringLiteral("%1, %2 kg/m³").arg(Shown(step.material), Shown(step.density));
-        row.spokenSubject = QStringLiteral("%1, %2 kilograms per cubic metre")
-                                .arg(Shown(step.material), SpokenNumber(Shown(step.density)));
+        row.subject = QStringLiteral("%1, %2 %3").arg(Shown(step.material), Shown(step.density), Text(words.density));
+        row.spokenSubject = QStringLiteral("%1, %2 %3")
+                                .arg(Shown(step.material), SpokenNumber(Shown(step.density)), Text(words.densityName));
     } else if (step.kind == StepKind::Density) {
-        row.subject = Shown(step.density) + QStringLiteral(" kg/m³");
-        row.spokenSubject = SpokenNumber(Shown(step.density)) + QStringLiteral(" kilograms per cubic metre");
+        row.subject = Shown(step.density) + QLatin1Char(' ') + Text(words.density);
+        row.spokenSubject = SpokenNumber(Shown(step.density)) + QLatin1Char(' ') + Text(words.densityName);
     } else if (SideOf(step.kind)) {
-        DescribeSolid(step, separator, row);
+        DescribeSolid(step, units, separator, row);
     }
     row.volume = Text(step.volume);
     row.weight = Text(step.weight);
-    row.spokenVolume = SpokenTotal(row.volume, QStringLiteral(" cubic metres after it"));
-    row.spokenWeight = SpokenTotal(row.weight, QStringLiteral(" kilograms after it"));
+    row.volumeUnit = Text(words.volume);
+    row.weightUnit = Text(words.weight);
+    row.lengthName = Text(words.lengthName);
+    row.spokenVolume = SpokenTotal(row.volume, QStringLiteral(" %1 after it").arg(Text(words.volumeName)));
+    row.spokenWeight = SpokenTotal(row.weight, QStringLiteral(" %1 after it").arg(Text(words.weightName)));
     row.error = Text(step.error);
     if (!row.error.isEmpty())
         row.spokenShare = QStringLiteral("failed: ") + row.error;
@@ -99,12 +105,12 @@ QString SpokenFigure(const QString& figure)
 }
 
 std::vector<TPartsListRow> PartsListRows(const PartsList& steps, const std::vector<std::size_t>& composition,
-                                         const std::string& decimalSeparator)
+                                         const std::vector<Units>& unitsAfter, const std::string& decimalSeparator)
 {
     std::vector<TPartsListRow> rows;
     rows.reserve(composition.size());
     for (std::size_t index : composition)
-        rows.push_back(RowOf(steps[index], index, rows.size() + 1, decimalSeparator));
+        rows.push_back(RowOf(steps[index], index, rows.size() + 1, unitsAfter[index], decimalSeparator));
     return rows;
 }
 

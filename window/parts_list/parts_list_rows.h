@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/parts_list.h"
+#include "core/units.h"
 
 #include <QString>
 
@@ -20,15 +21,18 @@ struct TPartsListRow {
     StepKind kind = StepKind::Object;
     QString title;    // "Aperture 4": the kind of step and the row's number, from 1
     QString subject;  // the solid's or the material's name, or the density typed, with its unit
-    // The dimensions a, b and c where the solid reads them: "14 mm (diameter)".
+    // The dimensions a, b and c where the solid reads them: "14 mm (diameter)", "1/2 in (diameter)".
     std::array<QString, 3> dimensions;
     std::array<QString, 3> entries;  // their entries' texts, as an edit starts from them
     std::array<bool, 3> reads{};     // which of a, b and c the add reads
     QString quantity;
-    QString share;   // the solid's own signed volume in cubic metres
+    QString share;   // the solid's own signed volume, in cubic metres or cubic inches
     QString volume;  // the totals after the step
     QString weight;
-    QString error;  // the error box's text of a failed step
+    QString volumeUnit;  // "m³", "in³": the unit of the three figures above
+    QString weightUnit;  // "kg", "lb"
+    QString lengthName;  // "millimetres", "inches": the unit of the dimensions
+    QString error;       // the error box's text of a failed step
     // Each cell as a screen reader reads it, so that the cells of a row in turn make one
     // sentence: "Aperture 4", "Cylinder", "diameter 14 millimetres", "length 20 millimetres",
     // "quantity 6", "minus 18 473 cubic millimetres".
@@ -43,9 +47,10 @@ struct TPartsListRow {
     bool operator==(const TPartsListRow&) const = default;
 };
 
-// The rows of the steps at the places the composition gives, in its order.
+// The rows of the steps at the places the composition gives, in its order; each in the units
+// it ran in (ListAccount::unitsAfter).
 std::vector<TPartsListRow> PartsListRows(const PartsList& steps, const std::vector<std::size_t>& composition,
-                                         const std::string& decimalSeparator);
+                                         const std::vector<Units>& unitsAfter, const std::string& decimalSeparator);
 
 // A figure as it is read out: a sign as "minus", blanks that group digits as blanks.
 QString SpokenFigure(const QString& figure);

@@ -45,7 +45,9 @@ public:
             QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
             const QString column =
                 index.model()->headerData(index.column(), Qt::Horizontal, Qt::AccessibleTextRole).toString();
-            editor->setAccessibleName(column + QStringLiteral(" in millimetres"));
+            const auto* model = static_cast<const TPartsListModel*>(index.model());
+            const QString unit = model->Rows()[std::size_t(index.row())].lengthName;
+            editor->setAccessibleName(QStringLiteral("%1 in %2").arg(column, unit));
             return editor;
         }
         auto* box = new QSpinBox(parent);
@@ -130,8 +132,10 @@ TPartsListWindow::TPartsListWindow(TWork& work, QWidget& mainWindow) : QWidget(&
     auto* totals = new QGridLayout;
     totals->addWidget(piecesLabel, 0, 0);
     totals->addWidget(pieces_, 0, 1);
-    totals->addWidget(new QLabel(QStringLiteral("Volume, m³"), this), 1, 1, Qt::AlignRight);
-    totals->addWidget(new QLabel(QStringLiteral("Weight, kg"), this), 1, 2, Qt::AlignRight);
+    volumeTitle_ = new QLabel(this);
+    weightTitle_ = new QLabel(this);
+    totals->addWidget(volumeTitle_, 1, 1, Qt::AlignRight);
+    totals->addWidget(weightTitle_, 1, 2, Qt::AlignRight);
     totals->addWidget(onePieceLabel, 2, 0);
     totals->addWidget(pieceVolume_, 2, 1);
     totals->addWidget(pieceWeight_, 2, 2);
@@ -197,7 +201,8 @@ void TPartsListWindow::Refresh(std::optional<int> currentRow)
     const int column = current.isValid() ? current.column() : TPartsListModel::STEP;
     const Session& session = work_.CurrentSession();
     const ListAccount account = AccountForList(session.Steps(), session.DecimalSeparator(), session.Materials());
-    model_->SetRows(PartsListRows(session.Steps(), account.composition, session.DecimalSeparator()));
+    model_->SetRows(
+        PartsListRows(session.Steps(), account.composition, account.unitsAfter, session.DecimalSeparator()));
     if (model_->rowCount() > 0) {
         const QModelIndex wanted = model_->index(std::clamp(row, 0, model_->rowCount() - 1), column);
         if (wanted != table_->currentIndex())
@@ -222,10 +227,14 @@ void TPartsListWindow::ShowTotals()
             field->setAccessibleName(name);
     };
     const QString pieces = Pieces(totals.pieces);
-    show(pieceVolume_, Q(totals.volume), QStringLiteral("Volume of one piece in cubic metres"));
-    show(pieceWeight_, Q(totals.weight), QStringLiteral("Weight of one piece in kilograms"));
-    show(allVolume_, Q(totals.allVolume), QStringLiteral("Volume of all %1 in cubic metres").arg(pieces));
-    show(allWeight_, Q(totals.allWeight), QStringLiteral("Weight of all %1 in kilograms").arg(pieces));
+    const UnitWords& words = WordsOf(work_.CurrentSession().View().units);
+    const QString volumeName = Q(words.volumeName), weightName = Q(words.weightName);
+    show(pieceVolume_, Q(totals.volume), QStringLiteral("Volume of one piece in %1").arg(volumeName));
+    show(pieceWeight_, Q(totals.weight), QStringLiteral("Weight of one piece in %1").arg(weightName));
+    show(allVolume_, Q(totals.allVolume), QStringLiteral("Volume of all %1 in %2").arg(pieces, volumeName));
+    show(allWeight_, Q(totals.allWeight), QStringLiteral("Weight of all %1 in %2").arg(pieces, weightName));
+    volumeTitle_->setText(QStringLiteral("Volume, %1").arg(Q(words.volume)));
+    weightTitle_->setText(QStringLiteral("Weight, %1").arg(Q(words.weight)));
     allLabel_->setText(QStringLiteral("All %1").arg(pieces));
     cutOutMore_->setVisible(totals.cutOutMore);
 }
@@ -237,12 +246,11 @@ QString TPartsListWindow::TotalsSentence() const
     const PieceTotals totals = work_.CurrentSession().Totals();
     if (totals.volume.empty())
         return QStringLiteral("Nothing added yet.");
+    const UnitWords& words = WordsOf(work_.CurrentSession().View().units);
     const auto spoken = [](const std::string& shown) { return SpokenFigure(SpokenNumber(Q(shown))); };
-    QString sentence = QStringLiteral(
-                           "One piece: weight %1 kilograms, volume %2 cubic metres. All %3: weight %4 "
-                           "kilograms, volume %5 cubic metres.")
-                           .arg(spoken(totals.weight), spoken(totals.volume), Pieces(totals.pieces),
-                                spoken(totals.allWeight), spoken(totals.allVolume));
+    QString sentence = QStringLiteral("One piece: weight %1 %2, volume %3 %4. All %5: weight %6 %2, volume %7 %4.")
+                           .arg(spoken(totals.weight), Q(words.weightName), spoken(totals.volume), Q(words.volumeName),
+                                Pieces(totals.pieces), spoken(totals.allWeight), spoken(totals.allVolume));
     if (totals.cutOutMore)
         sentence += QLatin1Char(' ') + Q(CUT_OUT_MORE);
     return sentence;

@@ -81,6 +81,8 @@ private:
     QLineEdit* allVolume_ = nullptr;
     QLineEdit* allWeight_ = nullptr;
     QLabel* allLabel_ = nullptr;
+    QLabel* volumeTitle_ = nullptr;  // "Volume, m³" above the totals, in the work's units
+    QLabel* weightTitle_ = nullptr;
     QLabel* cutOutMore_ = nullptr;
     QLabel* outcome_ = nullptr;
     TAnnouncer announcer_{this};

@@ -6,16 +6,20 @@
 #include "format/list_limits.h"
 #include "format/parts_list_file.h"
 #include "window/access/announcer.h"
+#include "window/access/window_return.h"
 #include "window/base/message_box.h"
+#include "window/base/step_count.h"
 #include "window/base/whole_file.h"
 #include "window/recovery/folders.h"
 #include "window/recovery/recent_work_menu.h"
+#include "window/units/units_menu.h"
 #include "window/work/list_opening.h"
 #include "window/work/progress_wait.h"
 #include "window/work/report_loader.h"
 #include "window/work/work.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
@@ -48,8 +52,6 @@ QString ChooseFile(QWidget* parent, FileChoice choice, const QString& suggested)
 {
     return Chooser() ? Chooser()(parent, choice, suggested) : ChooseWithDialog(parent, choice, suggested);
 }
-
-QString Steps(qsizetype count) { return count == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(count); }
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
@@ -107,6 +109,9 @@ void TPartsListActions::ShowMenu(const QPoint& at)
         menu_->setObjectName(QStringLiteral("PartsListMenu"));
         menu_->setAccessibleName(QStringLiteral("Parts list"));
         menu_->addActions(actions_);
+        AddUnitsMenu(
+            *menu_, [this] { return work_.CurrentSession().View().units; },
+            [this](Units units) { RunGuarded([this, units] { work_.SwitchUnits(units); }); });
         AddRecentWorkMenu(*menu_, work_.Keeper(),
                           [this](const QString& path) { RunGuarded([this, path] { OpenFile(path); }); });
         menu_->addSeparator();
@@ -129,13 +134,15 @@ void TPartsListActions::ShowMenuByKeyboard()
 
 void TPartsListActions::Save()
 {
-    const qsizetype steps = qsizetype(work_.CurrentSession().Steps().size()) + (work_.PendingDensity() ? 1 : 0);
+    const qsizetype steps = qsizetype(work_.CurrentSession().Steps().size() + work_.PendingSteps().size());
     if (steps == 0) {
         ShowWarning(
             "There is nothing to save: the parts list is empty. It starts when the window opens and "
             "again at Reset.");
         return;
     }
+    // Saved from another window of the work, the parts list, the outcome is told there.
+    QWidget* from = QApplication::activeWindow();
     const QString suggested =
         work_.FileName().isEmpty() ? QDir(FirstSaveFolder()).filePath(QStringLiteral("parts.csv")) : work_.FileName();
     const QString path = ChooseFile(&window_, FileChoice::Save, suggested);
@@ -143,7 +150,7 @@ void TPartsListActions::Save()
         return;
     if (SaveTo(path)) {
         work_.Saved(path);
-        announcer_.Announce(QStringLiteral("Saved %1 to %2").arg(Steps(steps), QFileInfo(path).fileName()));
+        TellIn(from, QStringLiteral("Saved %1 to %2").arg(StepCount(steps), QFileInfo(path).fileName()));
     }
 }
 
@@ -153,7 +160,7 @@ void TPartsListActions::Save()
 bool TPartsListActions::SaveTo(const QString& path)
 {
     const Session& session = work_.CurrentSession();
-    const std::optional<PartsStep> trailing = work_.PendingDensity();
+    const std::vector<PartsStep> trailing = work_.PendingSteps();
     QString fault;
     if (const auto tooLarge = format::SavedListFault(session.Steps(), trailing)) {
         fault = QString::fromStdString(*tooLarge) + QStringLiteral(", and Open would refuse it");
@@ -169,14 +176,23 @@ bool TPartsListActions::SaveTo(const QString& path)
 
 void TPartsListActions::Open()
 {
+    QWidget* from = QApplication::activeWindow();
     const QString path = ChooseFile(&window_, FileChoice::Open, work_.FileName());
     if (!path.isEmpty())
-        OpenFile(path);
+        OpenFile(path, from);
+}
+
+void TPartsListActions::TellIn(QWidget* from, const QString& text)
+{
+    if (from && from != &window_)
+        TellOutcome(*from, text);
+    else
+        announcer_.Announce(text);
 }
 
 // The list is read, checked and run away from the window, which takes the result only when
 // the whole list ran: a fault or Cancel changes nothing.
-void TPartsListActions::OpenFile(const QString& path)
+void TPartsListActions::OpenFile(const QString& path, QWidget* from)
 {
     TListOpening opening(path, work_.CurrentSession().DecimalSeparator(), work_.Materials());
     if (!RunWithProgress(window_, QStringLiteral("Opening %1…").arg(QFileInfo(path).fileName()), opening))
@@ -187,9 +203,9 @@ void TPartsListActions::OpenFile(const QString& path)
         return;
     }
     const QString shownName = work_.Open(std::move(*outcome.session), outcome.written, path);
-    announcer_.Announce(OpenedNotice(shownName, outcome));
+    TellIn(from, OpenedNotice(shownName, outcome));
     if (const std::string box = OpenedBox(shownName, outcome, work_.Materials()); !box.empty())
-        ShowWarningBox(box);
+        ShowBox(BoxKind::Warning, box);
 }
 
 // Opened once the drop has ended, so that the program the file came from is not kept waiting

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the work: the window's parts list saved as a file, opened again (also by dropping
-// the file on the window) and printed, reached by shortcuts and by the window's context menu.
+// the file on the window) and printed, reached by shortcuts and by the window's context menu,
+// which also offers the user's own materials and the units.
 #pragma once
 
 #include "core/parts_list.h"
@@ -38,7 +39,9 @@ public:
 
     void Save();
     void Open();
-    void OpenFile(const QString& path);
+    // The outcome is told in the window given, where the action was taken, or else in the
+    // main window.
+    void OpenFile(const QString& path, QWidget* from = nullptr);
     void Print();
     // One more action of the window's menu, after those above and before Recent work.
     void AddMenuAction(QAction* action) { actions_ << action; }
@@ -54,6 +57,7 @@ private:
     void ShowMenu(const QPoint& at);
     void ShowMenuByKeyboard();
     bool SaveTo(const QString& path);
+    void TellIn(QWidget* from, const QString& text);
     void OpenSoon(const QString& path);
 
     TWork& work_;
