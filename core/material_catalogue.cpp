@@ -24,6 +24,13 @@ bool MaterialCatalogue::IsOwn(std::string_view text) const
     return !LookupDensity(text) && std::ranges::find(own_, text, &OwnMaterial::name) != own_.end();
 }
 
+std::optional<float> MaterialCatalogue::Price(std::string_view text) const
+{
+    if (LookupDensity(text)) return std::nullopt;
+    const auto own = std::ranges::find(own_, text, &OwnMaterial::name);
+    return own == own_.end() ? std::nullopt : own->price;
+}
+
 bool MaterialCatalogue::IsItem(std::string_view text) const
 {
     return Density(text) || text == OTHER_MATERIAL || text == Session::MATERIAL_START;

@@ -23,6 +23,11 @@ struct PieceTotals {
     std::string allVolume;  // all pieces, empty where one piece's is
     std::string allWeight;
     bool cutOutMore = false;  // the net volume is below zero
+    // Where a price is given: the cost of one piece and of all pieces, in cents, "4.87", and
+    // the currency symbol the price is in; else empty.
+    std::string cost = {};
+    std::string allCost = {};
+    std::string currency = {};
     bool operator==(const PieceTotals&) const = default;
 };
 
