@@ -29,7 +29,7 @@ std::string FoldedColumnName(std::string_view written);
 std::string ColumnNameList();
 
 // The step's word: "material", "density", "object", "aperture", "undo", "reset", "units",
-// "pieces".
+// "pieces", "price", "part", "note".
 std::string_view StepName(StepKind kind);
 std::optional<StepKind> StepNamed(std::string_view name);  // exact, case-sensitive
 // "material, density, ..., reset, units", for messages.

@@ -20,21 +20,33 @@ namespace {
 
 constexpr std::string_view MATERIAL_COLUMN = "material";
 constexpr std::string_view DENSITY_COLUMN = "density";
+constexpr std::string_view PRICE_COLUMN = "price";
 constexpr std::size_t FAULTS_SHOWN = 10;
 
 struct TColumns {
     std::size_t material = 0;
     std::size_t density = 1;
+    std::optional<std::size_t> price;  // the optional third column
+    std::size_t count = 2;
 };
 
-// The two columns in either order, or none.
+// The two columns, and the price where it is named, in any order; or none.
 std::optional<TColumns> ColumnsOf(const std::vector<std::string>& header)
 {
-    if (header.size() != 2) return std::nullopt;
-    const std::array<std::string, 2> names{FoldedColumnName(header[0]), FoldedColumnName(header[1])};
-    if (names[0] == MATERIAL_COLUMN && names[1] == DENSITY_COLUMN) return TColumns{0, 1};
-    if (names[0] == DENSITY_COLUMN && names[1] == MATERIAL_COLUMN) return TColumns{1, 0};
-    return std::nullopt;
+    if (header.size() != 2 && header.size() != 3) return std::nullopt;
+    std::optional<std::size_t> material, density, price;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string name = FoldedColumnName(header[i]);
+        std::optional<std::size_t>& column = name == MATERIAL_COLUMN  ? material
+                                             : name == DENSITY_COLUMN ? density
+                                             : name == PRICE_COLUMN   ? price
+                                                                      : material;
+        if (name != MATERIAL_COLUMN && name != DENSITY_COLUMN && name != PRICE_COLUMN) return std::nullopt;
+        if (column) return std::nullopt;
+        column = i;
+    }
+    if (!material || !density || (header.size() == 3 && !price)) return std::nullopt;
+    return TColumns{*material, *density, price, header.size()};
 }
 
 std::string Field(const std::vector<std::string>& record, std::size_t index)
@@ -46,15 +58,18 @@ std::string Field(const std::vector<std::string>& record, std::size_t index)
 std::optional<std::string> TakeRow(const std::vector<std::string>& record, const TColumns& columns, long row,
                                    TMaterialsFile& file, std::vector<long>& rows)
 {
-    if (record.size() > 2)
-        return "the row has " + std::to_string(record.size()) +
-               " fields, but the header names 2 columns: a density with a decimal comma goes in quotes, or "
-               "the fields are separated by semicolons";
+    if (record.size() > columns.count)
+        return "the row has " + std::to_string(record.size()) + " fields, but the header names " +
+               std::to_string(columns.count) + " columns: a " + (columns.price ? "number" : "density") +
+               " with a decimal comma goes in quotes, or the fields are separated by semicolons";
     const std::string name = Field(record, columns.material);
     if (auto fault = OwnNameFault(name, file.materials, rows)) return fault;
     const OwnDensity density = ReadOwnDensity(Field(record, columns.density));
     if (!density.density) return density.fault;
-    file.materials.push_back({name, *density.density});
+    // A material without a price costs nothing said: it has none.
+    const OwnPrice price = columns.price ? ReadOwnPrice(Field(record, *columns.price)) : OwnPrice{};
+    if (!price.fault.empty()) return price.fault;
+    file.materials.push_back({name, *density.density, price.price});
     rows.push_back(row);
     return std::nullopt;
 }
@@ -78,8 +93,8 @@ TMaterialsFile ReadMaterialsFile(std::string_view bytes)
         const auto columns = ColumnsOf(record);
         if (!columns) {
             file.faults.push_back({csv.Row(),
-                                   "the first row must name the two columns, material and density; no row "
-                                   "was read"});
+                                   "the first row must name the two columns, material and density, and may "
+                                   "name a third, price; no row was read"});
             return file;
         }
         while (csv.Next(record))
@@ -91,12 +106,23 @@ TMaterialsFile ReadMaterialsFile(std::string_view bytes)
     return file;
 }
 
+// The price column only where a material has a price, so that a file of materials without
+// prices stays as it was.
 void WriteMaterialsFile(std::ostream& out, const OwnMaterials& materials, std::string_view decimalSeparator)
 {
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
-    csv.Write({MATERIAL_COLUMN, DENSITY_COLUMN});
-    for (const OwnMaterial& material : materials)
-        csv.Write({material.name, FormatDensity(material.density, decimalSeparator)});
+    const bool priced = std::ranges::any_of(materials, [](const OwnMaterial& m) { return m.price.has_value(); });
+    if (!priced) {
+        csv.Write({MATERIAL_COLUMN, DENSITY_COLUMN});
+        for (const OwnMaterial& material : materials)
+            csv.Write({material.name, FormatDensity(material.density, decimalSeparator)});
+        return;
+    }
+    csv.Write({MATERIAL_COLUMN, DENSITY_COLUMN, PRICE_COLUMN});
+    for (const OwnMaterial& material : materials) {
+        const std::string price = material.price ? FormatDensity(*material.price, decimalSeparator) : std::string();
+        csv.Write({material.name, FormatDensity(material.density, decimalSeparator), price});
+    }
 }
 
 std::string DescribeMaterialsFault(const std::string& fileName, const TMaterialsFault& fault)

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own materials as a file: a header naming the columns "material" and "density",
-// then one material a row with its density in kilograms per cubic metre. It is read with the
-// rules of a parts list: UTF-8, "," or ";" between fields, quoted fields, the row limit.
+// and perhaps "price", then one material a row with its density in kilograms per cubic metre
+// and its price per kilogram, which may be empty. It is read with the rules of a parts list:
+// UTF-8, "," or ";" between fields, quoted fields, the row limit.
 #pragma once
 
 #include "core/own_materials.h"

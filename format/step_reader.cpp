@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/step_reader.h"
 
+#include "core/cost.h"
+#include "core/own_materials.h"
+#include "core/part_label.h"
 #include "core/pieces.h"
 #include "core/shapes.h"
 #include "core/utf8_text.h"
@@ -18,7 +21,7 @@ namespace pondrix::format {
 namespace {
 
 // The one column every step of a kind reads, if any; in the order of StepKind.
-constexpr std::array<std::optional<Column>, 8> STEP_READS{{
+constexpr std::array<std::optional<Column>, 11> STEP_READS{{
     Column::Material,  // material
     Column::Density,   // density
     Column::Type,      // object
@@ -27,6 +30,9 @@ constexpr std::array<std::optional<Column>, 8> STEP_READS{{
     std::nullopt,      // reset
     Column::Type,      // units: "mm" or "in"
     Column::Quantity,  // pieces
+    Column::Density,   // price: the price per weight unit, and the currency symbol as the type
+    Column::Material,  // part: its name or number
+    Column::Material,  // note
 }};
 
 // A whole number written in decimal digits alone, within the range.
@@ -158,8 +164,11 @@ void TStepReader::Read(const std::vector<std::string>& record, long row, TListed
         step.units = units_ = *units;
         step.solid.type.clear();
     }
+    CheckWorkText(row, step);
     const auto side = SideOf(step.kind);
     if (!side) {
+        // Only a price step says something in the type column: its currency symbol.
+        if (step.kind != StepKind::Price) step.solid.type.clear();
         step.solid.a.clear();
         step.solid.b.clear();
         step.solid.c.clear();
@@ -174,6 +183,26 @@ void TStepReader::Read(const std::vector<std::string>& record, long row, TListed
     step.solid.quantity = ReadQuantity(record, row);
     CheckSolid(listed, *side);
     listed.namesNothing = !IsTypeItem(step.solid.type, *side);
+}
+
+// A price that reads as one, with a short currency symbol; a part's name and a note within their
+// lengths.
+void TStepReader::CheckWorkText(long row, const PartsStep& step) const
+{
+    if (step.kind == StepKind::Price) {
+        if (!ReadOwnPrice(step.density).fault.empty())
+            throw ColumnFault(Column::Density, row, PriceFault(step.density));
+        if (DecodeUtf8(step.solid.type).size() > CURRENCY_CHARACTERS)
+            throw ColumnFault(Column::Type, row,
+                              Quoted(step.solid.type) + " is no currency symbol; a currency symbol has at most " +
+                                  std::to_string(CURRENCY_CHARACTERS) + " characters");
+    }
+    if (step.kind == StepKind::Part)
+        if (const auto fault = PartTextFault(step.material, PART_CHARACTERS, "the part's name"))
+            throw ColumnFault(Column::Material, row, *fault);
+    if (step.kind == StepKind::Note)
+        if (const auto fault = PartTextFault(step.material, NOTE_CHARACTERS, "the note"))
+            throw ColumnFault(Column::Material, row, *fault);
 }
 
 // The type names an item when names are checked, and the header has the columns its solid reads.

@@ -50,7 +50,9 @@ public:
     // Throws InputError for a row with more or fewer fields than the header has names, an
     // unknown step, a column the step reads that the header lacks, a quantity outside 1 to
     // 1000, a units step that names no units (UnitsNamed), a pieces step whose quantity is not a
-    // count from 1 to 1000000, a material step whose recorded density does not fit its
+    // count from 1 to 1000000, a price step whose price does not read or is below zero or whose
+    // currency symbol is longer than CURRENCY_CHARACTERS, a part or note longer than its limit
+    // (PartTextFault), a material step whose recorded density does not fit its
     // material in the units of its row (RecordedDensityFault), or, when names are checked, a
     // type or a material without a recorded density that is not an item of its box.
     // The last row of a list that may still be being written (cutShort: it has no line end)
@@ -63,6 +65,7 @@ private:
     void Require(Column column, long row, std::string_view readerKind, std::string_view reader) const;
     int ReadQuantity(const std::vector<std::string>& record, long row) const;
     int ReadPieces(const std::vector<std::string>& record, long row) const;
+    void CheckWorkText(long row, const PartsStep& step) const;
     void CheckSolid(const TListedStep& listed, ShapeSide side) const;
     InputError ColumnFault(Column column, long row, const std::string& message) const;
 

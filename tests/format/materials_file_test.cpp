@@ -90,13 +90,39 @@ const FileCase FILE_CASES[] = {
      "Structural steel,7850\nPEEK,1310\n",
      {},
      "The own materials file 'materials.csv' has rows that were skipped.\n"
-     "Row 1: the first row must name the two columns, material and density; no row was read.\n"
+     "Row 1: the first row must name the two columns, material and density, and may name a third, price; no row was "
+     "read.\n"
      "The material box holds its built-in materials only."},
     {"a_third_column",
      "material,density,note\nPEEK,1310,natural\n",
      {},
      "The own materials file 'materials.csv' has rows that were skipped.\n"
-     "Row 1: the first row must name the two columns, material and density; no row was read.\n"
+     "Row 1: the first row must name the two columns, material and density, and may name a third, price; no row was "
+     "read.\n"
+     "The material box holds its built-in materials only."},
+    {"prices_in_a_third_column",
+     "material,density,price\nStructural steel,7850,2.10\nPEEK,1310,\nGunmetal,8800,0\n",
+     {{"Structural steel", 7850, 2.1f}, {"PEEK", 1310}, {"Gunmetal", 8800, 0.0f}},
+     ""},
+    {"prices_with_either_separator_in_any_order",
+     "Price;Material;Density\n\"2,10\";Structural steel;7850\n12.5;PEEK;1310\n",
+     {{"Structural steel", 7850, 2.1f}, {"PEEK", 1310, 12.5f}},
+     ""},
+    {"faulty_prices_skip_their_rows",
+     "material,density,price\nSteel,7850,-2.10\nPEEK,1310,dear\nGunmetal,8800,5\nBronze,8800,\"1,5\",x\n",
+     {{"Gunmetal", 8800, 5.0f}},
+     "The own materials file 'materials.csv' has rows that were skipped.\n"
+     "Row 2: the price '-2.10' is below zero.\n"
+     "Row 3: the price 'dear' is not a number.\n"
+     "Row 5: the row has 4 fields, but the header names 3 columns: a number with a decimal comma goes in "
+     "quotes, or the fields are separated by semicolons.\n"
+     "The material box holds the materials of the other rows."},
+    {"a_price_column_twice",
+     "material,price,price\nPEEK,1,2\n",
+     {},
+     "The own materials file 'materials.csv' has rows that were skipped.\n"
+     "Row 1: the first row must name the two columns, material and density, and may name a third, price; no row was "
+     "read.\n"
      "The material box holds its built-in materials only."},
     {"not_utf8_ends_the_reading",
      HEADER + "Steel,7850\nSt\xFF"
@@ -196,6 +222,18 @@ TEST_P(MaterialsWriteTest, WritesAndReadsBack)
     EXPECT_EQ(out.str(), c.written);
     const TMaterialsFile back = ReadMaterialsFile(out.str());
     EXPECT_EQ(back.materials, WRITTEN);
+    EXPECT_TRUE(back.faults.empty());
+}
+
+// A price column is written only where a material has a price, and an empty field where one has none.
+TEST(MaterialsFile, PricesAreWrittenOnlyWhereGiven)
+{
+    const OwnMaterials priced{{"Structural steel", 7850, 2.1f}, {"PEEK", 1310}};
+    std::ostringstream out;
+    WriteMaterialsFile(out, priced, ",");
+    EXPECT_EQ(out.str(), "material;density;price\nStructural steel;7850;2,1\nPEEK;1310;\n");
+    const TMaterialsFile back = ReadMaterialsFile(out.str());
+    EXPECT_EQ(back.materials, priced);
     EXPECT_TRUE(back.faults.empty());
 }
 

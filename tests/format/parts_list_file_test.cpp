@@ -236,5 +236,42 @@ TEST(PiecesStep, ListWithoutPiecesOpensWithOnePiece)
     EXPECT_EQ(Written(session.Steps()), saved);
 }
 
+// The part, its note, the pieces and the price are saved as steps of their own, read back, and
+// cost the same when run again: a flange of structural steel at 2,10 per kg, fifty pieces
+// (4,87 and 243,72; see cost_test.cpp).
+TEST(WorkSteps, PartNotePiecesAndPriceAreSavedAndRunAgain)
+{
+    Session session(",", Session::Keeping::PartsList);
+    session.SetPart("Flange DN150");
+    session.SetNote("=order 4711, deburred");
+    session.TypeDensity("7850");
+    session.AddObject("7850", {"Cylinder", "150", "20", "", 1});
+    session.AddAperture("7850", {"Cylinder", "50", "20", "", 1});
+    session.AddAperture("7850", {"Cylinder", "14", "20", "", 6});
+    session.SetPieces(50);
+    session.SetPrice("2,10", "\u20ac");
+    const std::string bytes = Written(session.Steps(), ",");
+    EXPECT_EQ(bytes,
+              "step;material;density;type;a;b;c;quantity;volume;weight;error\n"
+              "part;Flange DN150;;;;;;;;;\n"
+              "note;'=order 4711, deburred;;;;;;;;;\n"
+              "density;;7850;;;;;;;;\n"
+              "object;;;Cylinder;150;20;;1;0,0003534300;2,7744000000;\n"
+              "aperture;;;Cylinder;50;20;;1;0,0003141600;2,4661000000;\n"
+              "aperture;;;Cylinder;14;20;;6;0,0002956900;2,3211000000;\n"
+              "pieces;;;;;;;50;0,0002956900;2,3211000000;\n"
+              "price;;2,10;\u20ac;;;;;0,0002956900;2,3211000000;\n");
+
+    Session again(",", Session::Keeping::PartsList);
+    for (const TListedStep& listed : Read(bytes).steps)
+        again.Take(listed.step);
+    EXPECT_EQ(again.View().part, "Flange DN150");
+    EXPECT_EQ(again.View().note, "=order 4711, deburred");
+    EXPECT_EQ(again.View().price, "2,10");
+    EXPECT_EQ(again.Totals(), (PieceTotals{50, "0,0002956900", "2,3211000000", "0,0147840000", "116,0600000000", false,
+                                           "4,87", "243,72", "\u20ac"}));
+    EXPECT_EQ(Written(again.Steps(), ","), bytes);
+}
+
 }  // namespace
 }  // namespace pondrix::format

@@ -560,10 +560,11 @@ void TestRecovery::damagedAndForeignFilesAreListed()
     QCOMPARE(entries[3], QStringLiteral("notes && plans.txt, changed 2025-06-01 12:00:00"));
 
     // Open's boxes; a long path in a box is shortened in its middle.
-    const QStringList boxEnds{QStringLiteral("Z-42.csv: row 1, column 1: not UTF-8 text."),
-                              QStringLiteral("Z-7.csv' could not be opened: it is not a regular file."),
-                              QStringLiteral("plans.txt: row 2, column 1 'step': unknown step 'fly'; the steps are "
-                                             "material, density, object, aperture, undo, reset, units, pieces.")};
+    const QStringList boxEnds{
+        QStringLiteral("Z-42.csv: row 1, column 1: not UTF-8 text."),
+        QStringLiteral("Z-7.csv' could not be opened: it is not a regular file."),
+        QStringLiteral("plans.txt: row 2, column 1 'step': unknown step 'fly'; the steps are "
+                       "material, density, object, aperture, undo, reset, units, pieces, price, part, note.")};
     for (int i = 1; i <= 3; ++i) {
         if (i > 1)
             recent = OpenRecentWork(d);
