@@ -173,7 +173,7 @@ std::string FormatTotal(float value, std::string_view decimalSeparator)
     constexpr int DECIMALS = 10;
     constexpr int MAX_FIXED_EXPONENT = 5;
 
-    DecimalDigits digits = DecimalDigits::Of(static_cast<long double>(value));
+    DecimalDigits digits = DecimalDigits::OfSingle(value);
     digits.RoundToSignificant(std::min(SIGNIFICANT, digits.DigitsForDecimals(DECIMALS)));
     if (digits.Exponent() > MAX_FIXED_EXPONENT) return digits.Scientific(decimalSeparator);
     return digits.Fixed(DECIMALS, decimalSeparator);
@@ -253,7 +253,7 @@ std::optional<std::string> ShortestReadableText(float value, std::string_view se
 std::string FormatDensity(float value, std::string_view decimalSeparator)
 {
     const std::string_view separator = ReadableSeparator(decimalSeparator);
-    DecimalDigits digits = DecimalDigits::Of(value);
+    DecimalDigits digits = DecimalDigits::OfSingle(value);
     digits.RoundToSignificant(DENSITY_SIGNIFICANT);
     const bool scientific = digits.Exponent() > MAX_PLAIN_EXPONENT || digits.Exponent() < MIN_PLAIN_EXPONENT;
     std::string fifteenDigits = scientific ? digits.Scientific(separator) : digits.Plain(separator);
