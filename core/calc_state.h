@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pondrix {
@@ -29,6 +30,20 @@ struct CalcFields {
     bool operator==(const CalcFields&) const = default;
 };
 
+// Why an add stopped, as the exception of the raising form says it: a piece of an entry that
+// does not convert (ConversionError), or dimensions of a solid that cannot exist
+// (GeometryError).
+struct AddFault {
+    enum class Kind { Conversion, Geometry };
+    Kind kind = Kind::Conversion;
+    std::string text;  // the piece that did not convert, or the geometry's message
+
+    // The message the exception carries.
+    std::string Message() const;
+    // Raises that exception.
+    [[noreturn]] void Raise() const;
+};
+
 // Each operation stores every value as soon as it is read, so a failing read
 // (ConversionError or GeometryError) leaves the earlier steps' values in place.
 class CalcState {
@@ -41,6 +56,11 @@ public:
     // order of the reads.
     void AddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
                   std::string_view aText, std::string_view bText, std::string_view cText);
+    // AddSolid, with the failure that it would raise given back instead: the same fields are
+    // stored, and nothing is raised. A list of many steps runs its adds so.
+    std::optional<AddFault> TryAddSolid(ShapeSide side, std::string_view densityText, int quantity,
+                                        std::string_view typeText, std::string_view aText, std::string_view bText,
+                                        std::string_view cText);
     void UndoLast();
     void ResetAll();
 

@@ -103,14 +103,8 @@ std::optional<std::int32_t> WholeNumber(std::string_view piece)
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-// The value read, or the piece that did not convert.
-struct Reading {
-    float value = 0;
-    std::optional<std::string_view> failedPiece;
-};
-
 // Integer piece plus fraction piece.
-Reading ReadSplitNumber(std::string_view integerPiece, std::string_view fractionPiece)
+NumberReading ReadSplitNumber(std::string_view integerPiece, std::string_view fractionPiece)
 {
     const auto whole = WholeNumber(integerPiece);
     if (!whole) return {.failedPiece = integerPiece};
@@ -127,14 +121,6 @@ Reading ReadSplitNumber(std::string_view integerPiece, std::string_view fraction
     return {.value = static_cast<float>(sum), .failedPiece = std::nullopt};
 }
 
-std::string ConversionMessage(std::string_view piece)
-{
-    std::string message;
-    message.reserve(piece.size() + 32);
-    message.append("'").append(piece).append("' is not a valid integer value");
-    return message;
-}
-
 // The first ".", or where there is none the first ",", in one pass.
 std::size_t FindDecimalSeparator(std::string_view text)
 {
@@ -146,7 +132,7 @@ std::size_t FindDecimalSeparator(std::string_view text)
     return comma;
 }
 
-Reading Read(std::string_view text)
+NumberReading Read(std::string_view text)
 {
     const std::size_t separator = FindDecimalSeparator(text);
     if (separator != std::string_view::npos)
@@ -158,11 +144,22 @@ Reading Read(std::string_view text)
 
 }  // namespace
 
+std::string ConversionMessage(std::string_view piece)
+{
+    constexpr std::string_view AFTER = "' is not a valid integer value";
+    std::string message;
+    message.reserve(1 + piece.size() + AFTER.size());
+    message.append(1, '\'').append(piece).append(AFTER);
+    return message;
+}
+
 ConversionError::ConversionError(std::string_view piece) : std::runtime_error(ConversionMessage(piece)) {}
+
+NumberReading TryReadNumber(std::string_view text) { return Read(text); }
 
 float ReadNumber(std::string_view text)
 {
-    const Reading reading = Read(text);
+    const NumberReading reading = Read(text);
     if (reading.failedPiece) throw ConversionError(*reading.failedPiece);
     return reading.value;
 }
@@ -195,7 +192,7 @@ std::string_view ReadableSeparator(std::string_view separator) { return separato
 // The very reading of ReadNumber, without the cost of an exception for each refused candidate.
 bool ReadsBackAs(std::string_view text, float value)
 {
-    const Reading reading = Read(text);
+    const NumberReading reading = Read(text);
     return !reading.failedPiece && std::bit_cast<std::uint32_t>(reading.value) == std::bit_cast<std::uint32_t>(value);
 }
 

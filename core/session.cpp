@@ -92,7 +92,13 @@ const SessionView& Session::AddSolid(ShapeSide side, std::string_view densityTex
     const bool object = side == ShapeSide::Objects;
     Perform([&] {
         (object ? view_.object : view_.aperture) = solid;
-        state_.AddSolid(side, view_.density, solid.quantity, solid.type, solid.a, solid.b, solid.c);
+        // A failed read is the step's outcome, not an exception: a list of failing adds runs
+        // as fast as any other.
+        if (const auto fault =
+                state_.TryAddSolid(side, view_.density, solid.quantity, solid.type, solid.a, solid.b, solid.c)) {
+            view_.error = ErrorBoxText(fault->Message());
+            return;
+        }
         ShowTotals();
     });
     Keep(SolidStep(object ? StepKind::Object : StepKind::Aperture, solid));

@@ -23,12 +23,7 @@ bool IsNumber(std::string_view field)
     // Only a sign can start both a formula and a number; the rest need no reading.
     if (!field.starts_with('+') && !field.starts_with('-'))
         return false;
-    try {
-        ReadNumber(field);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
+    return !TryReadNumber(field).failedPiece;
 }
 
 }  // namespace
