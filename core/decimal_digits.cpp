@@ -285,17 +285,27 @@ char* DecimalDigits::WritePlain(char* out, std::string_view separator, int place
 {
     char digits[20];
     WriteDigits(digits);
-    // The digit at a place counted from the first significant one; zeros outside them.
-    const auto digit = [&](int index) { return index >= 0 && index < count_ ? digits[index] : '0'; };
     if (negative_ && !IsZero()) *out++ = '-';
     if (exponent_ <= 0) {
         *out++ = '0';
     } else {
-        for (int i = 0; i < exponent_; ++i) *out++ = digit(i);
+        const int whole = std::min(exponent_, count_);
+        out = std::copy(digits, digits + whole, out);
+        out = std::fill_n(out, exponent_ - whole, '0');
     }
     if (withSeparator) out = std::copy(separator.begin(), separator.end(), out);
-    for (int j = 0; j < places; ++j) *out++ = digit(exponent_ + j);
-    return out;
+    // The places after the point: the zeros right after it, the digits left, zeros to the end.
+    int place = exponent_;
+    int left = places;
+    if (place < 0) {
+        const int zeros = std::min(-place, left);
+        out = std::fill_n(out, zeros, '0');
+        left -= zeros;
+        place += zeros;
+    }
+    const int taken = std::clamp(count_ - place, 0, left);
+    if (taken > 0) out = std::copy(digits + place, digits + place + taken, out);
+    return std::fill_n(out, left - taken, '0');
 }
 
 std::string DecimalDigits::Fixed(int decimals, std::string_view separator) const

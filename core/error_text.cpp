@@ -4,6 +4,8 @@
 
 #include "core/utf8_text.h"
 
+#include <algorithm>
+
 namespace pondrix {
 
 // The piece between the first and the last apostrophe is what the user typed. An apostrophe is
@@ -16,12 +18,14 @@ std::string ErrorBoxText(std::string_view message)
     const std::size_t open = message.find('\'');
     const std::size_t close = message.rfind('\'');
     std::string text;
+    // Room for a message of a short piece; a longer piece is shortened.
+    text.reserve(std::min<std::size_t>(message.size(), 4 * PIECE_SHOWN) + 1);
     if (open == std::string_view::npos || close <= open) {
-        text = ShowableUtf8(message);
+        AppendShowableUtf8(text, message);
     } else {
-        text = ShowableUtf8(message.substr(0, open + 1));
-        text += ShownPiece(message.substr(open + 1, close - open - 1));
-        text += ShowableUtf8(message.substr(close));
+        AppendShowableUtf8(text, message.substr(0, open + 1));
+        AppendShownPiece(text, message.substr(open + 1, close - open - 1));
+        AppendShowableUtf8(text, message.substr(close));
     }
     if (fullStop) text += '.';
     return text;

@@ -89,10 +89,32 @@ constexpr std::string_view ELLIPSIS_UTF8 = "\xE2\x80\xA6";
 
 bool IsAsciiControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
+// Whether ASCII text holds a control, eight bytes at a time: a byte below 0x20 borrows into its
+// top bit when 0x20 is taken from it, and DEL is the byte that 0x7F turns to zero.
+bool HoldsAsciiControl(std::string_view text)
+{
+    constexpr std::uint64_t ONES = 0x0101010101010101u;
+    constexpr std::uint64_t TOPS = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        const std::uint64_t del = word ^ (0x7F * ONES);
+        if ((((word - 0x20 * ONES) & ~word) | ((del - ONES) & ~del)) & TOPS) return true;
+    }
+    for (; i < text.size(); ++i)
+        if (IsAsciiControl(text[i])) return true;
+    return false;
+}
+
 // ASCII text as ShowableText makes it: each control a U+FFFD, nothing else changed (no ASCII
 // character is a combining mark).
 void AppendShowableAscii(std::string& out, std::string_view text)
 {
+    if (!HoldsAsciiControl(text)) {
+        out.append(text);
+        return;
+    }
     std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (!IsAsciiControl(text[i])) continue;
@@ -224,24 +246,25 @@ std::string ShortenedPiece(std::string_view piece) { return EncodeUtf8(Shortened
 // Only the ends of a long piece are decoded: the first PIECE_SHOWN + 1 characters tell whether
 // it is shortened, and the tail is decoded from the last characters that are not marks, so that
 // the run of marks they start is capped as in the whole piece.
-std::string ShownPiece(std::string_view piece)
+void AppendShownPiece(std::string& out, std::string_view piece)
 {
     constexpr std::size_t HEAD = PIECE_SHOWN / 2;
     constexpr std::size_t TAIL = PIECE_SHOWN - HEAD - 1;
-    std::string shown;
     if (IsAscii(piece)) {
         if (piece.size() <= PIECE_SHOWN) {
-            AppendShowableAscii(shown, piece);
-            return shown;
+            AppendShowableAscii(out, piece);
+            return;
         }
-        AppendShowableAscii(shown, piece.substr(0, HEAD));
-        shown.append(ELLIPSIS_UTF8);
-        AppendShowableAscii(shown, piece.substr(piece.size() - TAIL));
-        return shown;
+        AppendShowableAscii(out, piece.substr(0, HEAD));
+        out.append(ELLIPSIS_UTF8);
+        AppendShowableAscii(out, piece.substr(piece.size() - TAIL));
+        return;
     }
     std::u32string head;
-    if (ShowablePrefix(piece, PIECE_SHOWN + 1, head) == piece.size() && head.size() <= PIECE_SHOWN)
-        return EncodeUtf8(head);
+    if (ShowablePrefix(piece, PIECE_SHOWN + 1, head) == piece.size() && head.size() <= PIECE_SHOWN) {
+        out += EncodeUtf8(head);
+        return;
+    }
     head.resize(HEAD);
     // Back from the end over TAIL characters that are not marks: the tail starts with one.
     std::size_t start = piece.size();
@@ -252,15 +275,30 @@ std::string ShownPiece(std::string_view piece)
     }
     std::u32string tail;
     ShowablePrefix(piece.substr(start), piece.size(), tail);
-    return EncodeUtf8(head) + std::string(ELLIPSIS_UTF8) +
-           EncodeUtf8(std::u32string_view(tail).substr(tail.size() > TAIL ? tail.size() - TAIL : 0));
+    out += EncodeUtf8(head);
+    out.append(ELLIPSIS_UTF8);
+    out += EncodeUtf8(std::u32string_view(tail).substr(tail.size() > TAIL ? tail.size() - TAIL : 0));
+}
+
+std::string ShownPiece(std::string_view piece)
+{
+    std::string shown;
+    AppendShownPiece(shown, piece);
+    return shown;
+}
+
+void AppendShowableUtf8(std::string& out, std::string_view text)
+{
+    if (IsAscii(text))
+        AppendShowableAscii(out, text);
+    else
+        out += EncodeUtf8(ShowableText(DecodeUtf8(text)));
 }
 
 std::string ShowableUtf8(std::string_view text)
 {
-    if (!IsAscii(text)) return EncodeUtf8(ShowableText(DecodeUtf8(text)));
     std::string shown;
-    AppendShowableAscii(shown, text);
+    AppendShowableUtf8(shown, text);
     return shown;
 }
 
