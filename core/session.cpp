@@ -34,13 +34,25 @@ const SessionView& Session::Perform(Operation operation)
     return view_;
 }
 
-void Session::Keep(PartsStep step)
+void Session::Keep(StepKind kind, std::string_view material, std::string_view density, const SolidTexts* solid)
 {
     if (keeping_ == Keeping::Nothing) return;
-    step.volume = view_.volume;
-    step.weight = view_.weight;
-    step.error = view_.error;
-    steps_.push_back(std::move(step));
+    kept_.kind = kind;
+    kept_.material = material;
+    kept_.density = density;
+    if (solid) {
+        kept_.solid = *solid;
+    } else {
+        kept_.solid.type.clear();
+        kept_.solid.a.clear();
+        kept_.solid.b.clear();
+        kept_.solid.c.clear();
+        kept_.solid.quantity = SolidTexts{}.quantity;
+    }
+    kept_.volume = view_.volume;
+    kept_.weight = view_.weight;
+    kept_.error = view_.error;
+    steps_.push_back(kept_);
 }
 
 const SessionView& Session::ChooseMaterial(std::string_view materialText) { return ChooseMaterial(materialText, {}); }
@@ -56,14 +68,14 @@ const SessionView& Session::ChooseMaterial(std::string_view materialText, std::s
         view_.density = pondrix::ChooseMaterial(state_, materials_, materialText, decimalSeparator_);
         changed = true;
     });
-    Keep(MaterialStep(materialText, changed ? std::string_view(view_.density) : std::string_view()));
+    Keep(StepKind::Material, materialText, changed ? std::string_view(view_.density) : std::string_view());
     return view_;
 }
 
 const SessionView& Session::TypeDensity(std::string_view densityText)
 {
     Perform([&] { view_.density = densityText; });
-    Keep(DensityStep(view_.density));
+    Keep(StepKind::Density, {}, view_.density);
     return view_;
 }
 
@@ -101,7 +113,7 @@ const SessionView& Session::AddSolid(ShapeSide side, std::string_view densityTex
         }
         ShowTotals();
     });
-    Keep(SolidStep(object ? StepKind::Object : StepKind::Aperture, solid));
+    Keep(object ? StepKind::Object : StepKind::Aperture, {}, {}, &solid);
     return view_;
 }
 
@@ -111,7 +123,7 @@ const SessionView& Session::Undo()
         state_.UndoLast();
         ShowTotals();
     });
-    Keep(PlainStep(StepKind::Undo));
+    Keep(StepKind::Undo, {}, {});
     return view_;
 }
 

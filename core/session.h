@@ -75,6 +75,9 @@ public:
     const CalcState& State() const { return state_; }
     // The steps since the start or the last Reset, each with what was shown after it.
     const PartsList& Steps() const { return steps_; }
+    // The last step kept, as Steps() holds it, until the next step is taken; for a reader of a
+    // long list that looks at each step as it is kept.
+    const PartsStep& LastKept() const { return kept_; }
     // The density step that the next add would keep first, as AddSolid does, when the density
     // entry holds a text other than the one the last step left; with what is shown now. A list
     // saved with it after the steps brings back the entry as typed.
@@ -88,12 +91,15 @@ private:
     const SessionView& Perform(Operation operation);
     const SessionView& ChooseMaterial(std::string_view materialText, std::string_view recordedDensity);
     void ShowTotals();
-    void Keep(PartsStep step);
+    // Keeps a step of that kind with its texts (a solid's only for an add) and what is shown
+    // now, built in a step of the session's own whose strings keep their storage.
+    void Keep(StepKind kind, std::string_view material, std::string_view density, const SolidTexts* solid = nullptr);
 
     std::string decimalSeparator_;
     Keeping keeping_;
     MaterialCatalogue materials_;
     PartsList steps_;
+    PartsStep kept_;
     CalcState state_;
     SessionView view_;
 };
