@@ -4,7 +4,6 @@
 
 #include "core/session.h"
 #include "format/list_limits.h"
-#include "format/parts_list_file.h"
 #include "window/app_shell.h"
 #include "window/files/whole_file.h"
 #include "window/list_opening.h"
@@ -22,8 +21,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-
-#include <sstream>
 
 namespace pondrix {
 
@@ -154,13 +151,11 @@ bool TPartsListActions::SaveTo(const QString& path)
     const Session& session = host_.CurrentSession();
     const std::optional<PartsStep> trailing = PendingDensity();
     QString fault;
-    if (const auto tooLarge = format::SavedListFault(session.Steps(), trailing)) {
+    std::string text;
+    if (const auto tooLarge = format::WriteSavedList(text, session.Steps(), session.DecimalSeparator(), trailing))
         fault = QString::fromStdString(*tooLarge) + QStringLiteral(", and Open would refuse it");
-    } else {
-        std::ostringstream text;
-        format::WritePartsList(text, session.Steps(), session.DecimalSeparator(), trailing);
-        fault = WriteWholeFile(path, text.view());
-    }
+    else
+        fault = WriteWholeFile(path, text);
     if (!fault.isEmpty())
         ShowError(Utf8(QStringLiteral("The parts list could not be saved to '%1': %2").arg(path, fault)));
     return fault.isEmpty();
