@@ -60,6 +60,15 @@ TEST(SavedRowBytes, TheLargerOfTheTwoSeparators)
     EXPECT_EQ(SavedHeaderBytes(), 62u);
 }
 
+// "object,,,a;b,25,20,,12,0.0002000000,1.5748000000,\n" is 50 bytes as written with ",", and
+// 52 with ";", which quotes "a;b".
+TEST(SavedRowBytes, TheOtherSeparatorWhereItTakesMore)
+{
+    EXPECT_EQ(SavedRowBytes(Object("a;b", "25")), 52u);
+    // Two bytes more than "a;b", quoted either way, its quote doubled.
+    EXPECT_EQ(SavedRowBytes(Object("a\"b;c", "25")), 50u + 2 + 2 + 1);
+}
+
 TEST(SavedListSize, StepsUpToTheLimit)
 {
     TSavedListSize size;
