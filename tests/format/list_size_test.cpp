@@ -103,6 +103,21 @@ TEST(SavedListSize, ListUpToTheLimit)
     EXPECT_EQ(size.Whole(), std::nullopt);
 }
 
+// The list kept is written as it is measured, as Save writes it: a reset starts it again.
+TEST(SavedListSize, WritesTheListKept)
+{
+    std::string text;
+    TSavedListSize size(text, ",");
+    ASSERT_EQ(size.Keep(Object("gone", "1")), std::nullopt);
+    size.Restart();
+    ASSERT_EQ(size.Keep(PlainStep(StepKind::Undo)), std::nullopt);
+    ASSERT_EQ(size.Keep(Object("a;b", "2,5")), std::nullopt);
+    EXPECT_EQ(text,
+              "step;material;density;type;a;b;c;quantity;volume;weight;error\n"
+              "undo;;;;;;;;;;\n"
+              "object;;;\"a;b\";2,5;20;;12;0.0002000000;1.5748000000;\n");
+}
+
 TEST(SavedListFault, NamesWhatIsTooLarge)
 {
     PartsList steps;
