@@ -10,10 +10,11 @@
 // OUT, timed and watched the same way. With --job-only nothing but the job runs, on this
 // thread, for callgrind (--toggle-collect='pondrix::TListOpening::Run()').
 //   list_open_bench [--no-frames] [--save OUT] [--job-only] FILE
-#include "window/app_shell.h"
-#include "window/list_opening.h"
-#include "window/main_window.h"
-#include "window/parts_list_actions.h"
+#include "window/base/message_box.h"
+#include "window/main_window/main_window.h"
+#include "window/shell/app_shell.h"
+#include "window/work/list_opening.h"
+#include "window/work/parts_list_actions.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -175,7 +176,7 @@ int main(int argc, char** argv)
     }
 
     const long peak = PeakKib();
-    const qint64 steps = qint64(form.CurrentSession().Steps().size());
+    const qint64 steps = qint64(form.Work().CurrentSession().Steps().size());
     pondrix::TListOpening job(path, ".", {});
     const qint64 cpuStart = ThreadCpuNs();
     job.Run();

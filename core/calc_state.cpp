@@ -80,39 +80,41 @@ void CalcState::AddAperture(std::string_view densityText, std::string_view typeT
     AddSolid(ShapeSide::Apertures, densityText, apertureQuantity, typeText, aText, bText, cText);
 }
 
-void CalcState::AddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
+bool CalcState::AddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
                          std::string_view aText, std::string_view bText, std::string_view cText)
 {
-    if (const auto fault = TryAddSolid(side, densityText, quantity, typeText, aText, bText, cText)) fault->Raise();
+    const AddOutcome outcome = TryAddSolid(side, densityText, quantity, typeText, aText, bText, cText);
+    if (outcome.fault) outcome.fault->Raise();
+    return outcome.named;
 }
 
 // The object's quantity is read before the undo snapshot and the aperture's after its a
 // entry; since a quantity always reads, this shows only in which fields a failing a entry
 // leaves changed. The volume chain is rounded to single once.
-std::optional<AddFault> CalcState::TryAddSolid(ShapeSide side, std::string_view densityText, int quantity,
-                                               std::string_view typeText, std::string_view aText,
-                                               std::string_view bText, std::string_view cText)
+AddOutcome CalcState::TryAddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
+                                  std::string_view aText, std::string_view bText, std::string_view cText)
 {
     const bool adds = side == ShapeSide::Objects;
     Dimensions& dims = adds ? fields_.object : fields_.aperture;
     float& count = adds ? fields_.objectQuantity : fields_.apertureQuantity;
     char quantityDigits[16];
-    if (auto fault = ReadInto(fields_.density, TryReadNumber(densityText))) return fault;
+    if (auto fault = ReadInto(fields_.density, TryReadNumber(densityText))) return {fault};
     if (adds)
-        if (auto fault = ReadInto(count, ReadQuantity(quantity, quantityDigits))) return fault;
+        if (auto fault = ReadInto(count, ReadQuantity(quantity, quantityDigits))) return {fault};
     TakeSnapshot();
-    if (auto fault = ReadInto(dims.a, TryReadNumber(aText))) return fault;
+    if (auto fault = ReadInto(dims.a, TryReadNumber(aText))) return {fault};
     if (!adds)
-        if (auto fault = ReadInto(count, ReadQuantity(quantity, quantityDigits))) return fault;
-    if (const auto kind = FindShape(typeText, side)) {
-        if (auto fault = TryReadUsedDimensions(InfoOf(*kind), bText, cText, dims)) return fault;
+        if (auto fault = ReadInto(count, ReadQuantity(quantity, quantityDigits))) return {fault};
+    const auto kind = FindShape(typeText, side);
+    if (kind) {
+        if (auto fault = TryReadUsedDimensions(InfoOf(*kind), bText, cText, dims)) return {fault};
         if (const auto geometry = GeometryFault(*kind, dims))
-            return AddFault{AddFault::Kind::Geometry, std::string(*geometry)};
+            return {AddFault{AddFault::Kind::Geometry, std::string(*geometry)}};
         const long double solid = SolidsCubicMetres(*kind, dims, count);
         fields_.volume = static_cast<float>(adds ? solid + fields_.volume : fields_.volume - solid);
     }
     Reweigh();
-    return std::nullopt;
+    return {std::nullopt, kind.has_value()};
 }
 
 void CalcState::UndoLast()

@@ -44,6 +44,13 @@ struct AddFault {
     [[noreturn]] void Raise() const;
 };
 
+// An add as it ended without raising: the fault it would have raised, or whether its type
+// named a solid, as AddSolid returns it.
+struct AddOutcome {
+    std::optional<AddFault> fault;
+    bool named = false;
+};
+
 // Each operation stores every value as soon as it is read, so a failing read
 // (ConversionError or GeometryError) leaves the earlier steps' values in place.
 class CalcState {
@@ -53,14 +60,14 @@ public:
     void AddAperture(std::string_view densityText, std::string_view typeText, std::string_view aText,
                      int apertureQuantity, std::string_view bText, std::string_view cText);
     // Either of the two by the side the solid is on, which gives the sign, the fields and the
-    // order of the reads.
-    void AddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
+    // order of the reads. Returns whether the type named a solid, whose volume was then added
+    // or taken away; another type only weighs the volume again.
+    bool AddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
                   std::string_view aText, std::string_view bText, std::string_view cText);
     // AddSolid, with the failure that it would raise given back instead: the same fields are
     // stored, and nothing is raised. A list of many steps runs its adds so.
-    std::optional<AddFault> TryAddSolid(ShapeSide side, std::string_view densityText, int quantity,
-                                        std::string_view typeText, std::string_view aText, std::string_view bText,
-                                        std::string_view cText);
+    AddOutcome TryAddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
+                           std::string_view aText, std::string_view bText, std::string_view cText);
     void UndoLast();
     void ResetAll();
 

@@ -26,6 +26,7 @@ template <typename Operation>
 const SessionView& Session::Perform(Operation operation)
 {
     view_.error.clear();
+    view_.added = false;
     try {
         operation();
     } catch (const std::exception& failure) {
@@ -106,12 +107,14 @@ const SessionView& Session::AddSolid(ShapeSide side, std::string_view densityTex
         (object ? view_.object : view_.aperture) = solid;
         // A failed read is the step's outcome, not an exception: a list of failing adds runs
         // as fast as any other.
-        if (const auto fault =
-                state_.TryAddSolid(side, view_.density, solid.quantity, solid.type, solid.a, solid.b, solid.c)) {
-            view_.error = ErrorBoxText(fault->Message());
+        const AddOutcome outcome =
+            state_.TryAddSolid(side, view_.density, solid.quantity, solid.type, solid.a, solid.b, solid.c);
+        if (outcome.fault) {
+            view_.error = ErrorBoxText(outcome.fault->Message());
             return;
         }
         ShowTotals();
+        view_.added = outcome.named;
     });
     Keep(object ? StepKind::Object : StepKind::Aperture, {}, {}, &solid);
     return view_;
