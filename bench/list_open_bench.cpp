@@ -5,8 +5,9 @@
 // often and how regularly the window repainted while it asked for a frame every 16 ms, the
 // boxes shown and the process's peak memory; then the CPU time the same job takes on this
 // thread alone, the floor of Open. One list a process, so that the peak is the list's. With
-// --no-frames the window is not asked to repaint, as when nobody moves anything over it, so
-// that the time is Open's alone. With --save OUT the window then saves the list it opened to
+// --no-frames the window is not asked to repaint, as when nobody moves anything over it, and
+// the event loop is not kept busy either, so that the time is Open's alone (and callgrind counts
+// nothing of the loop's waiting). With --save OUT the window then saves the list it opened to
 // OUT, timed and watched the same way. With --job-only nothing but the job runs, on this
 // thread, for callgrind (--toggle-collect='pondrix::TListOpening::Run()').
 //   list_open_bench [--no-frames] [--save OUT] [--job-only] FILE
@@ -136,9 +137,10 @@ int main(int argc, char** argv)
     const qint64 start = clock.nsecsElapsed();
     ticks.Start();
     paints.Start();
-    tick.start();
-    if (frames)
+    if (frames) {
+        tick.start();
         frame.start();
+    }
     form.PartsListActions().OpenFile(path);
     const qint64 end = clock.nsecsElapsed();
     ticks.Seen();
@@ -150,7 +152,7 @@ int main(int argc, char** argv)
     double saveMs = 0;
     double saveStallMs = 0;
     double saveWithoutRepaintMs = 0;
-    if (!savePath.isEmpty()) {
+    if (!savePath.isEmpty() && !form.Work().CurrentSession().Steps().empty()) {
         pondrix::SetFileChooser([&](QWidget*, pondrix::FileChoice, const QString&) { return savePath; });
         TGaps saveTicks(clock, QEvent::None);
         QObject::disconnect(&tick, nullptr, nullptr, nullptr);
@@ -161,9 +163,10 @@ int main(int argc, char** argv)
         const qint64 saveStart = clock.nsecsElapsed();
         saveTicks.Start();
         savePaints.Start();
-        tick.start();
-        if (frames)
+        if (frames) {
+            tick.start();
             frame.start();
+        }
         form.PartsListActions().Save();
         const qint64 saveEnd = clock.nsecsElapsed();
         saveTicks.Seen();
