@@ -92,9 +92,11 @@ std::optional<std::string> TSavedListSize::Whole() const
 
 namespace {
 
+constexpr std::size_t STEPS_TOLD = 4096;
+
 // Keeps each step, then the trailing one, until one of them is too much.
 std::optional<std::string> KeepAll(TSavedListSize& size, const PartsList& steps,
-                                   const std::optional<PartsStep>& trailing)
+                                   const std::optional<PartsStep>& trailing, const TWrittenSteps& progress = {})
 {
     if (steps.size() + (trailing ? 1 : 0) > MAX_LIST_STEPS)
         return TooManySteps();
@@ -104,6 +106,8 @@ std::optional<std::string> KeepAll(TSavedListSize& size, const PartsList& steps,
     };
     PartsStep step;
     for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (progress && index % STEPS_TOLD == 0)
+            progress(index);
         steps.Get(index, step);
         if (auto fault = keep(step))
             return fault;
@@ -120,10 +124,10 @@ std::optional<std::string> SavedListFault(const PartsList& steps, const std::opt
 }
 
 std::optional<std::string> WriteSavedList(std::string& text, const PartsList& steps, std::string_view decimalSeparator,
-                                          const std::optional<PartsStep>& trailing)
+                                          const std::optional<PartsStep>& trailing, const TWrittenSteps& progress)
 {
     TSavedListSize size(text, decimalSeparator);
-    auto fault = KeepAll(size, steps, trailing);
+    auto fault = KeepAll(size, steps, trailing, progress);
     if (fault)
         text.clear();
     return fault;

@@ -9,6 +9,7 @@
 #include "core/parts_list.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,10 +64,14 @@ private:
 std::optional<std::string> SavedListFault(const PartsList& steps,
                                           const std::optional<PartsStep>& trailing = std::nullopt);
 
+// Told now and then how many steps have been written, for a progress bar.
+using TWrittenSteps = std::function<void(std::size_t written)>;
+
 // The list with the trailing step written whole into the text, as WritePartsList writes it,
 // unless SavedListFault has a fault, which is then given: each row is formatted once, and its
 // bytes counted as written.
 std::optional<std::string> WriteSavedList(std::string& text, const PartsList& steps, std::string_view decimalSeparator,
-                                          const std::optional<PartsStep>& trailing = std::nullopt);
+                                          const std::optional<PartsStep>& trailing = std::nullopt,
+                                          const TWrittenSteps& progress = {});
 
 }  // namespace pondrix::format
