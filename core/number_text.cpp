@@ -218,7 +218,10 @@ std::string PlainText(bool negative, unsigned __int128 count, std::uint64_t scal
 // read to decide. None where no text of up to ten places reads as the value.
 std::optional<std::string> ShortestReadableText(float value, std::string_view separator)
 {
-    if (!std::isfinite(value)) return std::nullopt;
+    // The reader's integer piece is at most 2^31 - 1, and whatever fraction follows it rounds
+    // to 2^31 at the most: a larger value has no text, and its decimals would not fit a count.
+    constexpr long double MOST_READ = 2147483648.0L;
+    if (!std::isfinite(value) || std::fabs(value) > MOST_READ) return std::nullopt;
     const bool negative = std::signbit(value);
     const long double magnitude = std::fabs(static_cast<long double>(value));
     // A reading lands within a unit in the last place or so of the decimal it reads; decimals

@@ -400,6 +400,11 @@ std::optional<std::string> ShortestReadableText(float value, std::string_view se
 {
     if (!std::isfinite(value))
         return std::nullopt;
+    // Not in the first version: a value above 2^31, which no text reads as, stops here, where
+    // the first version went on to convert counts beyond 2^128, which is undefined; it then found
+    // no text either, so the result is the same.
+    if (std::fabs(value) > 2147483648.0L)
+        return std::nullopt;
     const bool negative = std::signbit(value);
     const long double magnitude = std::fabs(static_cast<long double>(value));
     // A reading lands within a unit in the last place or so of the decimal it reads; decimals
