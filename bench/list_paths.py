@@ -38,7 +38,7 @@ import list_open  # noqa: E402
 OPEN_LISTS = (
     ("250 000 adds", "250 000 adds of five solids", 250_000),
     ("250 000 failed adds", "250 000 failed adds: the most steps, the slowest rows", 250_000),
-    ("1 000 rows of 32 000 bytes", "1000 rows of 32 000 bytes as saved: the most bytes (32 MB)", 1_000),
+    ("1 000 long rows, 32 MB", "1000 rows of 32 000 bytes as saved: the most bytes (32 MB)", 1_000),
 )
 ENV = {**os.environ, "LC_ALL": "C", "QT_QPA_PLATFORM": "offscreen"}
 
