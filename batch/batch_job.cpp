@@ -10,6 +10,7 @@
 #include "format/input_error.h"
 #include "format/list_words.h"
 #include "format/parts_list_file.h"
+#include "format/parts_list_run.h"
 
 #include <array>
 #include <charconv>
@@ -52,10 +53,8 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
     format::TCsvWriter::AppendRow(rows, {"row", "step", "volume", "weight", "error"}, separator);
     Session session(options.decimalSeparator);
     session.SetMaterials(options.materials);
-    format::TListedStep listed;
     bool failed = false;
-    while (reader.Next(listed)) {
-        const SessionView& shown = session.Take(listed.step);
+    format::RunPartsList(reader, session, [&](const format::TListedStep& listed, const SessionView& shown) {
         failed = failed || !shown.error.empty();
         char row[24];
         const std::string_view rowText(
@@ -63,7 +62,8 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
         format::TCsvWriter::AppendRow(
             rows, {rowText, format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error}, separator);
         if (rows.size() >= COPY_BYTES) Spool(streams, rows);
-    }
+        return true;
+    });
     Spool(streams, rows);
     return failed;
 }

@@ -20,8 +20,7 @@ constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 constexpr auto QUOTED_STOPS = [] {
     std::array<bool, 256> stops{};
     stops['"'] = stops['\0'] = true;
-    for (std::size_t byte = 0x80; byte < stops.size(); ++byte)
-        stops[byte] = true;
+    for (std::size_t byte = 0x80; byte < stops.size(); ++byte) stops[byte] = true;
     return stops;
 }();
 
@@ -48,8 +47,7 @@ void TCsvReader::SetStops()
 bool TCsvReader::Next(std::vector<std::string>& fields)
 {
     while (ReadRecord(fields)) {
-        if (std::none_of(fields.begin(), fields.end(), [](const std::string& f) { return !f.empty(); }))
-            continue;
+        if (std::none_of(fields.begin(), fields.end(), [](const std::string& f) { return !f.empty(); })) continue;
         // A blank row before the first record leaves the separator open.
         if (separator_ == 0) {
             separator_ = ',';
@@ -62,17 +60,14 @@ bool TCsvReader::Next(std::vector<std::string>& fields)
 
 bool TCsvReader::Refill()
 {
-    if (ended_)
-        return false;
+    if (ended_) return false;
     in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     end_ = static_cast<std::size_t>(in_.gcount());
     position_ = 0;
-    if (in_.bad())
-        throw InputError(row_ + 1, 0, "", std::string(UNREADABLE_INPUT));
+    if (in_.bad()) throw InputError(row_ + 1, 0, "", std::string(UNREADABLE_INPUT));
     if (!started_) {
         started_ = true;
-        if (std::string_view(buffer_.data(), end_).starts_with(BYTE_ORDER_MARK))
-            position_ = BYTE_ORDER_MARK.size();
+        if (std::string_view(buffer_.data(), end_).starts_with(BYTE_ORDER_MARK)) position_ = BYTE_ORDER_MARK.size();
     }
     // A stream that has reported its end reads nothing more.
     ended_ = position_ == end_ && in_.eof();
@@ -112,8 +107,7 @@ bool TCsvReader::ReadRecord(std::vector<std::string>& fields)
         beyondAscii = false;
     };
     const auto endField = [&] {
-        if (beyondAscii && !IsUtf8(fields[count]))
-            Fail(count, "not UTF-8 text");
+        if (beyondAscii && !IsUtf8(fields[count])) Fail(count, "not UTF-8 text");
         ++count;
     };
     startField();
@@ -121,8 +115,7 @@ bool TCsvReader::ReadRecord(std::vector<std::string>& fields)
     State state = State::FieldStart;
     for (;;) {
         if (!More()) {
-            if (state == State::Quoted)
-                Fail(count, "a quoted field is not closed at the end of the input");
+            if (state == State::Quoted) Fail(count, "a quoted field is not closed at the end of the input");
             if (rowBytes_ == 0) {
                 fields.clear();
                 return false;
@@ -138,17 +131,14 @@ bool TCsvReader::ReadRecord(std::vector<std::string>& fields)
             const char* const begin = buffer_.data() + position_;
             const char* const end = buffer_.data() + end_;
             const char* at = begin;
-            while (at < end && !stops[static_cast<unsigned char>(*at)])
-                ++at;
+            while (at < end && !stops[static_cast<unsigned char>(*at)]) ++at;
             const auto run = static_cast<std::size_t>(at - begin);
             if (run > 0) {
                 fields[count].append(begin, run);
                 position_ += run;
                 CountRowBytes(count, run);
-                if (state == State::FieldStart)
-                    state = State::Unquoted;
-                if (at == end)
-                    continue;
+                if (state == State::FieldStart) state = State::Unquoted;
+                if (at == end) continue;
             }
             // The separator after a plain field, the commonest byte looked at.
             if (*at == separator_ && separator_ != 0 && state != State::Quoted) {
@@ -162,12 +152,10 @@ bool TCsvReader::ReadRecord(std::vector<std::string>& fields)
         }
 
         const char c = buffer_[position_++];
-        if (c == '\0')
-            Fail(count, "a NUL byte: this is not a text file");
+        if (c == '\0') Fail(count, "a NUL byte: this is not a text file");
         beyondAscii = beyondAscii || static_cast<unsigned char>(c) >= 0x80;
         const bool endsRecord = (c == '\n' || c == '\r') && state != State::Quoted;
-        if (!endsRecord)
-            CountRowBytes(count, 1);
+        if (!endsRecord) CountRowBytes(count, 1);
 
         switch (state) {
         case State::Quoted:
@@ -190,8 +178,7 @@ bool TCsvReader::ReadRecord(std::vector<std::string>& fields)
             }
             break;
         case State::Unquoted:
-            if (c == '"')
-                Fail(count, "a quote inside a field that does not start with one");
+            if (c == '"') Fail(count, "a quote inside a field that does not start with one");
             break;
         }
 
@@ -203,15 +190,13 @@ bool TCsvReader::ReadRecord(std::vector<std::string>& fields)
             continue;
         }
         if (endsRecord) {
-            if (c == '\r' && More() && buffer_[position_] == '\n')
-                ++position_;
+            if (c == '\r' && More() && buffer_[position_] == '\n') ++position_;
             endField();
             fields.resize(count);
             ++row_;
             return true;
         }
-        if (state == State::QuoteInQuoted)
-            Fail(count, "text after the closing quote of a field");
+        if (state == State::QuoteInQuoted) Fail(count, "text after the closing quote of a field");
         fields[count].push_back(c);
         state = State::Unquoted;
     }

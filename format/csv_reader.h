@@ -49,8 +49,7 @@ private:
     void CountRowBytes(std::size_t count, std::size_t bytes)
     {
         rowBytes_ += bytes;
-        if (rowBytes_ > maxRowBytes_)
-            FailRowTooLong(count);
+        if (rowBytes_ > maxRowBytes_) FailRowTooLong(count);
     }
     [[noreturn]] void FailRowTooLong(std::size_t count) const;
     // A fault in the field after the count of those ended.

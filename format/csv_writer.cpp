@@ -60,8 +60,7 @@ void TCsvWriter::AppendRow(std::string& text, std::span<const std::string_view> 
 {
     bool first = true;
     for (std::string_view field : fields) {
-        if (!first)
-            text.push_back(separator);
+        if (!first) text.push_back(separator);
         first = false;
         AppendField(text, field, separator);
     }
@@ -86,16 +85,14 @@ TRowBytes TCsvWriter::AppendMeasuredRow(std::string& text, std::span<const TCsvF
     const unsigned char own = separator == ',' ? COMMA : SEMICOLON;
     const unsigned char other = separator == ',' ? SEMICOLON : COMMA;
     std::size_t most = fields.empty() ? 1 : fields.size();  // the separators and the line end
-    for (const TCsvField& field : fields)
-        most += 2 + 2 * (field.lead.size() + field.text.size());
+    for (const TCsvField& field : fields) most += 2 + 2 * (field.lead.size() + field.text.size());
     const std::size_t start = text.size();
     text.resize(start + most);
     char* out = text.data() + start;
     std::size_t otherQuoting = 0;
     std::size_t ownQuoting = 0;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            *out++ = separator;
+        if (i > 0) *out++ = separator;
         char* const field = out;
         unsigned char seen = 0;
         const auto take = [&out, &seen](std::string_view part) {
@@ -107,14 +104,11 @@ TRowBytes TCsvWriter::AppendMeasuredRow(std::string& text, std::span<const TCsvF
         take(fields[i].lead);
         take(fields[i].text);
         const bool always = seen & (QUOTE | LINE_BREAK);
-        if (!always && !(seen & (own | other)))
-            continue;
+        if (!always && !(seen & (own | other))) continue;
         const auto length = static_cast<std::size_t>(out - field);
         const auto quotes = static_cast<std::size_t>(seen & QUOTE ? std::count(field, out, '"') : 0);
-        if (always || (seen & other))
-            otherQuoting += 2 + quotes;
-        if (!always && !(seen & own))
-            continue;
+        if (always || (seen & other)) otherQuoting += 2 + quotes;
+        if (!always && !(seen & own)) continue;
         ownQuoting += 2 + quotes;
         // From the end back, each quote doubled, the whole in quotes.
         char* to = field + length + 2 + quotes;
@@ -123,8 +117,7 @@ TRowBytes TCsvWriter::AppendMeasuredRow(std::string& text, std::span<const TCsvF
         for (const char* from = field + length; from > field;) {
             const char c = *--from;
             *--to = c;
-            if (c == '"')
-                *--to = '"';
+            if (c == '"') *--to = '"';
         }
         *--to = '"';
     }

@@ -21,8 +21,7 @@ bool StartsLikeFormula(std::string_view field)
 bool IsNumber(std::string_view field)
 {
     // Only a sign can start both a formula and a number; the rest need no reading.
-    if (!field.starts_with('+') && !field.starts_with('-'))
-        return false;
+    if (!field.starts_with('+') && !field.starts_with('-')) return false;
     return !TryReadNumber(field).failedPiece;
 }
 
@@ -30,8 +29,7 @@ bool IsNumber(std::string_view field)
 
 bool NeedsFormulaGuard(std::string_view field)
 {
-    if (field.empty() || !MayStartFormula(field[0]))
-        return false;
+    if (field.empty() || !MayStartFormula(field[0])) return false;
     return StartsLikeFormula(field) && !IsNumber(field);
 }
 
@@ -50,8 +48,7 @@ std::string_view GuardBefore(std::string_view field)
 
 std::string_view UnguardedField(std::string_view field)
 {
-    if (field.starts_with(GUARD) && StartsLikeFormula(field.substr(1)))
-        field.remove_prefix(1);
+    if (field.starts_with(GUARD) && StartsLikeFormula(field.substr(1))) field.remove_prefix(1);
     return field;
 }
 

@@ -61,8 +61,7 @@ void TSavedListSize::Restart()
 
 std::optional<std::string> TSavedListSize::CountRow()
 {
-    if (++rows_ > MAX_LIST_STEPS)
-        return TooManySteps();
+    if (++rows_ > MAX_LIST_STEPS) return TooManySteps();
     return std::nullopt;
 }
 
@@ -70,8 +69,7 @@ std::optional<std::string> TSavedListSize::Keep(const PartsStep& kept)
 {
     std::string& text = text_ ? *text_ : row_;
     const std::size_t before = text_ ? text.size() : 0;
-    if (!text_)
-        row_.clear();
+    if (!text_) row_.clear();
     const TRowBytes written = AppendStepRow(text, kept, separator_);
     const std::size_t row = std::max(written.written, written.other);
     // The line end is not part of the row.
@@ -85,8 +83,7 @@ std::optional<std::string> TSavedListSize::Keep(const PartsStep& kept)
 
 std::optional<std::string> TSavedListSize::Whole() const
 {
-    if (bytes_ > MAX_LIST_BYTES)
-        return TooLarge();
+    if (bytes_ > MAX_LIST_BYTES) return TooLarge();
     return std::nullopt;
 }
 
@@ -98,19 +95,16 @@ constexpr std::size_t STEPS_TOLD = 4096;
 std::optional<std::string> KeepAll(TSavedListSize& size, const PartsList& steps,
                                    const std::optional<PartsStep>& trailing, const TWrittenSteps& progress = {})
 {
-    if (steps.size() + (trailing ? 1 : 0) > MAX_LIST_STEPS)
-        return TooManySteps();
+    if (steps.size() + (trailing ? 1 : 0) > MAX_LIST_STEPS) return TooManySteps();
     const auto keep = [&size](const PartsStep& step) {
         auto fault = size.Keep(step);
         return fault ? fault : size.Whole();
     };
     PartsStep step;
     for (std::size_t index = 0; index < steps.size(); ++index) {
-        if (progress && index % STEPS_TOLD == 0)
-            progress(index);
+        if (progress && index % STEPS_TOLD == 0) progress(index);
         steps.Get(index, step);
-        if (auto fault = keep(step))
-            return fault;
+        if (auto fault = keep(step)) return fault;
     }
     return trailing ? keep(*trailing) : std::nullopt;
 }
@@ -128,8 +122,7 @@ std::optional<std::string> WriteSavedList(std::string& text, const PartsList& st
 {
     TSavedListSize size(text, decimalSeparator);
     auto fault = KeepAll(size, steps, trailing, progress);
-    if (fault)
-        text.clear();
+    if (fault) text.clear();
     return fault;
 }
 

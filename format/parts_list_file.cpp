@@ -76,8 +76,7 @@ void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view 
     std::string text;
     AppendHeaderRow(text, separator);
     WriteRows(out, text, steps, 0, separator);
-    if (trailing)
-        AppendStepRow(text, *trailing, separator);
+    if (trailing) AppendStepRow(text, *trailing, separator);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
@@ -90,15 +89,13 @@ void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t f
 
 TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials) : csv_(in)
 {
-    if (!csv_.Next(record_))
-        throw InputError(1, 0, "", "the input is empty; its first row names the columns");
+    if (!csv_.Next(record_)) throw InputError(1, 0, "", "the input is empty; its first row names the columns");
     steps_.emplace(record_, csv_.Row(), names, materials);
 }
 
 bool TPartsListReader::Next(TListedStep& listed)
 {
-    if (!csv_.Next(record_))
-        return false;
+    if (!csv_.Next(record_)) return false;
     // Only the very last row can lack its line end.
     steps_->Read(record_, csv_.Row(), listed, csv_.LastRecordUnended());
     return true;
@@ -109,8 +106,7 @@ TReadPartsList ReadPartsList(std::istream& in, const MaterialCatalogue& material
     TPartsListReader reader(in, NameCheck::AsTyped, materials);
     TReadPartsList list;
     TListedStep next;
-    while (reader.Next(next))
-        list.steps.push_back(next);
+    while (reader.Next(next)) list.steps.push_back(next);
     list.lastRowUnended = reader.LastRowUnended();
     return list;
 }

@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "window/access/announcer.h"
 #include "window/base/message_box.h"
+#include "window/base/step_count.h"
 #include "window/recovery/folders.h"
 #include "window/recovery/recent_work_menu.h"
 #include "window/work/list_opening.h"
@@ -48,8 +49,6 @@ QString ChooseFile(QWidget* parent, FileChoice choice, const QString& suggested)
 
 // How long an Open that comes while a list is being saved waits before it looks again.
 constexpr std::chrono::milliseconds WAIT_FOR_SAVE{100};
-
-QString Steps(qsizetype count) { return count == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(count); }
 
 // The local file a drag carries, if it carries exactly one.
 QString DroppedFile(const QMimeData* data)
@@ -141,7 +140,7 @@ void TPartsListActions::Save()
         return;
     if (SaveTo(path)) {
         work_.Saved(path);
-        announcer_.Announce(QStringLiteral("Saved %1 to %2").arg(Steps(steps), QFileInfo(path).fileName()));
+        announcer_.Announce(QStringLiteral("Saved %1 to %2").arg(StepCount(steps), QFileInfo(path).fileName()));
     }
 }
 
@@ -188,7 +187,7 @@ void TPartsListActions::OpenFile(const QString& path)
     const QString shownName = work_.Open(std::move(*outcome.session), outcome.written, path);
     announcer_.Announce(OpenedNotice(shownName, outcome));
     if (const std::string box = OpenedBox(shownName, outcome, work_.Materials()); !box.empty())
-        ShowWarningBox(box);
+        ShowBox(BoxKind::Warning, box);
 }
 
 // Opened once the drop has ended, so that the program the file came from is not kept waiting
