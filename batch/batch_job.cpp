@@ -46,13 +46,14 @@ void Spool(const TBatchStreams& streams, std::string& rows)
 // time. Returns whether a step failed.
 bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
 {
-    format::TPartsListReader reader(streams.in, options.names, options.materials);
+    format::TPartsListReader reader(streams.in, options.names, options.materials, options.units);
     const char separator = format::FieldSeparatorFor(options.decimalSeparator);
     std::string rows;
     rows.reserve(2 * COPY_BYTES);
     format::TCsvWriter::AppendRow(rows, {"row", "step", "volume", "weight", "error"}, separator);
     Session session(options.decimalSeparator);
     session.SetMaterials(options.materials);
+    session.Reset(options.units);
     bool failed = false;
     format::RunPartsList(reader, session, [&](const format::TListedStep& listed, const SessionView& shown) {
         failed = failed || !shown.error.empty();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/calc_state.h"
 
+#include "core/dimension_text.h"
 #include "core/number_text.h"
 
 #include <charconv>
@@ -30,12 +31,12 @@ std::optional<AddFault> ReadInto(float& field, const NumberReading& reading)
 
 // Reads b, then c, where the solid uses them, as ReadUsedDimensions does.
 std::optional<AddFault> TryReadUsedDimensions(const ShapeInfo& info, std::string_view bText, std::string_view cText,
-                                              Dimensions& dims)
+                                              Dimensions& dims, Units units)
 {
     if (info.usesB)
-        if (auto fault = ReadInto(dims.b, TryReadNumber(bText))) return fault;
+        if (auto fault = ReadInto(dims.b, TryReadDimension(bText, units))) return fault;
     if (info.usesC)
-        if (auto fault = ReadInto(dims.c, TryReadNumber(cText))) return fault;
+        if (auto fault = ReadInto(dims.c, TryReadDimension(cText, units))) return fault;
     return std::nullopt;
 }
 
@@ -49,9 +50,10 @@ void AddFault::Raise() const
     throw GeometryError(text);
 }
 
-void ReadUsedDimensions(const ShapeInfo& info, std::string_view bText, std::string_view cText, Dimensions& dims)
+void ReadUsedDimensions(const ShapeInfo& info, std::string_view bText, std::string_view cText, Dimensions& dims,
+                        Units units)
 {
-    if (const auto fault = TryReadUsedDimensions(info, bText, cText, dims)) fault->Raise();
+    if (const auto fault = TryReadUsedDimensions(info, bText, cText, dims, units)) fault->Raise();
 }
 
 void CalcState::TakeSnapshot()
@@ -102,15 +104,15 @@ AddOutcome CalcState::TryAddSolid(ShapeSide side, std::string_view densityText, 
     if (adds)
         if (auto fault = ReadInto(count, ReadQuantity(quantity, quantityDigits))) return {fault};
     TakeSnapshot();
-    if (auto fault = ReadInto(dims.a, TryReadNumber(aText))) return {fault};
+    if (auto fault = ReadInto(dims.a, TryReadDimension(aText, units_))) return {fault};
     if (!adds)
         if (auto fault = ReadInto(count, ReadQuantity(quantity, quantityDigits))) return {fault};
     const auto kind = FindShape(typeText, side);
     if (kind) {
-        if (auto fault = TryReadUsedDimensions(InfoOf(*kind), bText, cText, dims)) return {fault};
+        if (auto fault = TryReadUsedDimensions(InfoOf(*kind), bText, cText, dims, units_)) return {fault};
         if (const auto geometry = GeometryFault(*kind, dims))
             return {AddFault{AddFault::Kind::Geometry, std::string(*geometry)}};
-        const long double solid = SolidsCubicMetres(*kind, dims, count);
+        const long double solid = SolidsVolume(*kind, dims, count, units_);
         fields_.volume = static_cast<float>(adds ? solid + fields_.volume : fields_.volume - solid);
     }
     Reweigh();
@@ -122,6 +124,20 @@ void CalcState::UndoLast()
     fields_.weight = fields_.undoWeight;
     fields_.volume = fields_.undoVolume;
     weighedDensity_ = undoWeighedDensity_;
+}
+
+void CalcState::SwitchUnits(Units to)
+{
+    const auto factors = FactorsBetween(units_, to);
+    units_ = to;
+    if (!factors) return;
+    for (float* volume : {&fields_.volume, &fields_.undoVolume}) *volume = Converted(*volume, factors->volume);
+    for (float* weight : {&fields_.weight, &fields_.undoWeight}) *weight = Converted(*weight, factors->weight);
+    fields_.density = Converted(fields_.density, factors->density);
+    // The density the weight was worked out with goes along, so that an entry showing the
+    // converted density still reads as the one the weight was worked out with.
+    for (std::optional<float>* weighed : {&weighedDensity_, &undoWeighedDensity_})
+        if (*weighed) **weighed = Converted(**weighed, factors->density);
 }
 
 void CalcState::ResetAll()

@@ -38,6 +38,13 @@ PartsStep DensityStep(std::string_view density)
     return step;
 }
 
+PartsStep UnitsStep(Units units)
+{
+    PartsStep step = PlainStep(StepKind::Units);
+    step.units = units;
+    return step;
+}
+
 PartsStep SolidStep(StepKind kind, const SolidTexts& solid)
 {
     PartsStep step = PlainStep(kind);
@@ -45,9 +52,9 @@ PartsStep SolidStep(StepKind kind, const SolidTexts& solid)
     return step;
 }
 
-// A step's record: its length, then the kind, the quantity and the nine texts, each number
-// in 7-bit groups (the low group first, the high bit set on all but the last), each text
-// after its length.
+// A step's record: its length, then the kind (and for a units step the units), the quantity
+// and the nine texts, each number in 7-bit groups (the low group first, the high bit set on
+// all but the last), each text after its length.
 namespace {
 
 constexpr std::size_t BLOCK_BYTES = 64 * 1024;
@@ -112,7 +119,7 @@ std::uint64_t QuantityNumber(int quantity)
 // The bytes of a step's record after its length.
 std::size_t BodyBytes(const PartsStep& step)
 {
-    std::size_t bytes = 1 + NumberBytes(QuantityNumber(step.solid.quantity));
+    std::size_t bytes = 1 + (step.kind == StepKind::Units ? 1 : 0) + NumberBytes(QuantityNumber(step.solid.quantity));
     ForEachText(step, [&](const std::string& text) { bytes += NumberBytes(text.size()) + text.size(); });
     return bytes;
 }
@@ -122,6 +129,7 @@ void Encode(const PartsStep& step, std::size_t body, char* out)
 {
     out = PutNumber(out, body);
     *out++ = static_cast<char>(step.kind);
+    if (step.kind == StepKind::Units) *out++ = static_cast<char>(step.units);
     out = PutNumber(out, QuantityNumber(step.solid.quantity));
     ForEachText(step, [&](const std::string& text) { out = PutText(out, text); });
 }
@@ -226,6 +234,8 @@ void PartsList::Get(std::size_t index, PartsStep& step) const
     const char* in = starts_[index];
     TakeNumber(in);
     step.kind = static_cast<StepKind>(*in++);
+    // A step given from before keeps no units of its own: only a units step has any.
+    step.units = step.kind == StepKind::Units ? static_cast<Units>(*in++) : PartsStep{}.units;
     const auto zigzag = TakeNumber(in);
     step.solid.quantity =
         static_cast<int>(static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1));

@@ -91,11 +91,11 @@ namespace {
 
 constexpr std::size_t STEPS_TOLD = 4096;
 
-// Keeps each step, then the trailing one, until one of them is too much.
-std::optional<std::string> KeepAll(TSavedListSize& size, const PartsList& steps,
-                                   const std::optional<PartsStep>& trailing, const TWrittenSteps& progress = {})
+// Keeps each step, then the trailing ones, until one of them is too much.
+std::optional<std::string> KeepAll(TSavedListSize& size, const PartsList& steps, std::span<const PartsStep> trailing,
+                                   const TWrittenSteps& progress = {})
 {
-    if (steps.size() + (trailing ? 1 : 0) > MAX_LIST_STEPS) return TooManySteps();
+    if (steps.size() + trailing.size() > MAX_LIST_STEPS) return TooManySteps();
     const auto keep = [&size](const PartsStep& step) {
         auto fault = size.Keep(step);
         return fault ? fault : size.Whole();
@@ -106,19 +106,21 @@ std::optional<std::string> KeepAll(TSavedListSize& size, const PartsList& steps,
         steps.Get(index, step);
         if (auto fault = keep(step)) return fault;
     }
-    return trailing ? keep(*trailing) : std::nullopt;
+    for (const PartsStep& last : trailing)
+        if (auto fault = keep(last)) return fault;
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> SavedListFault(const PartsList& steps, const std::optional<PartsStep>& trailing)
+std::optional<std::string> SavedListFault(const PartsList& steps, std::span<const PartsStep> trailing)
 {
     TSavedListSize size;
     return KeepAll(size, steps, trailing);
 }
 
 std::optional<std::string> WriteSavedList(std::string& text, const PartsList& steps, std::string_view decimalSeparator,
-                                          const std::optional<PartsStep>& trailing, const TWrittenSteps& progress)
+                                          std::span<const PartsStep> trailing, const TWrittenSteps& progress)
 {
     TSavedListSize size(text, decimalSeparator);
     auto fault = KeepAll(size, steps, trailing, progress);

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -58,20 +59,18 @@ private:
     std::string row_;  // the row measured, where the list is not written
 };
 
-// Why the list, with the trailing step Save may write after it, cannot be saved in a form
+// Why the list, with the trailing steps Save may write after it, cannot be saved in a form
 // that opens again, or nothing: it has too many steps or would be too large. Only a list
 // opened at the limits and added to by hand gets there.
-std::optional<std::string> SavedListFault(const PartsList& steps,
-                                          const std::optional<PartsStep>& trailing = std::nullopt);
+std::optional<std::string> SavedListFault(const PartsList& steps, std::span<const PartsStep> trailing = {});
 
 // Told now and then how many steps have been written, for a progress bar.
 using TWrittenSteps = std::function<void(std::size_t written)>;
 
-// The list with the trailing step written whole into the text, as WritePartsList writes it,
+// The list with the trailing steps written whole into the text, as WritePartsList writes it,
 // unless SavedListFault has a fault, which is then given: each row is formatted once, and its
 // bytes counted as written.
 std::optional<std::string> WriteSavedList(std::string& text, const PartsList& steps, std::string_view decimalSeparator,
-                                          const std::optional<PartsStep>& trailing = std::nullopt,
-                                          const TWrittenSteps& progress = {});
+                                          std::span<const PartsStep> trailing = {}, const TWrittenSteps& progress = {});
 
 }  // namespace pondrix::format

@@ -39,8 +39,11 @@ TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator
         SideOf(step.kind) ? static_cast<std::size_t>(
                                 std::to_chars(quantity, quantity + sizeof quantity, step.solid.quantity).ptr - quantity)
                           : 0;
+    // A units step names its units where a solid step names its solid.
+    const std::string_view type =
+        step.kind == StepKind::Units ? UnitsName(step.units) : std::string_view(step.solid.type);
     const std::array<std::string_view, COLUMN_COUNT> texts{
-        StepName(step.kind), step.material, step.density, step.solid.type,
+        StepName(step.kind), step.material, step.density, type,
         step.solid.a,        step.solid.b,  step.solid.c, std::string_view(quantity, quantityLength),
         step.volume,         step.weight,   step.error};
     std::array<TCsvField, COLUMN_COUNT> fields;
@@ -70,13 +73,13 @@ void WriteRows(std::ostream& out, std::string& text, const PartsList& steps, std
 }  // namespace
 
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
-                    const std::optional<PartsStep>& trailing)
+                    std::span<const PartsStep> trailing)
 {
     const char separator = FieldSeparatorFor(decimalSeparator);
     std::string text;
     AppendHeaderRow(text, separator);
     WriteRows(out, text, steps, 0, separator);
-    if (trailing) AppendStepRow(text, *trailing, separator);
+    for (const PartsStep& step : trailing) AppendStepRow(text, step, separator);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
@@ -87,10 +90,11 @@ void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t f
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials) : csv_(in)
+TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials, Units units)
+    : csv_(in)
 {
     if (!csv_.Next(record_)) throw InputError(1, 0, "", "the input is empty; its first row names the columns");
-    steps_.emplace(record_, csv_.Row(), names, materials);
+    steps_.emplace(record_, csv_.Row(), names, materials, units);
 }
 
 bool TPartsListReader::Next(TListedStep& listed)

@@ -110,21 +110,29 @@ std::optional<Session> TListOpening::RunFile()
     result_.written.reserve(std::min(3 * std::size_t(file.bytes.size()), format::MAX_LIST_BYTES) + ROOM_BYTES);
     format::TSavedListSize size(result_.written, decimalSeparator_);
     std::size_t kept = 0;  // steps the session keeps
+    PartsStep earlier;
     std::optional<std::string> tooLarge;
     format::RunPartsList(reader, session, [&](const format::TListedStep& listed, const SessionView& shown) {
         Note(listed, shown.error);
         if ((tooLarge = size.CountRow()))
             return false;
-        // A reset step drops the steps kept before it; every other step is kept.
-        if (session.Steps().size() <= kept) {
+        // A reset step drops the steps kept before it; every other step is kept, the first one
+        // after a reset in inches after the units step the list then starts again with.
+        const std::size_t now = session.Steps().size();
+        if (now <= kept) {
             size.Restart();
-        } else {
-            if (const auto fault = size.Keep(session.LastKept()))
+            kept = 0;
+        }
+        for (; kept < now; ++kept) {
+            // The step just kept is the session's own; one kept before it by the same row (the
+            // units step) is read back.
+            if (kept + 1 < now)
+                session.Steps().Get(kept, earlier);
+            if (const auto fault = size.Keep(kept + 1 < now ? earlier : session.LastKept()))
                 throw format::InputError(listed.row, 0, "", *fault);
             if ((tooLarge = size.Whole()))
                 return false;
         }
-        kept = session.Steps().size();
         perMille_.store(int(bytes.Consumed() * 1000 / std::size_t(file.bytes.size())), std::memory_order_relaxed);
         return !cancelled_.load(std::memory_order_relaxed);
     });

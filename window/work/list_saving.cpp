@@ -17,7 +17,7 @@ constexpr int WRITTEN_PER_MILLE = 500;
 }  // namespace
 
 TListSaving::TListSaving(QString path, const PartsList& steps, std::string decimalSeparator,
-                         std::optional<PartsStep> trailing)
+                         std::vector<PartsStep> trailing)
     : path_(std::move(path)),
       steps_(steps),
       decimalSeparator_(std::move(decimalSeparator)),
@@ -31,7 +31,7 @@ void TListSaving::Run()
     };
     try {
         std::string text;
-        const std::size_t steps = steps_.size() + (trailing_ ? 1 : 0);
+        const std::size_t steps = steps_.size() + trailing_.size();
         const auto progress = [this, steps](std::size_t written) {
             perMille_.store(int(written * WRITTEN_PER_MILLE / std::max<std::size_t>(steps, 1)),
                             std::memory_order_relaxed);

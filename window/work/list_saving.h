@@ -10,16 +10,16 @@
 #include <QString>
 
 #include <atomic>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace pondrix {
 
 class TListSaving final : public TCancellableWork {
 public:
-    // The list given must stay as it is until Run has returned; the trailing step is written
+    // The list given must stay as it is until Run has returned; the trailing steps are written
     // after it.
-    TListSaving(QString path, const PartsList& steps, std::string decimalSeparator, std::optional<PartsStep> trailing);
+    TListSaving(QString path, const PartsList& steps, std::string decimalSeparator, std::vector<PartsStep> trailing);
 
     // Writes the list, then the file. Any thread may run it. Cancel stops it before the file is
     // written; once the file is being written, it is written whole.
@@ -37,7 +37,7 @@ private:
     QString path_;
     const PartsList& steps_;
     std::string decimalSeparator_;
-    std::optional<PartsStep> trailing_;
+    std::vector<PartsStep> trailing_;
     std::atomic<bool> cancelled_{false};
     std::atomic<int> perMille_{0};
     bool written_ = false;

@@ -8,6 +8,7 @@
 #include "window/base/step_count.h"
 #include "window/recovery/folders.h"
 #include "window/recovery/recent_work_menu.h"
+#include "window/units/units_menu.h"
 #include "window/work/list_opening.h"
 #include "window/work/list_saving.h"
 #include "window/work/progress_wait.h"
@@ -104,6 +105,9 @@ void TPartsListActions::ShowMenu(const QPoint& at)
         menu_->setObjectName(QStringLiteral("PartsListMenu"));
         menu_->setAccessibleName(QStringLiteral("Parts list"));
         menu_->addActions(actions_);
+        AddUnitsMenu(
+            *menu_, [this] { return work_.CurrentSession().View().units; },
+            [this](Units units) { RunGuarded([this, units] { work_.SwitchUnits(units); }); });
         AddRecentWorkMenu(*menu_, work_.Keeper(),
                           [this](const QString& path) { RunGuarded([this, path] { OpenFile(path); }); });
         menu_->addSeparator();
@@ -126,7 +130,7 @@ void TPartsListActions::ShowMenuByKeyboard()
 
 void TPartsListActions::Save()
 {
-    const qsizetype steps = qsizetype(work_.CurrentSession().Steps().size()) + (work_.PendingDensity() ? 1 : 0);
+    const qsizetype steps = qsizetype(work_.CurrentSession().Steps().size() + work_.PendingSteps().size());
     if (steps == 0) {
         ShowWarning(
             "There is nothing to save: the parts list is empty. It starts when the window opens and "
@@ -151,7 +155,7 @@ void TPartsListActions::Save()
 bool TPartsListActions::SaveTo(const QString& path)
 {
     const Session& session = work_.CurrentSession();
-    TListSaving saving(path, session.Steps(), session.DecimalSeparator(), work_.PendingDensity());
+    TListSaving saving(path, session.Steps(), session.DecimalSeparator(), work_.PendingSteps());
     saving_ = true;
     RunWithProgress(window_, QStringLiteral("Saving %1…").arg(QFileInfo(path).fileName()), saving);
     saving_ = false;
