@@ -13,6 +13,8 @@
 #include "format/parts_list_run.h"
 
 #include <array>
+#include <charconv>
+#include <string>
 #include <vector>
 
 namespace pondrix::batch {
@@ -32,35 +34,49 @@ OutputFault SpoolFault(const TBatchStreams& streams, std::string_view what)
     return {streams.spoolName + ": the output's temporary file " + std::string(what) + FailureReason(streams.spool)};
 }
 
-// The totals at the end, of one piece and of all pieces.
-void WriteTotals(format::TCsvWriter& writer, const PieceTotals& totals)
+// Writes the rows gathered to the spool.
+void Spool(const TBatchStreams& streams, std::string& rows)
 {
-    const std::string_view note = totals.cutOutMore ? CUT_OUT_MORE : std::string_view();
-    writer.Write({"", PER_PIECE, totals.volume, totals.weight, note});
-    writer.Write({"", PiecesName(totals.pieces), totals.allVolume, totals.allWeight, note});
+    streams.spool.write(rows.data(), static_cast<std::streamsize>(rows.size()));
+    rows.clear();
+    if (!streams.spool) throw SpoolFault(streams, "cannot be written");
 }
 
-// Checks and runs each step as it is read, writing its row to the spool. Returns whether a
-// step failed.
+// The totals at the end, of one piece and of all pieces.
+void AppendTotals(std::string& rows, const PieceTotals& totals, char separator)
+{
+    const std::string_view note = totals.cutOutMore ? CUT_OUT_MORE : std::string_view();
+    format::TCsvWriter::AppendRow(rows, {"", PER_PIECE, totals.volume, totals.weight, note}, separator);
+    format::TCsvWriter::AppendRow(rows, {"", PiecesName(totals.pieces), totals.allVolume, totals.allWeight, note},
+                                  separator);
+}
+
+// Checks and runs each step as it is read, writing its row to the spool, a block of rows at a
+// time. Returns whether a step failed.
 bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
 {
     format::TPartsListReader reader(streams.in, options.names, options.materials, options.units);
-    format::TCsvWriter writer(streams.spool, format::FieldSeparatorFor(options.decimalSeparator));
-    writer.Write({"row", "step", "volume", "weight", "error"});
+    const char separator = format::FieldSeparatorFor(options.decimalSeparator);
+    std::string rows;
+    rows.reserve(2 * COPY_BYTES);
+    format::TCsvWriter::AppendRow(rows, {"row", "step", "volume", "weight", "error"}, separator);
     Session session(options.decimalSeparator);
     session.SetMaterials(options.materials);
     session.Reset(options.units);
     bool failed = false;
     format::RunPartsList(reader, session, [&](const format::TListedStep& listed, const SessionView& shown) {
         failed = failed || !shown.error.empty();
-        writer.Write(
-            {std::to_string(listed.row), format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error});
-        if (!streams.spool) throw SpoolFault(streams, "cannot be written");
+        char row[24];
+        const std::string_view rowText(
+            row, static_cast<std::size_t>(std::to_chars(row, row + sizeof row, listed.row).ptr - row));
+        format::TCsvWriter::AppendRow(
+            rows, {rowText, format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error}, separator);
+        if (rows.size() >= COPY_BYTES) Spool(streams, rows);
         return true;
     });
     if (options.pieces) session.SetPieces(*options.pieces);
-    WriteTotals(writer, session.Totals());
-    if (!streams.spool) throw SpoolFault(streams, "cannot be written");
+    AppendTotals(rows, session.Totals(), separator);
+    Spool(streams, rows);
     return failed;
 }
 

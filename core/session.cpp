@@ -49,17 +49,28 @@ std::optional<PartsStep> Session::OpeningUnitsStep(StepKind next) const
     return UnitsStep(view_.units);
 }
 
-// A session that keeps nothing builds no step.
-template <typename MakeStep>
-void Session::Keep(MakeStep makeStep)
+void Session::Keep(StepKind kind, std::string_view material, std::string_view density, const SolidTexts* solid,
+                   Units units)
 {
     if (keeping_ == Keeping::Nothing) return;
-    PartsStep step = makeStep();
-    if (const auto opening = OpeningUnitsStep(step.kind)) steps_.push_back(*opening);
-    step.volume = view_.volume;
-    step.weight = view_.weight;
-    step.error = view_.error;
-    steps_.push_back(std::move(step));
+    if (const auto opening = OpeningUnitsStep(kind)) steps_.push_back(*opening);
+    kept_.kind = kind;
+    kept_.units = units;
+    kept_.material = material;
+    kept_.density = density;
+    if (solid) {
+        kept_.solid = *solid;
+    } else {
+        kept_.solid.type.clear();
+        kept_.solid.a.clear();
+        kept_.solid.b.clear();
+        kept_.solid.c.clear();
+        kept_.solid.quantity = SolidTexts{}.quantity;
+    }
+    kept_.volume = view_.volume;
+    kept_.weight = view_.weight;
+    kept_.error = view_.error;
+    steps_.push_back(kept_);
 }
 
 const SessionView& Session::ChooseMaterial(std::string_view materialText)
@@ -79,7 +90,7 @@ const SessionView& Session::ChooseMaterial(std::string_view materialText, std::s
         view_.density = pondrix::ChooseMaterial(state_, materials_, materialText, decimalSeparator_);
         changed = true;
     });
-    Keep([&] { return MaterialStep(materialText, changed ? std::string_view(view_.density) : std::string_view()); });
+    Keep(StepKind::Material, materialText, changed ? std::string_view(view_.density) : std::string_view());
     // A material of its own density brings its price, or none.
     if (fromBox && changed && materials_.Density(materialText)) {
         const auto price = materials_.Price(materialText);
@@ -94,13 +105,21 @@ void Session::TakePrice(std::optional<float> price, std::string_view currency)
     price_ = price;
     view_.price = price ? FormatDensity(*price, decimalSeparator_) : std::string();
     view_.currency = price ? std::string(currency) : std::string();
-    Keep([&] { return PriceStep(view_.price, view_.currency); });
+    KeepPrice();
+}
+
+// A price step holds its currency symbol where a solid step holds its type.
+void Session::KeepPrice()
+{
+    SolidTexts currency{};
+    currency.type = view_.currency;
+    Keep(StepKind::Price, {}, view_.price, &currency);
 }
 
 const SessionView& Session::TypeDensity(std::string_view densityText)
 {
     Perform([&] { view_.density = densityText; });
-    Keep([&] { return DensityStep(view_.density); });
+    Keep(StepKind::Density, {}, view_.density);
     return view_;
 }
 
@@ -139,7 +158,7 @@ const SessionView& Session::SwitchUnits(Units units)
         // Fields still empty stay so: nothing was added or undone, and the totals are zero.
         if (!view_.volume.empty()) ShowTotals();
     });
-    Keep([&] { return UnitsStep(units); });
+    Keep(StepKind::Units, {}, {}, nullptr, units);
     return view_;
 }
 
@@ -159,11 +178,18 @@ const SessionView& Session::AddSolid(ShapeSide side, std::string_view densityTex
     const bool object = side == ShapeSide::Objects;
     Perform([&] {
         (object ? view_.object : view_.aperture) = solid;
-        const bool named = state_.AddSolid(side, view_.density, solid.quantity, solid.type, solid.a, solid.b, solid.c);
+        // A failed read is the step's outcome, not an exception: a list of failing adds runs
+        // as fast as any other.
+        const AddOutcome outcome =
+            state_.TryAddSolid(side, view_.density, solid.quantity, solid.type, solid.a, solid.b, solid.c);
+        if (outcome.fault) {
+            view_.error = ErrorBoxText(outcome.fault->Message());
+            return;
+        }
         ShowTotals();
-        view_.added = named;
+        view_.added = outcome.named;
     });
-    Keep([&] { return SolidStep(object ? StepKind::Object : StepKind::Aperture, solid); });
+    Keep(object ? StepKind::Object : StepKind::Aperture, {}, {}, &solid);
     return view_;
 }
 
@@ -173,7 +199,7 @@ const SessionView& Session::Undo()
         state_.UndoLast();
         ShowTotals();
     });
-    Keep([] { return PlainStep(StepKind::Undo); });
+    Keep(StepKind::Undo, {}, {});
     return view_;
 }
 
@@ -192,7 +218,7 @@ const SessionView& Session::SetPrice(std::string_view priceText, std::string_vie
     price_ = price;
     view_.price = priceText;
     view_.currency = price ? std::string(currency) : std::string();
-    Keep([&] { return PriceStep(view_.price, view_.currency); });
+    KeepPrice();
     return view_;
 }
 
@@ -203,7 +229,7 @@ const SessionView& Session::SetPart(std::string_view part)
             throw std::invalid_argument(*fault);
         view_.part = part;
     });
-    if (view_.error.empty()) Keep([&] { return PartStep(part); });
+    if (view_.error.empty()) Keep(StepKind::Part, part, {});
     return view_;
 }
 
@@ -213,7 +239,7 @@ const SessionView& Session::SetNote(std::string_view note)
         if (const auto fault = PartTextFault(note, NOTE_CHARACTERS, "the note")) throw std::invalid_argument(*fault);
         view_.note = note;
     });
-    if (view_.error.empty()) Keep([&] { return NoteStep(note); });
+    if (view_.error.empty()) Keep(StepKind::Note, note, {});
     return view_;
 }
 
@@ -224,7 +250,11 @@ const SessionView& Session::SetPieces(int pieces)
         view_.pieces = pieces;
     });
     // A count that is no number of pieces is kept nowhere: a list holds only counts it reads.
-    if (view_.error.empty()) Keep([&] { return PiecesStep(pieces); });
+    if (view_.error.empty()) {
+        SolidTexts counted{};
+        counted.quantity = pieces;
+        Keep(StepKind::Pieces, {}, {}, &counted);
+    }
     return view_;
 }
 

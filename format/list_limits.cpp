@@ -39,11 +39,24 @@ std::size_t SavedHeaderBytes() { return LargerWritten(HeaderFields()); }
 
 std::size_t SavedRowBytes(const PartsStep& step)
 {
-    const std::array<std::string, COLUMN_COUNT> fields = StepFields(step);
-    const std::array<std::string_view, COLUMN_COUNT> views{fields[0], fields[1], fields[2], fields[3],
-                                                           fields[4], fields[5], fields[6], fields[7],
-                                                           fields[8], fields[9], fields[10]};
-    return LargerWritten(views);
+    std::string row;
+    const TRowBytes bytes = AppendStepRow(row, step, ',');
+    return std::max(bytes.written, bytes.other);
+}
+
+TSavedListSize::TSavedListSize(std::string& text, std::string_view decimalSeparator)
+    : text_(&text), separator_(FieldSeparatorFor(decimalSeparator))
+{
+    Restart();
+}
+
+void TSavedListSize::Restart()
+{
+    bytes_ = SavedHeaderBytes();
+    if (text_) {
+        text_->clear();
+        AppendHeaderRow(*text_, separator_);
+    }
 }
 
 std::optional<std::string> TSavedListSize::CountRow()
@@ -54,9 +67,16 @@ std::optional<std::string> TSavedListSize::CountRow()
 
 std::optional<std::string> TSavedListSize::Keep(const PartsStep& kept)
 {
-    const std::size_t row = SavedRowBytes(kept);
+    std::string& text = text_ ? *text_ : row_;
+    const std::size_t before = text_ ? text.size() : 0;
+    if (!text_) row_.clear();
+    const TRowBytes written = AppendStepRow(text, kept, separator_);
+    const std::size_t row = std::max(written.written, written.other);
     // The line end is not part of the row.
-    if (row - 1 > MAX_ROW_BYTES) return RowTooLong();
+    if (row - 1 > MAX_ROW_BYTES) {
+        text.resize(before);
+        return RowTooLong();
+    }
     bytes_ += row;
     return std::nullopt;
 }
@@ -67,19 +87,45 @@ std::optional<std::string> TSavedListSize::Whole() const
     return std::nullopt;
 }
 
-std::optional<std::string> SavedListFault(const PartsList& steps, std::span<const PartsStep> trailing)
+namespace {
+
+constexpr std::size_t STEPS_TOLD = 4096;
+
+// Keeps each step, then the trailing ones, until one of them is too much.
+std::optional<std::string> KeepAll(TSavedListSize& size, const PartsList& steps, std::span<const PartsStep> trailing,
+                                   const TWrittenSteps& progress = {})
 {
     if (steps.size() + trailing.size() > MAX_LIST_STEPS) return TooManySteps();
-    TSavedListSize size;
     const auto keep = [&size](const PartsStep& step) {
         auto fault = size.Keep(step);
         return fault ? fault : size.Whole();
     };
-    for (const PartsStep& step : steps)
+    PartsStep step;
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (progress && index % STEPS_TOLD == 0) progress(index);
+        steps.Get(index, step);
         if (auto fault = keep(step)) return fault;
-    for (const PartsStep& step : trailing)
-        if (auto fault = keep(step)) return fault;
+    }
+    for (const PartsStep& last : trailing)
+        if (auto fault = keep(last)) return fault;
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> SavedListFault(const PartsList& steps, std::span<const PartsStep> trailing)
+{
+    TSavedListSize size;
+    return KeepAll(size, steps, trailing);
+}
+
+std::optional<std::string> WriteSavedList(std::string& text, const PartsList& steps, std::string_view decimalSeparator,
+                                          std::span<const PartsStep> trailing, const TWrittenSteps& progress)
+{
+    TSavedListSize size(text, decimalSeparator);
+    auto fault = KeepAll(size, steps, trailing, progress);
+    if (fault) text.clear();
+    return fault;
 }
 
 }  // namespace pondrix::format

@@ -9,9 +9,11 @@
 #include "core/parts_list.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace pondrix::format {
 
@@ -33,23 +35,42 @@ std::size_t SavedRowBytes(const PartsStep& step);
 // The sizes of a list as it is read, step by step, and whether it is within the limits.
 class TSavedListSize {
 public:
+    TSavedListSize() = default;
+    // Also writes the list into the text as WritePartsList writes it with that decimal
+    // separator: its header, then each step kept, so that each row is formatted once and
+    // measured as it is written. The text must outlive the size.
+    TSavedListSize(std::string& text, std::string_view decimalSeparator);
+
     // Counts the next row read; a fault if it is one too many.
     std::optional<std::string> CountRow();
-    // Counts a step kept, as the window would save it; a fault if its row would be too long.
+    // Counts a step kept, as the window would save it; a fault if its row would be too long,
+    // which is then not written.
     std::optional<std::string> Keep(const PartsStep& kept);
     // The kept steps were dropped (a reset step): the saved list starts again.
-    void Restart() { bytes_ = SavedHeaderBytes(); }
+    void Restart();
     // A fault if the list kept so far, saved, would be too large.
     std::optional<std::string> Whole() const;
 
 private:
     std::size_t rows_ = 0;
     std::size_t bytes_ = SavedHeaderBytes();
+    std::string* text_ = nullptr;  // the list written, if it is
+    char separator_ = ',';
+    std::string row_;  // the row measured, where the list is not written
 };
 
 // Why the list, with the trailing steps Save may write after it, cannot be saved in a form
 // that opens again, or nothing: it has too many steps or would be too large. Only a list
 // opened at the limits and added to by hand gets there.
 std::optional<std::string> SavedListFault(const PartsList& steps, std::span<const PartsStep> trailing = {});
+
+// Told now and then how many steps have been written, for a progress bar.
+using TWrittenSteps = std::function<void(std::size_t written)>;
+
+// The list with the trailing steps written whole into the text, as WritePartsList writes it,
+// unless SavedListFault has a fault, which is then given: each row is formatted once, and its
+// bytes counted as written.
+std::optional<std::string> WriteSavedList(std::string& text, const PartsList& steps, std::string_view decimalSeparator,
+                                          std::span<const PartsStep> trailing = {}, const TWrittenSteps& progress = {});
 
 }  // namespace pondrix::format

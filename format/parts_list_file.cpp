@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 
 namespace pondrix::format {
@@ -21,29 +22,54 @@ std::array<std::string_view, COLUMN_COUNT> HeaderFields()
     return header;
 }
 
-// Every field guarded, so that a spreadsheet shows each text as it stands.
-std::array<std::string, COLUMN_COUNT> StepFields(const PartsStep& step)
+TRowBytes AppendHeaderRow(std::string& text, char separator)
 {
+    std::array<TCsvField, COLUMN_COUNT> fields;
+    for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
+        fields[column] = {{}, ColumnName(static_cast<Column>(column))};
+    return TCsvWriter::AppendMeasuredRow(text, fields, separator);
+}
+
+// Every field guarded, so that a spreadsheet shows each text as it stands, with the guard
+// written before the field rather than copied into it.
+TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator)
+{
+    // A pieces step gives its count where an add gives its quantity.
     const bool counts = SideOf(step.kind) || step.kind == StepKind::Pieces;
-    const std::string quantity = counts ? std::to_string(step.solid.quantity) : std::string();
+    char quantity[16];
+    const std::size_t quantityLength =
+        counts ? static_cast<std::size_t>(std::to_chars(quantity, quantity + sizeof quantity, step.solid.quantity).ptr -
+                                          quantity)
+               : 0;
     // A units step names its units where a solid step names its solid.
-    const std::string_view type = step.kind == StepKind::Units ? UnitsName(step.units) : step.solid.type;
-    return {GuardedField(StepName(step.kind)), GuardedField(step.material),
-            GuardedField(step.density),        GuardedField(type),
-            GuardedField(step.solid.a),        GuardedField(step.solid.b),
-            GuardedField(step.solid.c),        GuardedField(quantity),
-            GuardedField(step.volume),         GuardedField(step.weight),
-            GuardedField(step.error)};
+    const std::string_view type =
+        step.kind == StepKind::Units ? UnitsName(step.units) : std::string_view(step.solid.type);
+    const std::array<std::string_view, COLUMN_COUNT> texts{
+        StepName(step.kind), step.material, step.density, type,
+        step.solid.a,        step.solid.b,  step.solid.c, std::string_view(quantity, quantityLength),
+        step.volume,         step.weight,   step.error};
+    std::array<TCsvField, COLUMN_COUNT> fields;
+    for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
+        fields[column] = {FormulaGuard(texts[column]), texts[column]};
+    return TCsvWriter::AppendMeasuredRow(text, fields, separator);
 }
 
 namespace {
 
-void WriteStep(TCsvWriter& csv, const PartsStep& step)
+constexpr std::size_t BLOCK_BYTES = 64 * 1024;
+
+// Writes the rows from the one numbered first, a block at a time.
+void WriteRows(std::ostream& out, std::string& text, const PartsList& steps, std::size_t first, char separator)
 {
-    const std::array<std::string, COLUMN_COUNT> fields = StepFields(step);
-    std::array<std::string_view, COLUMN_COUNT> views;
-    std::ranges::copy(fields, views.begin());
-    csv.Write(views);
+    PartsStep step;
+    for (std::size_t index = first; index < steps.size(); ++index) {
+        steps.Get(index, step);
+        AppendStepRow(text, step, separator);
+        if (text.size() >= BLOCK_BYTES) {
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            text.clear();
+        }
+    }
 }
 
 }  // namespace
@@ -51,16 +77,19 @@ void WriteStep(TCsvWriter& csv, const PartsStep& step)
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
                     std::span<const PartsStep> trailing)
 {
-    TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
-    csv.Write(HeaderFields());
-    WritePartsListRows(out, steps, 0, decimalSeparator);
-    for (const PartsStep& step : trailing) WriteStep(csv, step);
+    const char separator = FieldSeparatorFor(decimalSeparator);
+    std::string text;
+    AppendHeaderRow(text, separator);
+    WriteRows(out, text, steps, 0, separator);
+    for (const PartsStep& step : trailing) AppendStepRow(text, step, separator);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator)
 {
-    TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
-    for (std::size_t index = first; index < steps.size(); ++index) WriteStep(csv, steps[index]);
+    std::string text;
+    WriteRows(out, text, steps, first, FieldSeparatorFor(decimalSeparator));
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials, Units units)

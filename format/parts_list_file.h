@@ -6,6 +6,7 @@
 
 #include "core/parts_list.h"
 #include "format/csv_reader.h"
+#include "format/csv_writer.h"
 #include "format/list_words.h"
 #include "format/step_reader.h"
 
@@ -31,9 +32,12 @@ void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view 
 // same file.
 void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first,
                         std::string_view decimalSeparator);
-// The fields of the header and of one step's row, guarded, as WritePartsList writes them.
+// The fields of the header as WritePartsList writes them.
 std::array<std::string_view, COLUMN_COUNT> HeaderFields();
-std::array<std::string, COLUMN_COUNT> StepFields(const PartsStep& step);
+// The header's row and one step's row appended to the text as WritePartsList writes them, with
+// that field separator ("," or ";"), each with the bytes it takes with either separator.
+TRowBytes AppendHeaderRow(std::string& text, char separator);
+TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator);
 
 // Reads a list row by row, in memory bounded by the longest row: the header first, then one
 // step at each Next. Faults of the list's form throw InputError.

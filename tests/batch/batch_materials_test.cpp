@@ -120,7 +120,8 @@ const FaultyFile FAULTY_FILES[] = {
      {"@l"},
      "PEEK,1310\n",
      true,
-     "@m: row 1: the first row must name the two columns, material and density; no row was read"},
+     "@m: row 1: the first row must name the two columns, material and density, and may name a third, price; no row "
+     "was read"},
     {"UserFileIsAFifo", {"@l"}, "FIFO", true, "@m: is not a regular file"},
     {"UserFileIsAFolder", {"@l"}, "folder", true, "@m: is a directory, not a file"},
     {"NamedFileRepeatsAName",

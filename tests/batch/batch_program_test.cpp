@@ -435,7 +435,7 @@ const BadRun BAD_RUNS[] = {
      "",
      {},
      "@/input.csv: row 2, column 1 'step': unknown step 'undo\\u001B[2J'; the steps are material, density, object, "
-     "aperture, undo, reset, units, pieces"},
+     "aperture, undo, reset, units, pieces, price, part, note"},
     {"LineBreakInTheFileName",
      {"@in\nput.csv"},
      "",

@@ -77,6 +77,10 @@ void Perform(const TFormDriver& d, const PartsStep& step)
     case StepKind::Units:
         d.ChooseUnits(step.units);
         return;
+    case StepKind::Price:
+    case StepKind::Part:
+    case StepKind::Note:
+        QFAIL("no sample list holds a price, part or note step yet");
     case StepKind::Pieces: {
         // In the parts list window, which then gives the focus back.
         d.form->PartsList().Open();

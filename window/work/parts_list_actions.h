@@ -65,6 +65,7 @@ private:
     TAnnouncer& announcer_;
     QList<QAction*> actions_;
     QMenu* menu_ = nullptr;  // made when first shown
+    bool saving_ = false;    // while Save writes the work's list away from the window
 };
 
 }  // namespace pondrix
