@@ -101,10 +101,19 @@ Session RunAgain(const PartsList& steps, std::string decimalSeparator, const Mat
     return session;
 }
 
+Session RunAgain(const PartsList& steps, const Session& replaced)
+{
+    Session session(replaced.DecimalSeparator(), Session::Keeping::PartsList);
+    session.SetMaterials(replaced.Materials());
+    session.SetCurrency(replaced.Currency());
+    for (const PartsStep& step : steps) session.Take(step);
+    return session;
+}
+
 std::optional<std::string> ListCorrections::Correct(Session& session, const ListCorrection& correction)
 {
     const PartsList& steps = session.Steps();
-    Session corrected = RunAgain(Corrected(steps, correction), session.DecimalSeparator(), session.Materials());
+    Session corrected = RunAgain(Corrected(steps, correction), session);
     if (correction.kind == ListCorrection::Kind::Move &&
         (corrected.View().volume != session.View().volume || corrected.View().weight != session.View().weight))
         return std::string(MOVE_CHANGES_TOTALS);
@@ -118,7 +127,7 @@ bool ListCorrections::TakeBack(Session& session)
     if (inverses_.empty()) return false;
     const ListCorrection inverse = std::move(inverses_.back());
     inverses_.pop_back();
-    session = RunAgain(Corrected(session.Steps(), inverse), session.DecimalSeparator(), session.Materials());
+    session = RunAgain(Corrected(session.Steps(), inverse), session);
     return true;
 }
 

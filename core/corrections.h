@@ -46,6 +46,8 @@ ListCorrection Inverse(const PartsList& steps, const ListCorrection& correction)
 // A session that took the steps from a fresh start, with the separator and materials given,
 // keeping them as a window's session does.
 Session RunAgain(const PartsList& steps, std::string decimalSeparator, const MaterialCatalogue& materials);
+// The same with the separator, the materials and the currency of the session it replaces.
+Session RunAgain(const PartsList& steps, const Session& replaced);
 
 // Why a move was not made: the totals would change, while a move only helps reading.
 inline constexpr std::string_view MOVE_CHANGES_TOTALS =

@@ -70,6 +70,16 @@ std::string FormatCost(float price, float weight, int pieces, std::string_view d
     return CentsText(rest >= half ? cents + 1 : cents, negative, decimalSeparator);
 }
 
+std::string PriceText(std::string_view text, std::string_view decimalSeparator)
+{
+    // A number that reads has one separator at most: the first point, else the first comma.
+    std::size_t at = text.find('.');
+    if (at == std::string_view::npos) at = text.find(',');
+    std::string shown(text);
+    if (at != std::string_view::npos) shown.replace(at, 1, decimalSeparator);
+    return shown;
+}
+
 float PriceIn(Units units, float pricePerKilogram)
 {
     return units == Units::Inches ? Converted(pricePerKilogram, LB_TO_KG) : pricePerKilogram;

@@ -21,6 +21,10 @@ inline constexpr std::size_t CURRENCY_CHARACTERS = 8;
 // written in the scientific form of the totals.
 std::string FormatCost(float price, float weight, int pieces, std::string_view decimalSeparator = ".");
 
+// A price text that reads (OwnPrice) with its decimal separator, if any, the one given: "2.10"
+// is "2,10" with ",".
+std::string PriceText(std::string_view text, std::string_view decimalSeparator);
+
 // A price per kilogram, as the own materials file holds it, per the weight unit of the units
 // given: per pound in inches.
 float PriceIn(Units units, float pricePerKilogram);

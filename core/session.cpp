@@ -216,7 +216,7 @@ const SessionView& Session::SetPrice(std::string_view priceText, std::string_vie
     // A text that is no price is kept nowhere: a list holds only prices it reads.
     if (!view_.error.empty()) return view_;
     price_ = price;
-    view_.price = priceText;
+    view_.price = PriceText(priceText, decimalSeparator_);
     view_.currency = price ? std::string(currency) : std::string();
     KeepPrice();
     return view_;

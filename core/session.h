@@ -56,6 +56,7 @@ public:
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
     // The currency symbol a price taken from a material is in, as the locale names it.
     void SetCurrency(std::string currency) { currency_ = std::move(currency); }
+    const std::string& Currency() const { return currency_; }
     // The materials the material box offers: the built-in ones unless others are set.
     void SetMaterials(MaterialCatalogue materials) { materials_ = std::move(materials); }
     const MaterialCatalogue& Materials() const { return materials_; }

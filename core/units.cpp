@@ -21,6 +21,7 @@ constexpr UnitWords MILLIMETRES{
     .density = "kg/m³",
     .densityName = "kilograms per cubic metre",
     .title = "Millimetres and kilograms",
+    .perWeightName = "per kilogram",
 };
 
 constexpr UnitWords INCHES{
@@ -35,6 +36,7 @@ constexpr UnitWords INCHES{
     .density = "lb/in³",
     .densityName = "pounds per cubic inch",
     .title = "Inches and pounds",
+    .perWeightName = "per pound",
 };
 
 }  // namespace

@@ -53,6 +53,7 @@ struct UnitWords {
     std::string_view density;          // "kg/m³", "lb/in³"
     std::string_view densityName;      // "kilograms per cubic metre", "pounds per cubic inch"
     std::string_view title;            // "Millimetres and kilograms", "Inches and pounds"
+    std::string_view perWeightName;    // a price's: "per kilogram", "per pound"
 };
 
 const UnitWords& WordsOf(Units units);

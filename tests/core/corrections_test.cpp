@@ -102,6 +102,24 @@ const CorrectionCase CORRECTION_CASES[] = {
 
 class Correction : public testing::TestWithParam<CorrectionCase> {};
 
+// A corrected session goes on as the window's did: its separator, its materials and the
+// currency a material's price is in, which a list does not hold.
+TEST(CorrectionKeeps, TheSeparatorTheMaterialsAndTheCurrency)
+{
+    const MaterialCatalogue materials(OwnMaterials{OwnMaterial{"Structural steel S235", 7850, 2.1f}});
+    Session session = RunAgain(Flange(BORE, HOLES), ",", materials);
+    session.SetCurrency("€");
+    ListCorrections corrections;
+    ASSERT_EQ(corrections.Correct(session, RemovedStep(2)), std::nullopt);
+    EXPECT_EQ(session.DecimalSeparator(), ",");
+    EXPECT_EQ(session.Currency(), "€");
+    ASSERT_TRUE(corrections.TakeBack(session));
+    EXPECT_EQ(session.Currency(), "€");
+    session.ChooseMaterial("Structural steel S235");
+    EXPECT_EQ(session.View().price, "2,1");
+    EXPECT_EQ(session.View().currency, "€");
+}
+
 TEST_P(Correction, EndsAsAFreshSessionThatTookTheCorrectedList)
 {
     const CorrectionCase& c = GetParam();

@@ -144,6 +144,17 @@ TEST(SessionCost, TypedPriceAndNoPrice)
     EXPECT_EQ(session.Totals().currency, "");
 }
 
+// A price typed with either separator shows the locale's, as the list keeps it.
+TEST(SessionCost, TypedPriceShowsTheSessionsSeparator)
+{
+    Session session(",", Session::Keeping::PartsList);
+    session.SetPrice("2.10", "\u20ac");
+    EXPECT_EQ(session.View().price, "2,10");
+    EXPECT_EQ(session.Steps()[0].density, "2,10");
+    session.SetPrice("12", "\u20ac");
+    EXPECT_EQ(session.View().price, "12");
+}
+
 TEST(SessionCost, PriceThatIsNoneFailsAndIsNotKept)
 {
     Session session = SteelFlange();
