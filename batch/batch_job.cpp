@@ -42,13 +42,16 @@ void Spool(const TBatchStreams& streams, std::string& rows)
     if (!streams.spool) throw SpoolFault(streams, "cannot be written");
 }
 
-// The totals at the end, of one piece and of all pieces.
+// The totals at the end, of one piece and of all pieces, with their costs where a price is given.
 void AppendTotals(std::string& rows, const PieceTotals& totals, char separator)
 {
     const std::string_view note = totals.cutOutMore ? CUT_OUT_MORE : std::string_view();
-    format::TCsvWriter::AppendRow(rows, {"", PER_PIECE, totals.volume, totals.weight, note}, separator);
-    format::TCsvWriter::AppendRow(rows, {"", PiecesName(totals.pieces), totals.allVolume, totals.allWeight, note},
-                                  separator);
+    format::TCsvWriter::AppendRow(
+        rows, {"", PER_PIECE, totals.volume, totals.weight, note, totals.cost, totals.currency}, separator);
+    format::TCsvWriter::AppendRow(
+        rows,
+        {"", PiecesName(totals.pieces), totals.allVolume, totals.allWeight, note, totals.allCost, totals.currency},
+        separator);
 }
 
 // Checks and runs each step as it is read, writing its row to the spool, a block of rows at a
@@ -59,7 +62,7 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
     const char separator = format::FieldSeparatorFor(options.decimalSeparator);
     std::string rows;
     rows.reserve(2 * COPY_BYTES);
-    format::TCsvWriter::AppendRow(rows, {"row", "step", "volume", "weight", "error"}, separator);
+    format::TCsvWriter::AppendRow(rows, {"row", "step", "volume", "weight", "error", "cost", "currency"}, separator);
     Session session(options.decimalSeparator);
     session.SetMaterials(options.materials);
     session.Reset(options.units);
@@ -70,11 +73,13 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
         const std::string_view rowText(
             row, static_cast<std::size_t>(std::to_chars(row, row + sizeof row, listed.row).ptr - row));
         format::TCsvWriter::AppendRow(
-            rows, {rowText, format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error}, separator);
+            rows, {rowText, format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error, {}, {}},
+            separator);
         if (rows.size() >= COPY_BYTES) Spool(streams, rows);
         return true;
     });
     if (options.pieces) session.SetPieces(*options.pieces);
+    if (options.price) session.SetPrice(*options.price, session.View().currency);
     AppendTotals(rows, session.Totals(), separator);
     Spool(streams, rows);
     return failed;

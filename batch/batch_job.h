@@ -23,6 +23,8 @@ struct TBatchOptions {
     MaterialCatalogue materials{};     // the material box's items beside the built-in ones
     Units units = Units::Millimetres;  // those the list starts in
     std::optional<int> pieces{};       // the pieces of the totals at the end, whatever the list says
+    // The price per weight unit of the costs at the end, whatever the list says; empty for none.
+    std::optional<std::string> price{};
 };
 
 struct TBatchStreams {
@@ -43,7 +45,8 @@ struct TBatchStreams {
 // After the steps' rows, two rows without a row number give the totals at the end, of one
 // piece ("per piece") and of all pieces ("50 pieces"), the second with the step field
 // PiecesName gives; where the net volume is below zero, the error field of both says
-// CUT_OUT_MORE.
+// CUT_OUT_MORE. Where a price is given, both give the cost (FormatCost) in the cost field and the
+// list's currency symbol in the currency field; the steps' rows leave both empty.
 int RunBatch(const TBatchStreams& streams, const TBatchOptions& options);
 
 // "per piece", the step field of the totals of one piece.

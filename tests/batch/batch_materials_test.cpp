@@ -23,8 +23,8 @@ const std::string MATERIALS = "material,density\nStainless steel 304,7930\nPEEK,
 // A plate 100 x 50 x 20 of the material, by name alone.
 const std::string PEEK_PLATE = "step,material,type,a,b,c\nmaterial,PEEK,,,,\nobject,,Parallelepiped,100,50,20\n";
 const std::string PEEK_PLATE_OUT =
-    "row,step,volume,weight,error\n2,material,,,\n3,object,0.0001000000,0.1310000000,\n"
-    ",per piece,0.0001000000,0.1310000000,\n,1 piece,0.0001000000,0.1310000000,\n";
+    "row,step,volume,weight,error,cost,currency\n2,material,,,,,\n3,object,0.0001000000,0.1310000000,,,\n"
+    ",per piece,0.0001000000,0.1310000000,,,\n,1 piece,0.0001000000,0.1310000000,,,\n";
 
 // The same plate as a list saved in the window records it, with the density chosen.
 const std::string RECORDED_PLATE =

@@ -35,7 +35,7 @@ diff -u "$work/expected" "$work/actual" || fail "the page's example prints somet
 
 # The README's example: the indented command and the indented lines after "It prints".
 readme=$source_dir/README.md
-command=$(sed -n '/^## Weighing a parts list/,/^## /p' "$readme" | sed -n '/^    printf/,/pondrix-batch -$/p' | sed 's/^    //')
+command=$(sed -n '/^## Weighing a parts list/,/^## /p' "$readme" | sed -n '/^    printf/,/pondrix-batch.* -$/p' | sed 's/^    //')
 sed -n '/^## Weighing a parts list/,/^## /p' "$readme" | awk '/^It prints/{on=1; next} on && /^    /{print substr($0,5); seen=1; next} seen{exit}' >"$work/readme_expected"
 [ -n "$command" ] && [ -s "$work/readme_expected" ] || fail "the README's example is not found"
 (cd "$work" && PATH=$prefix/bin:$PATH LC_ALL=C bash -c "$command" >readme_actual) || fail "the README's example fails"
@@ -79,7 +79,7 @@ started=$(xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/run_window.sh" "$so
 
 # Then the README's lines from the top of the tree, the install into a scratch prefix instead
 # of /usr/local, and the package built in a scratch folder, where build/ leads to the tree.
-(cd "$source_dir" && LC_ALL=C bash -c "${command%pondrix-batch -}$batch_line -" >"$work/readme_built") \
+(cd "$source_dir" && LC_ALL=C bash -c "${command/pondrix-batch /$batch_line }" >"$work/readme_built") \
   || fail "the README's example with $batch_line fails"
 diff -u "$work/readme_expected" "$work/readme_built" || fail "$batch_line prints something else"
 readme_prefix=$(mktemp -d "$prefix/readme.XXXXXX")

@@ -52,6 +52,23 @@ void Add(const TFormDriver& d, const PanelNames& panel, const SolidTexts& solid)
     d.Click(panel.addButton);
 }
 
+// Types the text into an entry of the parts list window and presses Enter, then goes back to
+// the main window.
+void TypeInPartsList(const TFormDriver& d, std::string_view entryName, std::string_view text)
+{
+    d.form->PartsList().Open();
+    TPartsListWindow* window = d.form->PartsList().Window();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    auto* entry = window->findChild<QLineEdit*>(Name(entryName));
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(entry, Qt::Key_Delete);
+    QTest::keyClicks(entry, ToQString(text));
+    QTest::keyClick(entry, Qt::Key_Return);
+    d.form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), d.form.get());
+}
+
 // Drives the window through the step as a user would.
 void Perform(const TFormDriver& d, const PartsStep& step)
 {
@@ -78,9 +95,15 @@ void Perform(const TFormDriver& d, const PartsStep& step)
         d.ChooseUnits(step.units);
         return;
     case StepKind::Price:
+        // The window's price is in its locale's currency, which the list names.
+        TypeInPartsList(d, PARTS_LIST_WINDOW.price, step.density);
+        return;
     case StepKind::Part:
+        TypeInPartsList(d, PARTS_LIST_WINDOW.part, step.material);
+        return;
     case StepKind::Note:
-        QFAIL("no sample list holds a price, part or note step yet");
+        TypeInPartsList(d, PARTS_LIST_WINDOW.note, step.material);
+        return;
     case StepKind::Pieces: {
         // In the parts list window, which then gives the focus back.
         d.form->PartsList().Open();
@@ -111,10 +134,17 @@ void WriteTotals(const TFormDriver& d, TCsvWriter& writer)
     const std::string note = window->findChild<QLabel*>(Name(PARTS_LIST_WINDOW.cutOutMore))->isVisibleTo(window)
                                  ? std::string(CUT_OUT_MORE)
                                  : std::string();
-    writer.Write(
-        {"", batch::PER_PIECE, d.Text(FORM.volumeField).toStdString(), d.Text(FORM.weightField).toStdString(), note});
-    writer.Write(
-        {"", batch::PiecesName(pieces), text(PARTS_LIST_WINDOW.allVolume), text(PARTS_LIST_WINDOW.allWeight), note});
+    // A cost shows with its currency symbol where the locale puts it; the batch gives them apart.
+    const bool priced = window->findChild<QLineEdit*>(Name(PARTS_LIST_WINDOW.pieceCost))->isVisibleTo(window);
+    const QString currency =
+        priced ? window->findChild<QLabel*>(Name(PARTS_LIST_WINDOW.priceCurrency))->text() : QString();
+    const auto cost = [&](std::string_view name) {
+        return priced ? QString::fromStdString(text(name)).remove(currency).trimmed().toStdString() : std::string();
+    };
+    writer.Write({"", batch::PER_PIECE, d.Text(FORM.volumeField).toStdString(), d.Text(FORM.weightField).toStdString(),
+                  note, cost(PARTS_LIST_WINDOW.pieceCost), currency.toStdString()});
+    writer.Write({"", batch::PiecesName(pieces), text(PARTS_LIST_WINDOW.allVolume), text(PARTS_LIST_WINDOW.allWeight),
+                  note, cost(PARTS_LIST_WINDOW.allCost), currency.toStdString()});
 }
 
 // The list run through the window, written as the batch writes its output.
@@ -124,7 +154,7 @@ std::string WindowOutput(const TFormDriver& d, const std::string& list, const st
     std::istringstream in(list);
     std::ostringstream out;
     TCsvWriter writer(out, FieldSeparatorFor(decimalSeparator));
-    writer.Write({"row", "step", "volume", "weight", "error"});
+    writer.Write({"row", "step", "volume", "weight", "error", "cost", "currency"});
     TPartsListReader reader(in, NameCheck::AsTyped);
     TListedStep listed;
     while (reader.Next(listed)) {
@@ -134,7 +164,7 @@ std::string WindowOutput(const TFormDriver& d, const std::string& list, const st
         if (errors.texts.size() > errorsBefore + 1)
             return "more than one error box at row " + std::to_string(listed.row);
         writer.Write({std::to_string(listed.row), StepName(listed.step.kind), d.Text(FORM.volumeField).toStdString(),
-                      d.Text(FORM.weightField).toStdString(), error});
+                      d.Text(FORM.weightField).toStdString(), error, "", ""});
     }
     WriteTotals(d, writer);
     return out.str();
@@ -156,8 +186,8 @@ void TestBatchWindow::sameTextsAsTheWindow_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("asTyped");
 
-    for (const TSampleList* list :
-         {&TYPICAL_RUN, &FAILING_STEPS, &DECIMAL_COMMA, &INCH_LIST, &FLANGE_OF_FIFTY, &CUT_OUT_OF_NOTHING})
+    for (const TSampleList* list : {&TYPICAL_RUN, &FAILING_STEPS, &DECIMAL_COMMA, &INCH_LIST, &FLANGE_OF_FIFTY,
+                                    &CUT_OUT_OF_NOTHING, &FLANGE_PRICED})
         QTest::newRow(list->name) << QString::fromStdString(list->decimalSeparator)
                                   << QString::fromStdString(list->input) << QString::fromStdString(list->output)
                                   << (list->names == NameCheck::AsTyped);
