@@ -125,8 +125,14 @@ bool TKeptListFile::NameListFile(const QString& listFile, QString& fault)
     return WriteInfo(fault);
 }
 
-// The info is a few hundred bytes written in place with one call, and only its file name
-// changes its length.
+bool TKeptListFile::NamePart(const QString& part, QString& fault)
+{
+    info_.part = part;
+    return WriteInfo(fault);
+}
+
+// The info is a few hundred bytes written in place with one call, and only its file name and
+// the part's change its length.
 bool TKeptListFile::WriteInfo(QString& fault)
 {
     const QByteArray text = InfoText(info_);

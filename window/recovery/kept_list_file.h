@@ -35,6 +35,8 @@ public:
     void StartWriteBack() const;
     // Records the file the list was saved to or opened from.
     bool NameListFile(const QString& listFile, QString& fault);
+    // Records the part's name.
+    bool NamePart(const QString& part, QString& fault);
     // Removes the list, with its info: another file holds it now.
     void Remove();
 

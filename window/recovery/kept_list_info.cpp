@@ -40,20 +40,22 @@ QByteArray InfoText(const TKeptListInfo& info)
 {
     // The path is percent-encoded, so that any name, line breaks included, stays on its line.
     return FIRST_LINE.toByteArray() + "\nlength " + FixedNumber(info.length) + "\nsteps " + FixedNumber(info.steps) +
-           "\nfile " + QUrl::toPercentEncoding(info.listFile, "/") + '\n';
+           "\nfile " + QUrl::toPercentEncoding(info.listFile, "/") + "\npart " + QUrl::toPercentEncoding(info.part) +
+           '\n';
 }
 
 std::optional<TKeptListInfo> ReadInfo(const QByteArray& text)
 {
     const QList<QByteArray> lines = text.split('\n');
-    if (lines.size() != 5 || lines[0] != FIRST_LINE || !lines[4].isEmpty())
+    if ((lines.size() != 5 && lines.size() != 6) || lines[0] != FIRST_LINE || !lines.last().isEmpty())
         return std::nullopt;
     const std::optional<qint64> length = Count(Field(lines[1], "length"));
     const std::optional<qint64> steps = Count(Field(lines[2], "steps"));
     const std::optional<QByteArray> file = Field(lines[3], "file");
-    if (!length || !steps || !file)
+    const std::optional<QByteArray> part = lines.size() == 6 ? Field(lines[4], "part") : QByteArray();
+    if (!length || !steps || !file || !part)
         return std::nullopt;
-    return TKeptListInfo{*length, *steps, QUrl::fromPercentEncoding(*file)};
+    return TKeptListInfo{*length, *steps, QUrl::fromPercentEncoding(*file), QUrl::fromPercentEncoding(*part)};
 }
 
 }  // namespace pondrix

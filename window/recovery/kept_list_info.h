@@ -16,6 +16,7 @@ struct TKeptListInfo {
     qint64 length = 0;  // bytes of the list file that hold whole rows, the header included
     qint64 steps = 0;   // the steps among those rows
     QString listFile;   // the file the list was saved to or opened from; empty if none
+    QString part;       // the part's name, as the list names it; empty if none
     bool operator==(const TKeptListInfo&) const = default;
 };
 
@@ -23,7 +24,8 @@ struct TKeptListInfo {
 // rewrites it in place at the same length.
 QByteArray InfoText(const TKeptListInfo& info);
 
-// Reads an info text; empty when it is not one InfoText writes.
+// Reads an info text; empty when it is not one InfoText writes. An info written before infos
+// named the part reads with none.
 std::optional<TKeptListInfo> ReadInfo(const QByteArray& text);
 
 }  // namespace pondrix

@@ -73,6 +73,7 @@ TKeptList ReadKeptList(const QString& path, const QDateTime& started)
     if (!info)
         return list;
     list.listFile = info->listFile;
+    list.part = info->part;
     const TTakenList taken = Take(path);
     const TDescriptor fd(taken.fd);
     qint64 size = 0;

@@ -23,6 +23,8 @@ struct TKeptList {
     std::optional<qint64> steps;
     // The file it was saved to or opened from; empty if none.
     QString listFile;
+    // The part's name, as the list last named it; empty if none.
+    QString part = {};
 };
 
 // The folder's lists, newest first, at most count. A list that no window holds any more and

@@ -9,11 +9,14 @@
 #include <QLockFile>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace pondrix {
 
 namespace {
 
-// One file URL a line, so that any name, line breaks included, fits on its line.
+// One file URL a line, so that any name, line breaks included, fits on its line, and after it,
+// past a blank, the part's name percent-encoded.
 constexpr QLatin1String RECORD(".recent-files");
 constexpr QLatin1String LOCK(".recent-files.lock");
 // A record is a few kilobytes at most; anything longer is not one.
@@ -22,31 +25,40 @@ constexpr int LOCK_WAIT_MS = 2000;
 
 }  // namespace
 
-QStringList RecentFiles(const QString& folder)
+std::vector<TRecentFile> RecentFiles(const QString& folder)
 {
     QFile record(QDir(folder).filePath(RECORD));
     if (!record.open(QIODevice::ReadOnly))
         return {};
-    QStringList files;
+    std::vector<TRecentFile> files;
     for (const QByteArray& line : record.read(LARGEST_RECORD).split('\n')) {
-        const QUrl url = QUrl::fromEncoded(line, QUrl::StrictMode);
-        if (url.isLocalFile() && !files.contains(url.toLocalFile()) && files.size() < RECENT_FILE_COUNT)
-            files << url.toLocalFile();
+        const qsizetype blank = line.indexOf(' ');
+        const QUrl url = QUrl::fromEncoded(blank < 0 ? line : line.first(blank), QUrl::StrictMode);
+        if (!url.isLocalFile() || qsizetype(files.size()) >= RECENT_FILE_COUNT)
+            continue;
+        const QString path = url.toLocalFile();
+        if (std::ranges::find(files, path, &TRecentFile::path) != files.end())
+            continue;
+        files.push_back({path, blank < 0 ? QString() : QUrl::fromPercentEncoding(line.sliced(blank + 1))});
     }
     return files;
 }
 
-QString AddRecentFile(const QString& folder, const QString& path)
+QString AddRecentFile(const QString& folder, const QString& path, const QString& part)
 {
     QLockFile lock(QDir(folder).filePath(LOCK));
     if (!lock.tryLock(LOCK_WAIT_MS))
         return QStringLiteral("another window holds its list of recent files");
-    QStringList files = RecentFiles(folder);
-    files.removeAll(path);
-    files.prepend(path);
+    std::vector<TRecentFile> files = RecentFiles(folder);
+    std::erase_if(files, [&](const TRecentFile& file) { return file.path == path; });
+    files.insert(files.begin(), {path, part});
     QByteArray text;
-    for (const QString& file : files.first(std::min(files.size(), RECENT_FILE_COUNT)))
-        text += QUrl::fromLocalFile(file).toEncoded() + '\n';
+    for (std::size_t i = 0; i < std::min(files.size(), std::size_t(RECENT_FILE_COUNT)); ++i) {
+        text += QUrl::fromLocalFile(files[i].path).toEncoded();
+        if (!files[i].part.isEmpty())
+            text += ' ' + QUrl::toPercentEncoding(files[i].part);
+        text += '\n';
+    }
     return WriteWholeFile(QDir(folder).filePath(RECORD), text);
 }
 

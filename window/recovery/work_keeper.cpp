@@ -116,6 +116,7 @@ void TWorkKeeper::EndList()
     file_.reset();
     written_ = 0;
     listFile_.clear();
+    part_.clear();
     started_ = std::chrono::system_clock::now();
 }
 
@@ -157,7 +158,21 @@ std::vector<TKeptList> TWorkKeeper::KeptLists()
     return MakeFolder() ? ListKeptWork(folder_) : std::vector<TKeptList>();
 }
 
-QStringList TWorkKeeper::RecentFiles() { return MakeFolder() ? pondrix::RecentFiles(folder_) : QStringList(); }
+std::vector<TRecentFile> TWorkKeeper::RecentFiles()
+{
+    return MakeFolder() ? pondrix::RecentFiles(folder_) : std::vector<TRecentFile>();
+}
+
+void TWorkKeeper::NamePart(const std::string& part)
+{
+    const QString named = QString::fromStdString(part);
+    if (named == part_)
+        return;
+    part_ = named;
+    QString fault;
+    if (file_ && !file_->NamePart(part_, fault))
+        Fault(fault);
+}
 
 bool TWorkKeeper::MakeFolder()
 {
@@ -188,13 +203,15 @@ bool TWorkKeeper::StartFile(std::string_view decimalSeparator)
     written_ = 0;
     if (!listFile_.isEmpty() && !file_->NameListFile(listFile_, fault))
         Fault(fault);
+    if (!part_.isEmpty() && !file_->NamePart(part_, fault))
+        Fault(fault);
     PruneKeptLists(folder_);
     return true;
 }
 
 void TWorkKeeper::Remember(const QString& path)
 {
-    const QString fault = AddRecentFile(folder_, path);
+    const QString fault = AddRecentFile(folder_, path, part_);
     if (!fault.isEmpty())
         Fault(fault);
 }

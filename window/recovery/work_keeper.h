@@ -9,6 +9,7 @@
 
 #include "core/parts_list.h"
 #include "window/recovery/kept_lists.h"
+#include "window/recovery/recent_files.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -58,9 +59,13 @@ public:
     // is a kept list, which names the file it was saved to or opened from.
     TOpenedList Opened(const QString& path);
 
+    // The part's name as the list now gives it: its file's info records it, and Save and Open
+    // record it with the recent file.
+    void NamePart(const std::string& part);
+
     // The kept lists, newest first, then the recent files.
     std::vector<TKeptList> KeptLists();
-    QStringList RecentFiles();
+    std::vector<TRecentFile> RecentFiles();
     const QString& Folder() const { return folder_; }
 
 private:
@@ -82,6 +87,7 @@ private:
     std::size_t written_ = 0;
     std::string separator_;
     QString listFile_;
+    QString part_;
 };
 
 }  // namespace pondrix
