@@ -4,7 +4,9 @@
 wrong bore: a disc of 150 x 20 mm, a bore of 55 where 50 was meant, six holes of 14, fifty
 pieces of structural steel (7850 kg per cubic metre). Checks that Orca reads a row as one
 sentence with its units, and hears the outcome of each correction: the totals of one piece
-and of all pieces. The totals are worked out by hand in the core's tests.
+and of all pieces; then a price per kilogram typed in, and the price and the costs read with
+the currency of the program's locale, British English. The totals are worked out by hand in
+the core's tests.
 
 Usage: /usr/bin/python3 hear_parts_list.py PROGRAM   (run inside hear_orca.sh)
 """
@@ -51,8 +53,17 @@ RUN = [
     ("two hundred pieces", ["ctrl+a", "2", "0", "0", "Return"],
      ["notification One piece: weight 2.3211 kilograms, volume 0.00029569 cubic metres. | "
       "All 200 pieces: weight 464.23 kilograms, volume 0.059137 cubic metres."], ["table with"]),
-    ("the weight of all pieces", ["Tab", "Tab", "Tab", "Tab"],
-     ["Weight of all 200 pieces in kilograms", "464.2300000000"], []),
+    ("on to the price", ["Tab"], [("Price per kg", "In £.")], []),
+    # 2.10 is the single 2.099999904632568359375: 4.8743908814... a piece and 974.8781762859...
+    # for two hundred, each rounded once to pence.
+    ("a price typed in", ["2", "period", "1", "0", "Return"],
+     ["notification Price £2.10 per kilogram. | One piece: weight 2.3211 kilograms, volume 0.00029569 cubic "
+      "metres, material cost £4.87. | All 200 pieces: weight 464.23 kilograms, volume 0.059137 cubic metres, "
+      "material cost £974.88."], []),
+    ("the weight of one piece", ["Tab", "Tab"], ["Weight of one piece in kilograms", "2.3211000000"], []),
+    ("the cost of one piece", ["Tab"], ["Material cost of one piece", "£4.87"], []),
+    ("the weight of all pieces", ["Tab", "Tab"], ["Weight of all 200 pieces in kilograms", "464.2300000000"], []),
+    ("the cost of all pieces", ["Tab"], ["Material cost of all 200 pieces", "£974.88"], []),
 ]
 
 
@@ -64,9 +75,9 @@ def main():
     # The program opens the list it is given, as a file manager starts it.
     wrapper = os.path.join(home, "pondrix-with-flange")
     with open(wrapper, "w", encoding="utf-8") as file:
-        file.write(f"#!/bin/sh\nexec '{sys.argv[1]}' '{path}'\n")
+        file.write(f"#!/bin/sh\nexport LC_ALL=en_GB.UTF-8\nexec '{sys.argv[1]}' '{path}'\n")
     os.chmod(wrapper, 0o755)
-    return hear("hear_parts_list", wrapper, RUN)
+    return hear("hear_parts_list", wrapper, RUN, caption=r"flange\.csv .* Pondrix 2\.0")
 
 
 if __name__ == "__main__":

@@ -46,7 +46,8 @@ material,Iron ( Fe ),7874,,,,,,,,
 object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,'
 cd "$work/lists"
 before=$status
-if xvfb_start "$program" "$caption" plates.csv; then
+# The window is named by the list it opened, as a document window is.
+if xvfb_start "$program" "plates.csv — $caption" plates.csv; then
   for _ in $(seq 1 50); do
     [ -n "$(ls "$kept" 2>/dev/null)" ] && break
     sleep 0.1

@@ -15,6 +15,9 @@
 #include "window/parts_list/parts_list_window.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QLabel>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSpinBox>
 #include <QTableView>
@@ -123,6 +126,18 @@ public:
         QTest::keyClick(box, Qt::Key_Return);
     }
     QString Heard() const { return window->findChild<QWidget*>(QStringLiteral("Notice"))->accessibleName(); }
+    bool Shows(std::string_view name) const { return window->findChild<QWidget*>(Name(name))->isVisibleTo(window); }
+    // Ctrl+A, the text, Enter: as a user types over an entry.
+    void TypeInto(std::string_view name, const QString& text) const
+    {
+        auto* entry = window->findChild<QLineEdit*>(Name(name));
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(entry, Qt::Key_Delete);
+        QTest::keyClicks(entry, text);
+        QTest::keyClick(entry, Qt::Key_Return);
+    }
+    QString Outcome() const { return window->findChild<QLabel*>(Name(PARTS_LIST_WINDOW.outcome))->text(); }
 
     TPartsListWindow* window = nullptr;
     QTableView* table = nullptr;
@@ -132,6 +147,26 @@ private:
 };
 
 enum class Correction { Edit, Delete, MoveUp, MoveDown, EditThenTakeBack };
+
+// The user's own materials file, in the folder the test main gives, for as long as it lives.
+class TOwnMaterialsFile {
+public:
+    explicit TOwnMaterialsFile(const QByteArray& bytes)
+        : path_(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("pondrix/materials.csv")))
+    {
+        QDir().mkpath(QFileInfo(path_).path());
+        Write(path_, bytes);
+    }
+    ~TOwnMaterialsFile() { QFile::remove(path_); }
+    TOwnMaterialsFile(const TOwnMaterialsFile&) = delete;
+    TOwnMaterialsFile& operator=(const TOwnMaterialsFile&) = delete;
+
+private:
+    QString path_;
+};
+
+// The German locale shows an amount with a decimal comma and the euro after a no-break space.
+const QString EURO = QStringLiteral("\u00a0€");
 
 }  // namespace
 
@@ -154,6 +189,9 @@ private slots:
     void rowIsReadAsOneSentence();
     void correctionIsKeptForRecovery();
     void rowsInInchesSayTheirUnits();
+    void priceComesFromTheMaterialAndCanBeTypedOver();
+    void partAndNoteNameTheWork();
+    void savedPriceAndPartOpenAndRunInTheBatch();
 
 private:
     void OpenList(const TFormDriver& d, const QByteArray& list);
@@ -445,9 +483,10 @@ void TestPartsListWindow::savedPiecesOpenAndRunInTheBatch()
     QVERIFY(batch.waitForFinished(30000));
     QCOMPARE(batch.exitCode(), 0);
     const QString out = QString::fromUtf8(batch.readAllStandardOutput());
-    QVERIFY2(out.endsWith(
-                 QStringLiteral(",per piece,%1,%2,\n,200 pieces,%3,%4,\n").arg(first[0], first[1], first[2], first[3])),
-             qPrintable(out));
+    QVERIFY2(
+        out.endsWith(
+            QStringLiteral(",per piece,%1,%2,,,\n,200 pieces,%3,%4,,,\n").arg(first[0], first[1], first[2], first[3])),
+        qPrintable(out));
 }
 
 // A list saved before lists recorded their pieces is one piece.
@@ -531,6 +570,136 @@ void TestPartsListWindow::rowsInInchesSayTheirUnits()
     QTRY_COMPARE(p.Heard(),
                  QStringLiteral("One piece: weight 18.415 pounds, volume 64.931 cubic inches. All 10 pieces: "
                                 "weight 184.15 pounds, volume 649.31 cubic inches."));
+}
+
+// The flange opened, then the own material of its density chosen: its price comes with it, in
+// the locale's currency. 2.10 per kg is the single 2.099999904632568359375, one piece the single
+// 2.3211386203765869140625 kg: 4.8743908814... and, for fifty, 243.7195440714...; at 3 per kg,
+// 6.9634158611... and 348.1707930564...
+void TestPartsListWindow::priceComesFromTheMaterialAndCanBeTypedOver()
+{
+    const TOwnMaterialsFile own("material;density;price\nStructural steel S235;7850;\"2,10\"\nPEEK;1310;\n");
+    TFormDriver d;
+    d.form->ReadDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
+    OpenList(d, FlangeList("50", "6"));
+    TPartsListDriver p(d);
+    // No price yet: no cost is shown, and nothing says 0,00.
+    QCOMPARE(p.Field(PARTS_LIST_WINDOW.price), QString());
+    QVERIFY(!p.Shows(PARTS_LIST_WINDOW.pieceCost));
+    QVERIFY(!p.Shows(PARTS_LIST_WINDOW.allCost));
+    d.form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), d.form.get());
+    d.Choose(FORM.materialBox, QStringLiteral("Structural steel S235"));
+    QTRY_COMPARE(p.Field(PARTS_LIST_WINDOW.price), QStringLiteral("2,1"));
+    QVERIFY(p.Shows(PARTS_LIST_WINDOW.pieceCost));
+    QCOMPARE(p.Field(PARTS_LIST_WINDOW.pieceCost), QStringLiteral("4,87") + EURO);
+    QCOMPARE(p.Field(PARTS_LIST_WINDOW.allCost), QStringLiteral("243,72") + EURO);
+    QCOMPARE(p.window->findChild<QLineEdit*>(Name(PARTS_LIST_WINDOW.price))->accessibleName(),
+             QStringLiteral("Price per kilogram, in €"));
+    // Typed over, with either separator.
+    p.window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), p.window);
+    p.TypeInto(PARTS_LIST_WINDOW.price, QStringLiteral("3.00"));
+    QCOMPARE(p.Field(PARTS_LIST_WINDOW.price), QStringLiteral("3,00"));
+    QCOMPARE(p.Field(PARTS_LIST_WINDOW.pieceCost), QStringLiteral("6,96") + EURO);
+    QCOMPARE(p.Field(PARTS_LIST_WINDOW.allCost), QStringLiteral("348,17") + EURO);
+    QCOMPARE(p.Outcome(), QStringLiteral("Price 3,00 € per kilogram."));
+    // A text that is no price changes nothing, and says why.
+    p.TypeInto(PARTS_LIST_WINDOW.price, QStringLiteral("-1"));
+    QCOMPARE(p.Field(PARTS_LIST_WINDOW.price), QStringLiteral("3,00"));
+    QCOMPARE(p.Outcome(),
+             QStringLiteral("'-1' is not a price; a price is a number of zero or more. The price stays 3,00."));
+    QCOMPARE(p.Field(PARTS_LIST_WINDOW.allCost), QStringLiteral("348,17") + EURO);
+    // Emptied: no price, no cost.
+    p.TypeInto(PARTS_LIST_WINDOW.price, QString());
+    QVERIFY(!p.Shows(PARTS_LIST_WINDOW.pieceCost));
+    QCOMPARE(p.Outcome(), QStringLiteral("No price: no cost is shown."));
+    // A material of no price leaves none.
+    p.TypeInto(PARTS_LIST_WINDOW.price, QStringLiteral("3"));
+    d.form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), d.form.get());
+    d.Choose(FORM.materialBox, QStringLiteral("PEEK"));
+    QTRY_COMPARE(p.Field(PARTS_LIST_WINDOW.price), QString());
+    QVERIFY(!p.Shows(PARTS_LIST_WINDOW.allCost));
+}
+
+// The part names the main window as a document's name does, else the file's name; Reset leaves
+// the caption alone. The note is kept as typed, up to its limit.
+void TestPartsListWindow::partAndNoteNameTheWork()
+{
+    TFormDriver d;
+    QCOMPARE(d.form->windowTitle(), QStringLiteral("Pondrix 2.0"));
+    OpenList(d, FlangeList("50", "6"));
+    QCOMPARE(d.form->windowTitle(), QStringLiteral("flange.csv — Pondrix 2.0"));
+    TPartsListDriver p(d);
+    p.TypeInto(PARTS_LIST_WINDOW.part, QStringLiteral("Flange DN150"));
+    QCOMPARE(d.form->windowTitle(), QStringLiteral("Flange DN150 — Pondrix 2.0"));
+    QCOMPARE(p.Outcome(), QStringLiteral("Part Flange DN150."));
+    QCOMPARE(d.form->Work().CurrentSession().View().part, std::string("Flange DN150"));
+    p.TypeInto(PARTS_LIST_WINDOW.note, QString(250, QLatin1Char('n')));
+    QCOMPARE(d.form->Work().CurrentSession().View().note, std::string(200, 'n'));
+    p.TypeInto(PARTS_LIST_WINDOW.part, QString(70, QLatin1Char('p')));
+    QCOMPARE(d.form->Work().CurrentSession().View().part, std::string(60, 'p'));
+    p.TypeInto(PARTS_LIST_WINDOW.part, QString());
+    QCOMPARE(d.form->windowTitle(), QStringLiteral("flange.csv — Pondrix 2.0"));
+    d.form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), d.form.get());
+    d.Click(FORM.resetButton);
+    QCOMPARE(d.form->windowTitle(), QStringLiteral("Pondrix 2.0"));
+    QCOMPARE(p.Field(PARTS_LIST_WINDOW.note), QString());
+    // A part's name from a file shows what would act on a title as U+FFFD.
+    OpenList(d, HEADER + "part,\"Flange\nDN150\",,,,,,\n");
+    QCOMPARE(d.form->windowTitle(), QStringLiteral("Flange\uFFFDDN150 — Pondrix 2.0"));
+}
+
+// Saved with its part, note, pieces and price, the list opens with the same texts, says its
+// part and note as it opens, and the batch gives the same costs.
+void TestPartsListWindow::savedPriceAndPartOpenAndRunInTheBatch()
+{
+    const QString path = folder_.filePath(QStringLiteral("priced.csv"));
+    QStringList first;
+    {
+        TFormDriver d;
+        d.form->ReadDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
+        OpenList(d, FlangeList("50", "6"));
+        TPartsListDriver p(d);
+        p.TypeInto(PARTS_LIST_WINDOW.part, QStringLiteral("Flange DN150"));
+        p.TypeInto(PARTS_LIST_WINDOW.note, QStringLiteral("Customer 4711, deburred"));
+        p.TypeInto(PARTS_LIST_WINDOW.price, QStringLiteral("2,10"));
+        QCOMPARE(p.Field(PARTS_LIST_WINDOW.allCost), QStringLiteral("243,72") + EURO);
+        first = {p.Field(PARTS_LIST_WINDOW.part), p.Field(PARTS_LIST_WINDOW.note), p.Field(PARTS_LIST_WINDOW.price),
+                 p.Field(PARTS_LIST_WINDOW.pieceCost), p.Field(PARTS_LIST_WINDOW.allCost)};
+        TChooser chooser(path);
+        QTest::keyClick(p.table, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(chooser.asked, 1);
+    }
+    const QByteArray saved = ReadAll(path);
+    QVERIFY2(saved.endsWith("\npart;Flange DN150;;;;;;;0,0002956900;2,3211000000;\n"
+                            "note;Customer 4711, deburred;;;;;;;0,0002956900;2,3211000000;\n"
+                            "price;;2,10;€;;;;;0,0002956900;2,3211000000;\n"),
+             saved.constData());
+    {
+        TFormDriver d;
+        d.form->ReadDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
+        TPartsListDriver p(d);
+        d.form->PartsListActions().OpenFile(path, p.window);
+        QCOMPARE(QStringList({p.Field(PARTS_LIST_WINDOW.part), p.Field(PARTS_LIST_WINDOW.note),
+                              p.Field(PARTS_LIST_WINDOW.price), p.Field(PARTS_LIST_WINDOW.pieceCost),
+                              p.Field(PARTS_LIST_WINDOW.allCost)}),
+                 first);
+        QTRY_COMPARE(p.Heard(),
+                     QStringLiteral("Opened priced.csv, part Flange DN150: 8 steps. Note: Customer 4711, deburred"));
+        QCOMPARE(d.form->windowTitle(), QStringLiteral("Flange DN150 — Pondrix 2.0"));
+    }
+    QProcess batch;
+    batch.start(QStringLiteral(PONDRIX_BATCH_PROGRAM),
+                {QStringLiteral("--materials"), QStringLiteral("/dev/null"), QStringLiteral("--decimal-comma"), path});
+    QVERIFY(batch.waitForFinished(30000));
+    QCOMPARE(batch.exitCode(), 0);
+    const QString out = QString::fromUtf8(batch.readAllStandardOutput());
+    QVERIFY2(out.endsWith(QStringLiteral(";per piece;0,0002956900;2,3211000000;;4,87;€\n"
+                                         ";50 pieces;0,0147840000;116,0600000000;;243,72;€\n")),
+             qPrintable(out));
 }
 
 PONDRIX_WINDOW_TEST_MAIN(TestPartsListWindow)

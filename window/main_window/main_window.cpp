@@ -291,6 +291,8 @@ void TForm1::ConnectHandlers()
     // Work replaced whole, by Reset or Open, is shown whole; Save and Print keep the density
     // entry as it shows.
     connect(&work_, &TWork::Changed, this, &TForm1::ShowAll);
+    // The title names the part, or the file, as a document window does.
+    connect(&work_, &TWork::TitleChanged, this, &QWidget::setWindowTitle);
     connect(&work_, &TWork::UnitsSwitched, this,
             [this](const SessionView& view) { RunGuarded([this, &view] { OnUnitsSwitched(view); }); });
     connect(densityEntry_, &QLineEdit::textChanged, this,
@@ -315,10 +317,7 @@ void TForm1::PressAddOnEnter(const TPanelWidgets& panel)
     }
 }
 
-void TForm1::ReadDecimalSeparator(const QLocale& locale)
-{
-    work_.SetDecimalSeparator(locale.decimalPoint().toStdString());
-}
+void TForm1::ReadDecimalSeparator(const QLocale& locale) { work_.ReadLocale(locale); }
 
 void TForm1::changeEvent(QEvent* event)
 {

@@ -4,7 +4,9 @@
 
 #include "core/corrections.h"
 #include "core/list_account.h"
+#include "core/part_label.h"
 #include "core/pieces.h"
+#include "core/utf8_text.h"
 #include "pondrix_config.h"
 #include "window/access/spoken_names.h"
 #include "window/base/message_box.h"
@@ -68,6 +70,26 @@ QLineEdit* NewTotal(QWidget* parent, std::string_view name)
 
 QString Pieces(int pieces) { return pieces == 1 ? QStringLiteral("1 piece") : QStringLiteral("%1 pieces").arg(pieces); }
 
+// A free text of the work in an entry of at most limit characters: a character beyond the
+// Basic Multilingual Plane takes two of the entry's units, so the entry never holds more.
+QLineEdit* NewWorkText(QWidget* parent, std::string_view name, std::size_t limit, const QString& spoken,
+                       const QString& description)
+{
+    auto* entry = new QLineEdit(parent);
+    entry->setObjectName(Q(name));
+    entry->setMaxLength(static_cast<int>(limit));
+    entry->setAccessibleName(spoken);
+    entry->setAccessibleDescription(description);
+    return entry;
+}
+
+// Sets an entry's text unless the user is typing in it.
+void ShowIn(QLineEdit* entry, const QString& text)
+{
+    if (entry->text() != text && !(entry->hasFocus() && entry->isModified()))
+        entry->setText(text);
+}
+
 }  // namespace
 
 TPartsListWindow::TPartsListWindow(TWork& work, QWidget& mainWindow) : QWidget(&mainWindow, Qt::Window), work_(work)
@@ -75,6 +97,24 @@ TPartsListWindow::TPartsListWindow(TWork& work, QWidget& mainWindow) : QWidget(&
     setObjectName(Q(PARTS_LIST_WINDOW.window));
     setWindowTitle(QStringLiteral("Parts list — " PONDRIX_CAPTION));
     setAccessibleName(QStringLiteral("Parts list"));
+
+    // Made in the order Tab goes through them.
+    auto* partLabel = new QLabel(QStringLiteral("Pa&rt"), this);
+    part_ = NewWorkText(this, PARTS_LIST_WINDOW.part, PART_CHARACTERS, QStringLiteral("Part"),
+                        QStringLiteral("The part's name or number, for the title, the report and the quote"));
+    partLabel->setBuddy(part_);
+    auto* noteLabel = new QLabel(QStringLiteral("&Note"), this);
+    note_ = NewWorkText(this, PARTS_LIST_WINDOW.note, NOTE_CHARACTERS, QStringLiteral("Note"),
+                        QStringLiteral("A note for the report and the quote, such as the customer or the order"));
+    noteLabel->setBuddy(note_);
+    connect(part_, &QLineEdit::editingFinished, this, [this] { RunGuarded([this] { OnPartEdited(); }); });
+    connect(note_, &QLineEdit::editingFinished, this, [this] { RunGuarded([this] { OnNoteEdited(); }); });
+    auto* naming = new QGridLayout;
+    naming->addWidget(partLabel, 0, 0);
+    naming->addWidget(part_, 0, 1);
+    naming->addWidget(noteLabel, 1, 0);
+    naming->addWidget(note_, 1, 1);
+    naming->setColumnStretch(1, 1);
 
     auto* intro = new QLabel(QStringLiteral("The solids and materials that make up one piece. To correct a row, "
                                             "double-click a dimension or a quantity, or press F2 on it; Delete "
@@ -118,10 +158,22 @@ TPartsListWindow::TPartsListWindow(TWork& work, QWidget& mainWindow) : QWidget(&
     piecesLabel->setBuddy(pieces_);
     connect(pieces_, &QSpinBox::valueChanged, this, &TPartsListWindow::OnPiecesChanged);
 
+    priceLabel_ = new QLabel(this);
+    price_ = new QLineEdit(this);
+    price_->setObjectName(Q(PARTS_LIST_WINDOW.price));
+    price_->setAlignment(Qt::AlignRight);
+    priceLabel_->setBuddy(price_);
+    connect(price_, &QLineEdit::editingFinished, this, [this] { RunGuarded([this] { OnPriceEdited(); }); });
+    priceCurrency_ = new QLabel(this);
+    priceCurrency_->setObjectName(Q(PARTS_LIST_WINDOW.priceCurrency));
+
+    // A row at a time, as Tab goes through them.
     pieceVolume_ = NewTotal(this, PARTS_LIST_WINDOW.pieceVolume);
     pieceWeight_ = NewTotal(this, PARTS_LIST_WINDOW.pieceWeight);
+    pieceCost_ = NewTotal(this, PARTS_LIST_WINDOW.pieceCost);
     allVolume_ = NewTotal(this, PARTS_LIST_WINDOW.allVolume);
     allWeight_ = NewTotal(this, PARTS_LIST_WINDOW.allWeight);
+    allCost_ = NewTotal(this, PARTS_LIST_WINDOW.allCost);
     auto* onePieceLabel = new QLabel(QStringLiteral("One piece"), this);
     allLabel_ = new QLabel(QStringLiteral("All pieces"), this);
     cutOutMore_ = new QLabel(Q(CUT_OUT_MORE), this);
@@ -132,18 +184,25 @@ TPartsListWindow::TPartsListWindow(TWork& work, QWidget& mainWindow) : QWidget(&
     auto* totals = new QGridLayout;
     totals->addWidget(piecesLabel, 0, 0);
     totals->addWidget(pieces_, 0, 1);
+    totals->addWidget(priceLabel_, 0, 2, Qt::AlignRight);
+    totals->addWidget(price_, 0, 3);
+    totals->addWidget(priceCurrency_, 0, 4);
     volumeTitle_ = new QLabel(this);
     weightTitle_ = new QLabel(this);
+    costTitle_ = new QLabel(QStringLiteral("Material cost"), this);
     totals->addWidget(volumeTitle_, 1, 1, Qt::AlignRight);
     totals->addWidget(weightTitle_, 1, 2, Qt::AlignRight);
+    totals->addWidget(costTitle_, 1, 3, Qt::AlignRight);
     totals->addWidget(onePieceLabel, 2, 0);
     totals->addWidget(pieceVolume_, 2, 1);
     totals->addWidget(pieceWeight_, 2, 2);
+    totals->addWidget(pieceCost_, 2, 3);
     totals->addWidget(allLabel_, 3, 0);
     totals->addWidget(allVolume_, 3, 1);
     totals->addWidget(allWeight_, 3, 2);
-    totals->addWidget(cutOutMore_, 4, 1, 1, 2);
-    totals->setColumnStretch(3, 1);
+    totals->addWidget(allCost_, 3, 3);
+    totals->addWidget(cutOutMore_, 4, 1, 1, 3);
+    totals->setColumnStretch(5, 1);
 
     outcome_ = new QLabel(this);
     outcome_->setObjectName(Q(PARTS_LIST_WINDOW.outcome));
@@ -158,6 +217,7 @@ TPartsListWindow::TPartsListWindow(TWork& work, QWidget& mainWindow) : QWidget(&
     closeRow->addWidget(close, 0, Qt::AlignBottom);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(naming);
     layout->addWidget(intro);
     layout->addWidget(table_, 1);
     layout->addLayout(totals);
@@ -237,6 +297,40 @@ void TPartsListWindow::ShowTotals()
     weightTitle_->setText(QStringLiteral("Weight, %1").arg(Q(words.weight)));
     allLabel_->setText(QStringLiteral("All %1").arg(pieces));
     cutOutMore_->setVisible(totals.cutOutMore);
+
+    // No price, no cost: the column is left out rather than saying 0.00.
+    const bool priced = !totals.cost.empty();
+    show(pieceCost_, work_.MoneyText(totals.cost, totals.currency), QStringLiteral("Material cost of one piece"));
+    show(allCost_, work_.MoneyText(totals.allCost, totals.currency),
+         QStringLiteral("Material cost of all %1").arg(pieces));
+    for (QWidget* cost : std::initializer_list<QWidget*>{costTitle_, pieceCost_, allCost_})
+        cost->setVisible(priced);
+    ShowWorkTexts();
+}
+
+void TPartsListWindow::ShowWorkTexts()
+{
+    const SessionView& view = work_.CurrentSession().View();
+    const UnitWords& words = WordsOf(view.units);
+    ShowIn(part_, Q(ReadableText(view.part)));
+    ShowIn(note_, Q(ReadableText(view.note)));
+    ShowIn(price_, Q(view.price));
+    // A price typed now is in the locale's currency.
+    const std::string& currency = view.price.empty() ? work_.CurrentSession().Currency() : view.currency;
+    const QString symbol = Q(ReadableText(currency));
+    priceLabel_->setText(QStringLiteral("Price per &%1").arg(Q(words.weight)));
+    priceCurrency_->setText(symbol);
+    QString name = QStringLiteral("Price %1").arg(Q(words.perWeightName));
+    if (!symbol.isEmpty())
+        name += QStringLiteral(", in %1").arg(symbol);
+    if (price_->accessibleName() != name)
+        price_->setAccessibleName(name);
+    // A screen reader may name the entry by its label: the description says the currency too.
+    const QString description =
+        (symbol.isEmpty() ? QString() : QStringLiteral("In %1. ").arg(symbol)) +
+        QStringLiteral("Starts from the material's own price, where it has one; empty for no cost");
+    if (price_->accessibleDescription() != description)
+        price_->setAccessibleDescription(description);
 }
 
 // "One piece: weight 2.3211 kilograms, volume 0.00029569 cubic metres. All 50 pieces: weight
@@ -248,9 +342,15 @@ QString TPartsListWindow::TotalsSentence() const
         return QStringLiteral("Nothing added yet.");
     const UnitWords& words = WordsOf(work_.CurrentSession().View().units);
     const auto spoken = [](const std::string& shown) { return SpokenFigure(SpokenNumber(Q(shown))); };
-    QString sentence = QStringLiteral("One piece: weight %1 %2, volume %3 %4. All %5: weight %6 %2, volume %7 %4.")
+    const auto cost = [&](const std::string& amount) {
+        return amount.empty()
+                   ? QString()
+                   : QStringLiteral(", material cost %1").arg(SpokenFigure(work_.MoneyText(amount, totals.currency)));
+    };
+    QString sentence = QStringLiteral("One piece: weight %1 %2, volume %3 %4%5. All %6: weight %7 %2, volume %8 %4%9.")
                            .arg(spoken(totals.weight), Q(words.weightName), spoken(totals.volume), Q(words.volumeName),
-                                Pieces(totals.pieces), spoken(totals.allWeight), spoken(totals.allVolume));
+                                cost(totals.cost), Pieces(totals.pieces), spoken(totals.allWeight),
+                                spoken(totals.allVolume), cost(totals.allCost));
     if (totals.cutOutMore)
         sentence += QLatin1Char(' ') + Q(CUT_OUT_MORE);
     return sentence;
@@ -362,6 +462,52 @@ void TPartsListWindow::OnPiecesChanged(int pieces)
         outcome_->clear();
         announcer_.Announce(TotalsSentence());
     });
+}
+
+void TPartsListWindow::OnPriceEdited()
+{
+    const std::string typed = price_->text().toStdString();
+    const std::string before = work_.CurrentSession().View().price;
+    if (typed == before)
+        return;
+    price_->setModified(false);
+    const SessionView& view = work_.SetPrice(typed);
+    if (!view.error.empty()) {
+        price_->setText(Q(before));
+        Tell(before.empty() ? QStringLiteral("%1 No price is given.").arg(Q(view.error))
+                            : QStringLiteral("%1 The price stays %2.").arg(Q(view.error), Q(before)));
+        return;
+    }
+    Tell(view.price.empty() ? QStringLiteral("No price: no cost is shown.")
+                            : QStringLiteral("Price %1 %2.")
+                                  .arg(SpokenFigure(work_.MoneyText(view.price, view.currency)),
+                                       Q(WordsOf(view.units).perWeightName)));
+}
+
+void TPartsListWindow::OnPartEdited()
+{
+    const std::string typed = part_->text().toStdString();
+    const SessionView& shown = work_.CurrentSession().View();
+    if (part_->text() == Q(ReadableText(shown.part)))
+        return;
+    part_->setModified(false);
+    const SessionView& view = work_.SetPart(typed);
+    Tell(!view.error.empty() ? Q(view.error)
+         : view.part.empty() ? QStringLiteral("The part has no name.")
+                             : QStringLiteral("Part %1.").arg(Q(ReadableText(view.part))));
+}
+
+void TPartsListWindow::OnNoteEdited()
+{
+    const std::string typed = note_->text().toStdString();
+    if (note_->text() == Q(ReadableText(work_.CurrentSession().View().note)))
+        return;
+    note_->setModified(false);
+    const SessionView& view = work_.SetNote(typed);
+    outcome_->setText(!view.error.empty() ? Q(view.error)
+                      : view.note.empty() ? QStringLiteral("The note is empty.")
+                                          : QStringLiteral("Note kept."));
+    announcer_.Announce(outcome_->text());
 }
 
 bool TPartsListWindow::eventFilter(QObject* watched, QEvent* event)

@@ -3,7 +3,8 @@
 // The parts list window: a view of the work. Its table holds the steps that make up the part,
 // each of which can be corrected by keyboard alone: a dimension or a quantity edited in its
 // cell, a row removed with Delete, moved with Alt+Up and Alt+Down, and a correction taken back
-// with Ctrl+Z. Beside it, the pieces made of the part and the totals of one piece and of all.
+// with Ctrl+Z. Above it, the part's name and a note; below it, the pieces made of the part,
+// the price of its material, and the totals and costs of one piece and of all.
 #pragma once
 
 #include "window/access/announcer.h"
@@ -37,6 +38,12 @@ struct PartsListWindowNames {
     std::string_view allWeight = "AllPiecesWeight";
     std::string_view cutOutMore = "CutOutMoreNote";
     std::string_view outcome = "CorrectionOutcome";
+    std::string_view part = "PartEntry";
+    std::string_view note = "NoteEntry";
+    std::string_view price = "PriceEntry";
+    std::string_view priceCurrency = "PriceCurrency";
+    std::string_view pieceCost = "PieceCost";
+    std::string_view allCost = "AllPiecesCost";
 };
 inline constexpr PartsListWindowNames PARTS_LIST_WINDOW{};
 
@@ -65,6 +72,11 @@ private:
     void OnMove(int direction);
     void OnTakeBack();
     void OnPiecesChanged(int pieces);
+    void OnPriceEdited();
+    void OnPartEdited();
+    void OnNoteEdited();
+    // Shows the part, the note and the price as the work holds them.
+    void ShowWorkTexts();
     // Makes a correction of the row; says what came of it, where the current row is then, and
     // whether the row there failed.
     template <typename MakeCorrection>
@@ -80,6 +92,14 @@ private:
     QLineEdit* pieceWeight_ = nullptr;
     QLineEdit* allVolume_ = nullptr;
     QLineEdit* allWeight_ = nullptr;
+    QLineEdit* part_ = nullptr;
+    QLineEdit* note_ = nullptr;
+    QLineEdit* price_ = nullptr;
+    QLabel* priceLabel_ = nullptr;  // "Price per kg", in the work's units
+    QLabel* priceCurrency_ = nullptr;
+    QLabel* costTitle_ = nullptr;
+    QLineEdit* pieceCost_ = nullptr;
+    QLineEdit* allCost_ = nullptr;
     QLabel* allLabel_ = nullptr;
     QLabel* volumeTitle_ = nullptr;  // "Volume, m³" above the totals, in the work's units
     QLabel* weightTitle_ = nullptr;

@@ -12,6 +12,7 @@
 #include "window/materials/own_materials.h"
 #include "window/recovery/work_keeper.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 
@@ -32,6 +33,12 @@ public:
     const Session& CurrentSession() const { return session_; }
     // The separator of the numbers shown from the next step on.
     void SetDecimalSeparator(std::string decimalSeparator);
+    // The locale's decimal separator, its currency symbol, which a price taken from a material
+    // is in, and where it puts the symbol beside an amount.
+    void ReadLocale(const QLocale& locale);
+    // An amount with its currency symbol where the locale puts it: "4,87 €", "$4.87"; the amount
+    // alone without a symbol, and empty for none.
+    QString MoneyText(std::string_view amount, std::string_view currency) const;
 
     // Before the first step: the work starts in these units, as it goes on after Reset.
     void StartIn(Units units);
@@ -42,6 +49,11 @@ public:
     const SessionView& Undo();
     // How many identical parts the steps describe, a step of the list like the others.
     const SessionView& SetPieces(int pieces);
+    // The price per weight unit, in the locale's currency; the part's name and its note. Each a
+    // step of the list, or its error where the text is not one.
+    const SessionView& SetPrice(std::string_view priceText);
+    const SessionView& SetPart(std::string_view part);
+    const SessionView& SetNote(std::string_view note);
     // The units step, which the window is told of with the view; a switch to the units the
     // work is in is none.
     void SwitchUnits(Units units);
@@ -72,6 +84,9 @@ public:
     void Saved(const QString& path);
     // The file the list was last opened from or saved to; empty before that and after Reset.
     const QString& FileName() const { return fileName_; }
+    // The main window's title, as document programs name theirs: the part's name, else the
+    // file's, before the program's caption; the caption alone where neither is.
+    QString Title() const;
 
     // What keeps the window's lists and knows the recent ones.
     TWorkKeeper& Keeper() { return keeper_; }
@@ -86,6 +101,8 @@ signals:
     void Stepped(const SessionView& view);
     // The units step was taken: the density entry and the results show converted values.
     void UnitsSwitched(const SessionView& view);
+    // The title changed, with the part or the file.
+    void TitleChanged(const QString& title);
 
 private:
     // After every step.
@@ -93,6 +110,8 @@ private:
 
     // After a correction or its taking back.
     void Corrected();
+    // Says the title where it changed.
+    void TellTitle();
 
     Session session_{".", Session::Keeping::PartsList};
     ListCorrections corrections_;
@@ -100,6 +119,9 @@ private:
     QString fileName_;
     std::string densityEntry_;
     TOwnMaterials ownMaterials_;
+    // Where the locale puts an amount and its symbol: "1 ¤" or "¤1".
+    QString moneyPattern_ = QStringLiteral("1 \u00a4");
+    QString title_;
 };
 
 }  // namespace pondrix
