@@ -6,8 +6,49 @@
 #include "report/report_printer.h"
 #include "report/report_sheet.h"
 
+#include <QButtonGroup>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The dialog's tab that chooses the form: the quote, for a customer, or the history of every
+// step. The quote is chosen first.
+class TFormTab : public QWidget {
+public:
+    TFormTab()
+    {
+        setWindowTitle(QStringLiteral("Report"));
+        setObjectName(QStringLiteral("ReportFormTab"));
+        auto* label = new QLabel(QStringLiteral("Print the parts list as"), this);
+        quote_ = new QRadioButton(QStringLiteral("&Quote: the part as it is made, its totals and its cost"), this);
+        quote_->setObjectName(QStringLiteral("QuoteForm"));
+        auto* history = new QRadioButton(QStringLiteral("&History: every step as it was taken"), this);
+        history->setObjectName(QStringLiteral("HistoryForm"));
+        quote_->setChecked(true);
+        auto* group = new QButtonGroup(this);
+        group->addButton(quote_);
+        group->addButton(history);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(label);
+        layout->addWidget(quote_);
+        layout->addWidget(history);
+        layout->addStretch();
+    }
+
+    pondrix::ReportForm Form() const
+    {
+        return quote_->isChecked() ? pondrix::ReportForm::Quote : pondrix::ReportForm::History;
+    }
+
+private:
+    QRadioButton* quote_ = nullptr;
+};
+
+}  // namespace
 
 extern "C" Q_DECL_EXPORT bool pondrix_print_report(QWidget* parent, const pondrix::TReportInput& input,
                                                    QString& failure)
@@ -16,9 +57,13 @@ extern "C" Q_DECL_EXPORT bool pondrix_print_report(QWidget* parent, const pondri
     pondrix::PrepareReportPrinter(printer, input);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print parts list"));
+    auto* form = new TFormTab;
+    dialog.setOptionTabs({form});
     if (dialog.exec() != QDialog::Accepted)
         return true;
-    if (pondrix::PaintReport(printer, input))
+    pondrix::TReportInput chosen = input;
+    chosen.form = form->Form();
+    if (pondrix::PaintReport(printer, chosen))
         return true;
     failure = printer.outputFileName().isEmpty()
                   ? QStringLiteral("The report could not be printed on %1.").arg(printer.printerName())

@@ -88,6 +88,12 @@ TReportRow RowOf(const PartsStep& step, std::size_t number, std::size_t backBefo
         row.subject = QString::fromUtf8(WordsOf(step.units).title);
     if (step.kind == StepKind::Pieces)
         row.subject = QString::number(step.solid.quantity);
+    if (step.kind == StepKind::Price)
+        row.subject = step.density.empty() ? QStringLiteral("none")
+                                           : Shown(step.density) + After(step.solid.type) + QStringLiteral(" per ") +
+                                                 QString::fromUtf8(WordsOf(units).weight);
+    if (step.kind == StepKind::Part || step.kind == StepKind::Note)
+        row.subject = QString::fromUtf8(ReadableText(step.material));
     if (const auto side = SideOf(step.kind))
         DescribeSolid(step, *side, separator, units, row);
     row.note = NoteOf(step, backBefore);
@@ -146,6 +152,13 @@ TReportSummary SummaryOf(const TReportInput& input, const ListAccount& account)
     summary.allWeight = WithUnit(QString::fromUtf8(totals.allWeight), After(words.weight));
     if (account.belowZero)
         summary.volumeNote = QString::fromUtf8(CUT_OUT_MORE);
+    if (!input.price.isEmpty()) {
+        summary.price = input.price + QStringLiteral(" per ") + QString::fromUtf8(words.weight);
+        summary.costLabel = QStringLiteral("Material cost of one piece");
+        summary.cost = input.cost;
+        summary.allCostLabel = QStringLiteral("Material cost of %1").arg(all);
+        summary.allCost = input.allCost;
+    }
     return summary;
 }
 
@@ -164,15 +177,34 @@ TReportTexts ReportTexts(const TReportInput& input)
         texts.volumeUnit = QString::fromUtf8(WordsOf(input.final.units).volume);
         texts.weightUnit = QString::fromUtf8(WordsOf(input.final.units).weight);
     }
-    texts.rows.reserve(input.steps.size());
-    for (std::size_t index = 0; index < input.steps.size(); ++index) {
+    texts.part = QString::fromUtf8(ReadableText(input.final.part));
+    texts.note = QString::fromUtf8(ReadableText(input.final.note));
+    const auto addRow = [&](std::size_t index, std::size_t number) {
         const Units units = account.unitsAfter[index];
         texts.rows.push_back(
-            RowOf(input.steps[index], index + 1, account.backBefore[index], units, input.decimalSeparator));
+            RowOf(input.steps[index], number, account.backBefore[index], units, input.decimalSeparator));
         if (!oneUnits)
             GiveFiguresTheirUnits(WordsOf(units), texts.rows.back());
+    };
+    if (input.form == ReportForm::History) {
+        texts.rows.reserve(input.steps.size());
+        for (std::size_t index = 0; index < input.steps.size(); ++index)
+            addRow(index, index + 1);
+    } else {
+        texts.rows.reserve(account.composition.size());
+        for (std::size_t index : account.composition) {
+            addRow(index, texts.rows.size() + 1);
+            const PartsStep& step = input.steps[index];
+            // A material's row says the density it gave, as the parts list does.
+            if (step.kind == StepKind::Material && !step.density.empty())
+                texts.rows.back().subject +=
+                    QStringLiteral(", ") + Shown(step.density) + After(WordsOf(account.unitsAfter[index]).density);
+        }
     }
     texts.summary = SummaryOf(input, account);
+    texts.notes = QString::fromUtf8(FIVE_DIGITS_NOTE);
+    if (input.form == ReportForm::Quote && !texts.summary.price.isEmpty())
+        texts.notes += QLatin1Char(' ') + QString::fromUtf8(COST_NOTE);
     return texts;
 }
 

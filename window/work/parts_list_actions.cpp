@@ -232,6 +232,10 @@ TReportInput TPartsListActions::ReportInput()
     input.unsavedFolder = FirstSaveFolder();
     input.decimalSeparator = session.DecimalSeparator();
     input.totals = work_.CurrentSession().Totals();
+    // The price and the costs as the parts list shows them.
+    input.price = work_.MoneyText(input.final.price, input.final.currency);
+    input.cost = work_.MoneyText(input.totals.cost, input.totals.currency);
+    input.allCost = work_.MoneyText(input.totals.allCost, input.totals.currency);
     for (const OwnMaterial& material : work_.Materials().Own())
         input.ownMaterials.push_back(material.name);
     return input;
