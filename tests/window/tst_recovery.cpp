@@ -4,9 +4,10 @@
 // Reset and Open end found again in "Recent work", a window killed after and in the middle of a
 // step, a state folder that cannot be written, two windows at once, damaged and foreign files.
 //   tst_recovery [Qt Test options]
-//   tst_recovery CHILD   (a window of its own that the tests start and kill; see RunChild)
+//   tst_recovery CHILD   (a window of its own that the tests start and kill; see RunRecoveryChild)
 #include "form_driver.h"
 #include "list_files.h"
+#include "recovery_driver.h"
 #include "format/parts_list_file.h"
 #include "private_state.h"
 #include "window/parts_list_actions.h"
@@ -36,103 +37,6 @@ using namespace pondrix;
 using namespace pondrix::testing;
 
 namespace {
-
-// What the window shows after it: material, density, the object panel, the aperture panel,
-// weight and volume.
-const QStringList TYPICAL_TEXTS{
-    QStringLiteral("Iron ( Fe )"), QStringLiteral("7874"),     QStringLiteral("Parallelepiped"),
-    QStringLiteral("100"),         QStringLiteral("50"),       QStringLiteral("20"),
-    QStringLiteral("2"),           QStringLiteral("Cylinder"), QStringLiteral("10"),
-    QStringLiteral("20"),          QStringLiteral("1"),        QStringLiteral("1.5624000000"),
-    QStringLiteral("0.0001984300")};
-
-// An entry of "Recent work" for a list the window kept: when it started, its steps.
-const QRegularExpression KEPT_ENTRY(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d, (.+)$)"));
-
-QStringList Texts(const TFormDriver& d)
-{
-    QStringList texts;
-    for (std::string_view name : {FORM.materialBox, FORM.densityEntry, OBJECT_PANEL.typeBox, OBJECT_PANEL.rows[0].entry,
-                                  OBJECT_PANEL.rows[1].entry, OBJECT_PANEL.rows[2].entry, OBJECT_PANEL.quantity,
-                                  APERTURE_PANEL.typeBox, APERTURE_PANEL.rows[0].entry, APERTURE_PANEL.rows[1].entry,
-                                  APERTURE_PANEL.quantity, FORM.weightField, FORM.volumeField})
-        texts << d.Text(name);
-    return texts;
-}
-
-QString KeptFolder() { return QDir(qEnvironmentVariable("XDG_STATE_HOME")).filePath(QStringLiteral("pondrix")); }
-
-// The visible files of the state folder, newest first: the names sort by when a list started.
-QStringList KeptFiles()
-{
-    return QDir(KeptFolder()).entryList(QDir::Files | QDir::System, QDir::Name | QDir::Reversed);
-}
-
-QString NewestKeptFile()
-{
-    const QStringList files = KeptFiles();
-    return files.isEmpty() ? QString() : QDir(KeptFolder()).filePath(files.first());
-}
-
-// Opens "Recent work" by keyboard, as a user does: Shift+F10 opens the window's menu, and Right
-// on the submenu's item opens it. Empty if it did not open.
-QMenu* OpenRecentWork(const TFormDriver& d)
-{
-    QTest::keyClick(d.Find(FORM.undoButton), Qt::Key_F10, Qt::ShiftModifier);
-    auto* menu = d.form->findChild<QMenu*>(QStringLiteral("PartsListMenu"));
-    auto* recent = d.form->findChild<QMenu*>(QStringLiteral("RecentWorkMenu"));
-    if (!menu || !recent || !QTest::qWaitFor([menu] { return menu->isVisible(); }))
-        return nullptr;
-    menu->setActiveAction(recent->menuAction());
-    QTest::keyClick(menu, Qt::Key_Right);
-    return QTest::qWaitFor([recent] { return recent->isVisible() && recent->activeAction(); }) ? recent : nullptr;
-}
-
-QStringList Entries(const QMenu* recent)
-{
-    QStringList entries;
-    for (const QAction* action : recent->actions()) {
-        if (!action->isSeparator())
-            entries << action->text();
-    }
-    return entries;
-}
-
-void CloseMenus(const TFormDriver& d)
-{
-    for (QMenu* menu : d.form->findChildren<QMenu*>())
-        menu->close();
-}
-
-// Chooses the entry the submenu opened with, its first, by Enter.
-void ChooseFirst(QMenu* recent)
-{
-    QCOMPARE(recent->activeAction(), recent->actions().constFirst());
-    QTest::keyClick(recent, Qt::Key_Return);
-    QTRY_VERIFY(!recent->isVisible());
-}
-
-// Starts this program as a child window in the given way and waits until it says "ready".
-std::unique_ptr<QProcess> StartChild(const QString& way)
-{
-    auto child = std::make_unique<QProcess>();
-    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child->start(QCoreApplication::applicationFilePath(), {way});
-    if (!child->waitForStarted(10'000))
-        return nullptr;
-    const bool ready =
-        QTest::qWaitFor([&child] { return child->canReadLine() || child->state() == QProcess::NotRunning; }, 60'000);
-    if (!ready || child->readLine().trimmed() != "ready")
-        return nullptr;
-    return child;
-}
-
-void Kill(QProcess& child)
-{
-    ::kill(pid_t(child.processId()), SIGKILL);
-    QVERIFY(child.waitForFinished(10'000));
-    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-}
 
 // A limit on the size of the files this process writes; a write past it falls short, and one
 // that starts at it fails with "File too large" (its signal ignored).
@@ -168,44 +72,6 @@ QString CannotKeepBox(const QString& folder, const QString& reason)
                "The parts list cannot be kept in '%1' for recovery after a crash: %2. The window goes on; Save "
                "keeps the list.")
         .arg(folder, reason);
-}
-
-// The child windows the tests start and kill.
-int RunChild(const QString& way)
-{
-    TFormDriver d;
-    d.TypicalRun();
-    if (way == QLatin1String("--typical-run")) {
-        std::puts("ready");
-        std::fflush(stdout);
-        return QCoreApplication::exec();
-    }
-    if (way == QLatin1String("--torn-undo")) {
-        // The next step's row can be written only in part: the write falls short at the limit,
-        // and the write of the rest ends the program by its signal, in the middle of the step.
-        struct stat kept {};
-        if (::stat(QFile::encodeName(NewestKeptFile()).constData(), &kept) != 0)
-            return 3;
-        const rlimit core{0, 0};
-        ::setrlimit(RLIMIT_CORE, &core);
-        const rlimit limit{rlim_t(kept.st_size) + 20, RLIM_INFINITY};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::puts("ready");
-        std::fflush(stdout);
-        d.Click(FORM.undoButton);
-        return 4;  // not reached: the step ended the program
-    }
-    if (way == QLatin1String("--steps-on")) {
-        std::puts("ready");
-        std::fflush(stdout);
-        for (;;) {
-            d.Click(OBJECT_PANEL.addButton);
-            d.Click(FORM.undoButton);
-            d.Click(APERTURE_PANEL.addButton);
-            QCoreApplication::processEvents();
-        }
-    }
-    return 2;
 }
 
 }  // namespace
@@ -725,7 +591,7 @@ int main(int argc, char** argv)
     if (argc == 2 && QByteArray(argv[1]).startsWith("--")) {
         TAppShell app(argc, argv);
         QLocale::setDefault(QLocale::c());
-        return RunChild(QString::fromLatin1(argv[1]));
+        return RunRecoveryChild(QString::fromLatin1(argv[1]));
     }
     TAppShell app(argc, argv);
     QLocale::setDefault(QLocale::c());

@@ -19,6 +19,9 @@ struct TKeptListInfo {
     bool operator==(const TKeptListInfo&) const = default;
 };
 
+// An info text is a few hundred bytes, and a long file name some kilobytes more.
+inline constexpr qint64 KEPT_INFO_BYTES = 64 * 1024;
+
 // The info as a short text whose numbers have a fixed width, so that an update of the counts
 // rewrites it in place at the same length.
 QByteArray InfoText(const TKeptListInfo& info);

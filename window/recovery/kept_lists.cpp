@@ -4,6 +4,7 @@
 
 #include "window/recovery/kept_list_info.h"
 #include "window/recovery/kept_list_name.h"
+#include "window/recovery/state_file.h"
 #include "window/recovery/whole_rows.h"
 
 #include <QDir>
@@ -38,10 +39,7 @@ private:
     int fd_;
 };
 
-int OpenExisting(const QString& path, int flags)
-{
-    return ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-}
+int OpenExisting(const QString& path, int flags) { return TStateFile(path, flags).Release(); }
 
 // Takes the list's lock when no window holds it. A list that cannot be opened to write (a
 // read-only folder) is taken for read; it is then not mended.
@@ -65,10 +63,7 @@ TTakenList Take(const QString& path)
 
 std::optional<TKeptListInfo> ReadInfoOf(const QString& listPath)
 {
-    QFile file(KeptListInfoPath(listPath));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return ReadInfo(file.read(4096));
+    return ReadInfo(ReadStateFile(KeptListInfoPath(listPath), KEPT_INFO_BYTES));
 }
 
 bool IsRegularFile(int fd, qint64& size)

@@ -8,6 +8,7 @@
 #include "window/recovery/kept_list_info.h"
 #include "window/recovery/kept_list_name.h"
 #include "window/recovery/recent_files.h"
+#include "window/recovery/state_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,11 +126,8 @@ TOpenedList TWorkKeeper::Opened(const QString& path)
     QString shown = QFileInfo(path).fileName();
     const QDateTime started = KeptListStart(shown);
     if (started.isValid()) {
-        QFile infoFile(KeptListInfoPath(path));
-        if (infoFile.open(QIODevice::ReadOnly)) {
-            if (const std::optional<TKeptListInfo> info = ReadInfo(infoFile.read(4096)))
-                belongsTo = info->listFile;
-        }
+        if (const std::optional<TKeptListInfo> info = ReadInfo(ReadStateFile(KeptListInfoPath(path), KEPT_INFO_BYTES)))
+            belongsTo = info->listFile;
         shown =
             QStringLiteral("the work of %1").arg(started.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     }
