@@ -14,6 +14,7 @@
 #include "window/materials/own_materials.h"
 #include "window/parts_list_actions.h"
 #include "window/pictures/shape_pictures.h"
+#include "window/recovery/unended_work.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -154,6 +155,7 @@ TForm1::TForm1(THelpViewerOwner& help, QWidget* parent)
     ConnectHandlers();
     HelpOnF1(*this, *helpButton_);
     partsListActions_ = new TPartsListActions(*this);
+    TellOfUnendedWork(*this, keeper_, [this](const QString& notice) { Announce(notice); });
     // Typing at once replaces "Choose Type", as it does in a box reached by Tab.
     objectPanel_.typeBox->setFocus();
     objectPanel_.typeBox->lineEdit()->selectAll();

@@ -91,8 +91,8 @@ RUN = [
      []),
     ("the box dismissed, the outcome heard", ["Return"], ["Opened parts.csv: 5 steps, 1 failed"], ["alert"]),
     ("Recent work, above the menu's last item", ["shift+F10", "Up", "Up"], ["Parts list menu", "Recent work"], []),
-    ("Right opens it at the newest list", ["Right"], ["5 steps, parts.csv"], []),
-    ("the list kept before Open", ["Down"], ["5 steps, parts.csv"], []),
+    # The list opened is no new work until a step is added to it: only the one before is kept.
+    ("Right opens it at the list kept before Open", ["Right"], ["5 steps, parts.csv"], []),
     ("the recent file", ["Down"], ["parts.csv in"], []),
     ("out of the menus", ["Escape", "Escape"], ["Add aperture"], []),
     ("Reset", ["Tab", "Tab"], ["Reset"], []),

@@ -127,15 +127,14 @@ void TestRecovery::everyStepIsKeptAsSaveWritesIt()
     fresh.TypicalRun();
     QCOMPARE(ReadAll(NewestKeptFile()), TYPICAL_LIST);
 
-    // An opened list is kept whole as a list of its own, and the next step follows it.
+    // An opened list is kept whole as a list of its own once a step follows it.
     QTemporaryDir folder;
     const QString water = folder.filePath(QStringLiteral("water.csv"));
     Write(water, "step,material\nmaterial,Water\n");
     fresh.form->PartsListActions().OpenFile(water);
-    QCOMPARE(KeptFiles().size(), 3);
-    QCOMPARE(ReadAll(NewestKeptFile()), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
-                                                   "material,Water,1000,,,,,,,,\n"));
+    QCOMPARE(KeptFiles().size(), 2);
     fresh.ChooseFromList(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
+    QCOMPARE(KeptFiles().size(), 3);
     QCOMPARE(ReadAll(NewestKeptFile()), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
                                                    "material,Water,1000,,,,,,,,\n"
                                                    "material,Iron ( Fe ),7874,,,,,,,,\n"));
@@ -222,8 +221,8 @@ void TestRecovery::endedListsStayInRecentWork_data()
     QTest::newRow("Exit") << QStringLiteral("Exit") << 0;
     QTest::newRow("the close box") << QStringLiteral("close") << 0;
     QTest::newRow("Reset") << QStringLiteral("Reset") << 0;
-    // The opened list is kept too, and is newer.
-    QTest::newRow("Open") << QStringLiteral("Open") << 1;
+    // The opened list is no new work: it is not kept before a step is added to it.
+    QTest::newRow("Open") << QStringLiteral("Open") << 0;
 }
 
 void TestRecovery::endedListsStayInRecentWork()
@@ -256,12 +255,10 @@ void TestRecovery::endedListsStayInRecentWork()
     QMenu* recent = OpenRecentWork(*second);
     QVERIFY(recent);
     const QStringList entries = Entries(recent);
-    QCOMPARE(entries.size(), ending == QLatin1String("Open") ? 3 : 1);
+    QCOMPARE(entries.size(), ending == QLatin1String("Open") ? 2 : 1);
     QCOMPARE(KEPT_ENTRY.match(entries.value(position)).captured(1), QStringLiteral("3 steps"));
-    if (ending == QLatin1String("Open")) {
-        QCOMPARE(KEPT_ENTRY.match(entries.value(0)).captured(1), QStringLiteral("1 step, water.csv"));
-        QCOMPARE(entries.value(2), QStringLiteral("water.csv in %1").arg(folder.path()));
-    }
+    if (ending == QLatin1String("Open"))
+        QCOMPARE(entries.value(1), QStringLiteral("water.csv in %1").arg(folder.path()));
     recent->setActiveAction(recent->actions().at(position));
     QTest::keyClick(recent, Qt::Key_Return);
     QTRY_VERIFY(!recent->isVisible());
@@ -390,8 +387,8 @@ void TestRecovery::twoWindowsKeepTheirOwnLists()
     QCOMPARE(errors.texts, QStringList());
 }
 
-// Whatever lies in the state folder is listed and never stops the start; one that is not a
-// list gets Open's box and changes nothing.
+// Whatever lies in the state folder is listed, by when it last changed, and never stops the
+// start; one that is not a list gets Open's box and changes nothing.
 void TestRecovery::damagedAndForeignFilesAreListed()
 {
     QVERIFY(QDir().mkpath(KeptFolder()));
@@ -401,11 +398,14 @@ void TestRecovery::damagedAndForeignFilesAreListed()
     Write(damaged, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     const QString fifo = QDir(KeptFolder()).filePath(QStringLiteral("2026-01-01T00-00-00.000Z-7.csv"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QDateTime changed(QDate(2025, 6, 1), QTime(12, 0));
-    QFile notesFile(notes);
-    QVERIFY(notesFile.open(QIODevice::ReadWrite));
-    QVERIFY(notesFile.setFileTime(changed, QFileDevice::FileModificationTime));
-    notesFile.close();
+    // Each listed by when it last changed, the time of a kept list's last step.
+    const auto changeAt = [](const QString& path, const QDateTime& at) {
+        const timespec times[2] = {{0, UTIME_OMIT}, {at.toSecsSinceEpoch(), 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    };
+    changeAt(notes, QDateTime(QDate(2025, 6, 1), QTime(12, 0)));
+    changeAt(damaged, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), QTimeZone::utc()));
+    changeAt(fifo, QDateTime(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc()));
 
     TErrorRecorder errors;
     TFormDriver d;
