@@ -10,11 +10,12 @@
 #include "core/materials.h"
 #include "core/number_text.h"
 #include "core/session.h"
-#include "window/app_shell.h"
-#include "window/cspin_edit.h"
+#include "window/base/message_box.h"
 #include "window/help/help_viewer.h"
-#include "window/main_window.h"
-#include "window/main_window_layout.h"
+#include "window/main_window/cspin_edit.h"
+#include "window/main_window/main_window.h"
+#include "window/main_window/main_window_layout.h"
+#include "window/shell/app_shell.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

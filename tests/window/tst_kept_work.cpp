@@ -8,8 +8,9 @@
 #include "list_files.h"
 #include "private_state.h"
 #include "recovery_driver.h"
-#include "window/parts_list_actions.h"
+#include "window/work/parts_list_actions.h"
 #include "window/recovery/unended_work.h"
+#include "window/shell/app_shell.h"
 
 #include <QDir>
 #include <QFile>

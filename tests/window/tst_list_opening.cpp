@@ -5,8 +5,8 @@
 #include "form_driver.h"
 #include "list_files.h"
 #include "test_main.h"
-#include "window/parts_list_actions.h"
-#include "window/progress_wait.h"
+#include "window/work/parts_list_actions.h"
+#include "window/work/progress_wait.h"
 
 #include <QFile>
 #include <QFileInfo>

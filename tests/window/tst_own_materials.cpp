@@ -9,7 +9,7 @@
 #include "test_main.h"
 #include "window/materials/materials_dialog.h"
 #include "window/materials/own_materials.h"
-#include "window/parts_list_actions.h"
+#include "window/work/parts_list_actions.h"
 
 #include <QAccessible>
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "form_driver.h"
 #include "list_files.h"
 #include "test_main.h"
-#include "window/parts_list_actions.h"
-#include "window/report_loader.h"
+#include "window/work/parts_list_actions.h"
+#include "window/work/report_loader.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>

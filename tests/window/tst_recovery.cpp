@@ -10,9 +10,10 @@
 #include "recovery_driver.h"
 #include "format/parts_list_file.h"
 #include "private_state.h"
-#include "window/parts_list_actions.h"
 #include "window/recovery/whole_rows.h"
-#include "window/report_loader.h"
+#include "window/shell/app_shell.h"
+#include "window/work/parts_list_actions.h"
+#include "window/work/report_loader.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "list_files.h"
 #include "full_folder.h"
 #include "test_main.h"
-#include "window/parts_list_actions.h"
+#include "window/work/parts_list_actions.h"
 
 #include <QFile>
 #include <QTemporaryDir>

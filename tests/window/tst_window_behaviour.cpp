@@ -5,7 +5,7 @@
 #include "test_main.h"
 
 #include "window/help/help_viewer.h"
-#include "window/main_window_layout.h"
+#include "window/main_window/main_window_layout.h"
 
 #include <QMap>
 

@@ -5,7 +5,7 @@
 #include "core/materials.h"
 #include "core/session.h"
 #include "format/materials_file.h"
-#include "window/app_shell.h"
+#include "window/base/message_box.h"
 #include "window/materials/materials_dialog.h"
 #include "window/materials/own_materials_file.h"
 
