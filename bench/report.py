@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the table of benchmark figures and their ratios against the goals.
 
-    report.py DIR     (DIR holds core.json, startup.json, outside.json, instructions.json and
-                       latency.json from bench/run)
+    report.py DIR     (DIR holds core.json, startup.json, outside.json, instructions.json,
+                       latency.json and, where it was run, materials_read.json from bench/run)
 """
 import json
 import os
@@ -16,6 +16,8 @@ STARTUP_GOAL = 1.3
 INSTRUCTIONS_GOAL = 1.2
 RSS_TEXT_GOAL = 1.1
 LATENCY_GOAL_US = 1000.0
+# The own materials file at its size limit, read at the first use of the box and by the batch.
+MATERIALS_GOAL_MS = 1000.0
 
 
 def ns_per_item(benchmarks, name):
@@ -99,6 +101,16 @@ def main():
         if key == "set":
             all_met &= met
         row(f"{what}, median/p95 (us)", f"{median:.1f}/{p95:.1f}", "-", "-", "<1000us", met)
+    materials_path = os.path.join(folder, "materials_read.json")
+    if os.path.exists(materials_path):
+        with open(materials_path) as f:
+            materials = json.load(f)
+        for key, what in (("window_first_use_ms", "materials file at 1 MB, window (ms)"),
+                          ("batch_ms", "materials file at 1 MB, batch (ms)")):
+            figure = materials[key]["max"]
+            met = figure < MATERIALS_GOAL_MS
+            all_met &= met
+            row(f"{what}, slowest", f"{figure:.1f}", "-", "-", "<1000ms", met)
     print("all goals met" if all_met else "some goals missed: see bench/RESULTS.md")
 
 

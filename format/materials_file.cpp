@@ -47,20 +47,20 @@ std::string Field(const std::vector<std::string>& record, std::size_t index)
 
 // The reason a row is skipped, or nothing for a good row, which is then kept.
 std::optional<std::string> TakeRow(const std::vector<std::string>& record, const TColumns& columns, long row,
-                                   TMaterialsFile& file, std::vector<long>& rows)
+                                   TMaterialsFile& file, OwnNames& names)
 {
     if (record.size() > 2)
         return "the row has " + std::to_string(record.size()) +
                " fields, but the header names 2 columns: a density with a decimal comma goes in quotes, or "
                "the fields are separated by semicolons";
     const std::string name = Field(record, columns.material);
-    if (auto fault = OwnNameFault(name, file.materials, rows))
+    if (auto fault = names.Fault(name))
         return fault;
     const OwnDensity density = ReadOwnDensity(Field(record, columns.density));
     if (!density.density)
         return density.fault;
     file.materials.push_back({name, *density.density});
-    rows.push_back(row);
+    names.Take(name, row);
     return std::nullopt;
 }
 
@@ -77,7 +77,7 @@ TMaterialsFile ReadMaterialsFile(std::string_view bytes)
     std::istringstream in{std::string(bytes)};
     TCsvReader csv(in);
     std::vector<std::string> record;
-    std::vector<long> rows;  // where each kept material stands
+    OwnNames names;  // where each kept material stands
     try {
         if (!csv.Next(record))
             return file;
@@ -89,7 +89,7 @@ TMaterialsFile ReadMaterialsFile(std::string_view bytes)
             return file;
         }
         while (csv.Next(record))
-            if (auto fault = TakeRow(record, *columns, csv.Row(), file, rows))
+            if (auto fault = TakeRow(record, *columns, csv.Row(), file, names))
                 file.faults.push_back({csv.Row(), std::move(*fault)});
     } catch (const InputError& fault) {
         file.faults.push_back({fault.Row(), std::string(fault.what()) + "; the rows from here on were not read"});

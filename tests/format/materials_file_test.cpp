@@ -149,6 +149,28 @@ TEST(MaterialsFile, AFileAtTheLimitIsRead)
     EXPECT_TRUE(file.faults.empty());
 }
 
+// 1 MB of the shortest rows: every name is looked up among all those above it, and a repeat
+// at the end names the row of the first.
+TEST(MaterialsFile, AFileAtTheLimitOfShortRowsIsReadWhole)
+{
+    const std::string letters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    std::string bytes = HEADER;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; bytes.size() + 12 <= MAX_MATERIALS_FILE_BYTES; ++i) {
+        const std::string name{letters[i / 3844], letters[i / 62 % 62], letters[i % 62]};
+        if (name == "Ice" || name == "Oil")
+            continue;
+        bytes += name + ",1\n";
+        ++kept;
+    }
+    bytes += "000,2\n";
+    const TMaterialsFile file = ReadMaterialsFile(bytes);
+    ASSERT_EQ(file.materials.size(), kept);
+    EXPECT_EQ(file.materials.front(), (OwnMaterial{"000", 1}));
+    ASSERT_EQ(file.faults.size(), 1u);
+    EXPECT_EQ(file.faults.front(), (TMaterialsFault{long(kept) + 2, "'000' is already on row 2"}));
+}
+
 TEST(MaterialsFile, AWholeFileFaultNamesTheFileForTheBatch)
 {
     EXPECT_EQ(DescribeMaterialsFault("m.csv", {0, "the file is larger than 1 MB"}),

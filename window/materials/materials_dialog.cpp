@@ -245,7 +245,7 @@ void TMaterialsDialog::OnAddCommon()
 void TMaterialsDialog::accept()
 {
     OwnMaterials materials;
-    std::vector<long> rows;
+    OwnNames names;
     std::vector<format::TMaterialsFault> faults;
     for (int row = 0; row < table_->rowCount(); ++row) {
         const QString name = CellText(*table_, row, NAME_COLUMN);
@@ -254,7 +254,7 @@ void TMaterialsDialog::accept()
         if (Blank(name) && Blank(density))
             continue;
         const long shownRow = row + 1;
-        if (auto fault = OwnNameFault(name.toStdString(), materials, rows)) {
+        if (auto fault = names.Fault(name.toStdString())) {
             faults.push_back({shownRow, std::move(*fault)});
             continue;
         }
@@ -264,7 +264,7 @@ void TMaterialsDialog::accept()
             continue;
         }
         materials.push_back({name.toStdString(), *read.density});
-        rows.push_back(shownRow);
+        names.Take(materials.back().name, shownRow);
     }
     if (!faults.empty()) {
         ShowWarningBox("The own materials were not saved.\n" + format::RowFaultLines(faults));

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStringList>
 
 namespace pondrix {
 
@@ -75,11 +76,15 @@ void TOwnMaterials::Show(OwnMaterials materials)
 {
     const QSignalBlocker quiet(&box_);
     const QString text = box_.currentText();
+    // Removed and added in one go each: one at a time, a long list would take a time that
+    // grows with the square of its length.
     const int builtIn = int(MaterialTable().size());
-    while (box_.count() > builtIn + 1)
-        box_.removeItem(builtIn);
-    for (std::size_t i = 0; i < materials.size(); ++i)
-        box_.insertItem(builtIn + int(i), Q(materials[i].name));
+    box_.model()->removeRows(builtIn, box_.count() - builtIn - 1);
+    QStringList names;
+    names.reserve(qsizetype(materials.size()));
+    for (const OwnMaterial& material : materials)
+        names << Q(material.name);
+    box_.insertItems(builtIn, names);
     if (box_.currentText() != text) {
         box_.setCurrentIndex(box_.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
         box_.setEditText(text);
