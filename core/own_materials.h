@@ -37,6 +37,7 @@ public:
     std::optional<std::string> Fault(std::string_view name) const;
     // Takes a name that has no fault, standing on that row.
     void Take(std::string_view name, long row);
+    bool Taken(std::string_view name) const { return rows_.find(name) != rows_.end(); }
 
 private:
     struct Hash {

@@ -65,8 +65,7 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, const OwnMaterials& material
     table_->setCornerButtonEnabled(false);
     if (auto* corner = table_->findChild<QAbstractButton*>())
         corner->setAccessibleName(QStringLiteral("Row numbers"));
-    for (const OwnMaterial& material : materials)
-        AppendRow(Q(material.name), Q(FormatDensity(material.density, decimalSeparator_)));
+    ShowRows(materials);
     connect(table_, &QTableWidget::itemChanged, this, &TMaterialsDialog::OnItemChanged);
     connect(table_, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });
 
@@ -134,6 +133,13 @@ void TMaterialsDialog::AppendRow(const QString& name, const QString& density)
     table_->item(row, DENSITY_COLUMN)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Describe(table_->item(row, NAME_COLUMN));
     Describe(table_->item(row, DENSITY_COLUMN));
+}
+
+void TMaterialsDialog::ShowRows(const OwnMaterials& materials)
+{
+    table_->setRowCount(0);
+    for (const OwnMaterial& material : materials)
+        AppendRow(Q(material.name), Q(FormatDensity(material.density, decimalSeparator_)));
 }
 
 // A screen reader reads a row as "Stainless steel 304, 7930 kilograms per cubic metre".
@@ -271,13 +277,20 @@ void TMaterialsDialog::accept()
         ShowCurrent(int(faults.front().row) - 1);
         return;
     }
-    const QString failure = save_(materials);
-    if (!failure.isEmpty()) {
-        ShowError(
-            QStringLiteral("The own materials could not be saved to '%1': %2").arg(fileName_, failure).toStdString());
+    TMaterialsSaved saved = save_(materials);
+    if (!saved.failure.isEmpty()) {
+        ShowError(QStringLiteral("The own materials could not be saved to '%1': %2")
+                      .arg(fileName_, saved.failure)
+                      .toStdString());
         return;
     }
-    saved_ = std::move(materials);
+    if (!saved.conflicts.empty()) {
+        ShowRows(saved.table);
+        ShowCurrent(0);
+        ShowWarningBox(saved.conflicts);
+        return;
+    }
+    saved_ = std::move(saved.saved);
     QDialog::accept();
 }
 

@@ -15,6 +15,8 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
+#include <memory>
+
 namespace pondrix {
 
 namespace {
@@ -94,14 +96,16 @@ void TOwnMaterials::Show(OwnMaterials materials)
 
 void TOwnMaterials::CloseDialog() { delete dialog_; }
 
+// The dialog begins with the file as it is now, which may differ from what the box read: another
+// window may have changed it since.
 void TOwnMaterials::Edit()
 {
-    const MaterialCatalogue& materials = Catalogue();
-    const std::string separator = session_.DecimalSeparator();
-    const QString file = file_;
-    dialog_ = new TMaterialsDialog(
-        &window_, materials.Own(), separator, file,
-        [file, separator](const OwnMaterials& kept) { return WriteOwnMaterialsFile(file, kept, separator); });
+    Catalogue();
+    auto edit = std::make_shared<TMaterialsEdit>(file_, session_.DecimalSeparator());
+    if (!edit->ReplaceText().empty())
+        ShowWarningBox(edit->ReplaceText());
+    dialog_ = new TMaterialsDialog(&window_, edit->Begun(), session_.DecimalSeparator(), file_,
+                                   [edit](const OwnMaterials& edited) { return edit->Save(edited); });
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog_, &QDialog::accepted, this, [this, dialog = dialog_] { Show(dialog->Saved()); });
     connect(dialog_, &QObject::destroyed, this, [this] { dialog_ = nullptr; });
