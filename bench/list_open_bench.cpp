@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     frame.stop();
 
     const long peak = PeakKib();
-    const qint64 steps = qint64(form.CurrentSession().Steps().size());
+    const qint64 steps = qint64(form.Work().CurrentSession().Steps().size());
     pondrix::TListOpening job(path, ".", {});
     const qint64 cpuStart = ThreadCpuNs();
     job.Run();

@@ -100,7 +100,7 @@ int main(int argc, char** argv)
             return 1;
         QElapsedTimer clock;
         clock.start();
-        form.OwnMaterials().Catalogue();
+        form.Work().OwnMaterials().Catalogue();
         QCoreApplication::processEvents();
         window.push_back(double(clock.nsecsElapsed()) / 1e6);
         const std::string_view box = pondrix::FORM.materialBox;

@@ -7,6 +7,7 @@
 #include "window/shell/command_line.h"
 #include "window/shell/display_platform.h"
 #include "window/shell/termination_signals.h"
+#include "window/work/parts_list_actions.h"
 
 #include <QFileInfo>
 #include <QTimer>

@@ -136,10 +136,11 @@ inline TMaterialsDialog* OpenDialogByKeys(const TFormDriver& d)
     if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }))
         return nullptr;
     QTest::keyClick(menu, Qt::Key_M);
-    if (!QTest::qWaitFor(
-            [&d] { return d.form->OwnMaterials().Dialog() && d.form->OwnMaterials().Dialog()->isVisible(); }))
+    if (!QTest::qWaitFor([&d] {
+            return d.form->Work().OwnMaterials().Dialog() && d.form->Work().OwnMaterials().Dialog()->isVisible();
+        }))
         return nullptr;
-    TMaterialsDialog* dialog = d.form->OwnMaterials().Dialog();
+    TMaterialsDialog* dialog = d.form->Work().OwnMaterials().Dialog();
     // The offscreen platform has no window manager to activate a new window, as a desktop's does.
     dialog->activateWindow();
     return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }) ? dialog : nullptr;

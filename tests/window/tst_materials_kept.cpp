@@ -22,8 +22,8 @@ TMaterialsDialog* OpenDialog(const TFormDriver& d)
     d.form->activateWindow();
     if (!QTest::qWaitForWindowActive(d.form.get()))
         return nullptr;
-    d.form->EditMaterials();
-    TMaterialsDialog* dialog = d.form->OwnMaterials().Dialog();
+    d.form->Work().OwnMaterials().Edit();
+    TMaterialsDialog* dialog = d.form->Work().OwnMaterials().Dialog();
     if (!dialog || !QTest::qWaitForWindowExposed(dialog))
         return nullptr;
     dialog->activateWindow();
@@ -96,12 +96,12 @@ void TestMaterialsKept::anotherWindowsMaterialsStay()
         QVERIFY(aDialog);
         Mnemonic(Qt::Key_C);
         Key(Qt::Key_Return);
-        QTRY_VERIFY(!a.form->OwnMaterials().Dialog());
+        QTRY_VERIFY(!a.form->Work().OwnMaterials().Dialog());
     }
     QVERIFY(Activate(bDialog));
     AddRow(QStringLiteral("Gauge steel"), QStringLiteral("7.85"));
     Key(Qt::Key_Return);
-    QTRY_VERIFY(!b.form->OwnMaterials().Dialog());
+    QTRY_VERIFY(!b.form->Work().OwnMaterials().Dialog());
     QCOMPARE(errors.texts, QStringList());
     const QStringList all{QStringLiteral("PEEK"),
                           QStringLiteral("Structural steel S235"),
@@ -152,7 +152,7 @@ void TestMaterialsKept::aNameBothWindowsChangedIsShownBeside()
         TypeDensity(TableOf(aDialog), 0, QStringLiteral("1320"));
         AddRow(QStringLiteral("PTFE"), QStringLiteral("2150"));
         PressOk(aDialog);
-        QTRY_VERIFY(!a.form->OwnMaterials().Dialog());
+        QTRY_VERIFY(!a.form->Work().OwnMaterials().Dialog());
     }
     const QByteArray byA = "material,density\nPEEK,1320\nPA6,1140\nPTFE,2150\n";
     QCOMPARE(config.Read(), byA);
@@ -176,7 +176,7 @@ void TestMaterialsKept::aNameBothWindowsChangedIsShownBeside()
     table->setCurrentCell(1, TMaterialsDialog::NAME_COLUMN);
     Mnemonic(Qt::Key_R);
     PressOk(bDialog);
-    QTRY_VERIFY(!b.form->OwnMaterials().Dialog());
+    QTRY_VERIFY(!b.form->Work().OwnMaterials().Dialog());
     QCOMPARE(config.Read(), QByteArray("material,density\nPEEK,1300\nPA6,1140\nPTFE,2150\n"));
     QCOMPARE(errors.texts.size(), 2);
 }
@@ -200,7 +200,7 @@ void TestMaterialsKept::rowsNotReadAreKeptByteForByte()
     QCOMPARE(Rows(TableOf(dialog)), (QStringList{QStringLiteral("PEEK | 1310"), QStringLiteral("PA6 | 1140")}));
     AddRow(QStringLiteral("PTFE"), QStringLiteral("2150"));
     Key(Qt::Key_Return);
-    QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+    QTRY_VERIFY(!d.form->Work().OwnMaterials().Dialog());
     QCOMPARE(config.Read(), "material,density\nPEEK,1310\nCork,light\nPA6,1140\nPTFE,2150\n" + unread);
     QCOMPARE(errors.texts.size(), 1);
 }
@@ -234,7 +234,7 @@ void TestMaterialsKept::aFileNotReadIsReplacedOnlyOnceABoxSaidSo()
         QCOMPARE(errors.texts, QStringList{said});
         AddRow(QStringLiteral("PTFE"), QStringLiteral("2150"));
         Key(Qt::Key_Escape);
-        QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+        QTRY_VERIFY(!d.form->Work().OwnMaterials().Dialog());
         QCOMPARE(config.Read(), huge);
     }
     TMaterialsDialog* dialog = OpenDialog(d);
@@ -255,7 +255,7 @@ void TestMaterialsKept::aFileNotReadIsReplacedOnlyOnceABoxSaidSo()
         QVERIFY(dialog->isVisible());
     }
     PressOk(dialog);
-    QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+    QTRY_VERIFY(!d.form->Work().OwnMaterials().Dialog());
     QCOMPARE(config.Read(),
              QByteArray(atOpen ? "material,density\nPTFE,2150\n" : "material,density\nPEEK,1310\nPTFE,2150\n"));
 }
@@ -273,7 +273,7 @@ void TestMaterialsKept::formulaNamesAreGuardedInTheFile()
         QVERIFY(dialog);
         AddRow(formula, QStringLiteral("7850"));
         Key(Qt::Key_Return);
-        QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+        QTRY_VERIFY(!d.form->Work().OwnMaterials().Dialog());
         QCOMPARE(config.Read(), QByteArray("material,density\n\"'=HYPERLINK(\"\"http://x\"\",\"\"Steel\"\")\",7850\n"));
         QCOMPARE(Items(d), BoxWith({formula}));
     }

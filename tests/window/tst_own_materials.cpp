@@ -187,7 +187,7 @@ void TestOwnMaterials::fileIsReadAtTheFirstUseOfTheBox()
     QCOMPARE(Items(d), BoxWith(own));
     QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Choose Material"));
     QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("0"));
-    QVERIFY(d.form->CurrentSession().Steps().empty());
+    QVERIFY(d.form->Work().CurrentSession().Steps().empty());
 }
 
 // However often the box is used, and whatever else asks for the materials, one box.
@@ -209,7 +209,7 @@ void TestOwnMaterials::faultsAreShownOnce()
     list.close();
     d.form->PartsListActions().OpenFile(path);
     QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1000"));
-    QVERIFY(d.form->Materials().Own().empty());
+    QVERIFY(d.form->Work().Materials().Own().empty());
     QCOMPARE(errors.texts.size(), 1);
 }
 
@@ -293,7 +293,7 @@ void TestOwnMaterials::ownMaterialFillsTheDensityEntry()
     QCOMPARE(Items(d), BoxWith({QStringLiteral("Gauge steel")}));
     d.ChooseFromList(FORM.materialBox, QStringLiteral("Gauge steel"));
     QCOMPARE(d.Text(FORM.densityEntry), density);
-    QCOMPARE(d.form->State().Density(), stored);
+    QCOMPARE(d.form->Work().CurrentSession().State().Density(), stored);
     // The text the entry shows is read back by the next add as the very density chosen.
     d.ChooseFromList(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
     d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
@@ -302,8 +302,8 @@ void TestOwnMaterials::ownMaterialFillsTheDensityEntry()
     d.Click(OBJECT_PANEL.addButton);
     QCOMPARE(errors.texts, QStringList());
     QCOMPARE(ReadNumber(density.toStdString()), stored);
-    QCOMPARE(d.form->State().Density(), stored);
-    QCOMPARE(d.form->CurrentSession().Steps().size(), std::size_t(2));
+    QCOMPARE(d.form->Work().CurrentSession().State().Density(), stored);
+    QCOMPARE(d.form->Work().CurrentSession().Steps().size(), std::size_t(2));
 }
 
 // PEEK, 1310 kg/m3: two plates 100 x 50 x 20 weigh 0.262 kg. The list saved records the
@@ -463,7 +463,7 @@ void TestOwnMaterials::dialogIsDrivenByKeys()
 
     // OK, by Enter.
     Key(Qt::Key_Return);
-    QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+    QTRY_VERIFY(!d.form->Work().OwnMaterials().Dialog());
     QCOMPARE(errors.texts, QStringList());
     QCOMPARE(config.Read(), QByteArray("material,density\nGauge steel,7.9\nMild steel,7850\n"));
     QCOMPARE(Items(d), BoxWith({QStringLiteral("Gauge steel"), QStringLiteral("Mild steel")}));
@@ -488,7 +488,7 @@ void TestOwnMaterials::cancelWritesNothing()
     Key(Qt::Key_Return);
     Mnemonic(Qt::Key_R);
     Key(Qt::Key_Escape);
-    QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+    QTRY_VERIFY(!d.form->Work().OwnMaterials().Dialog());
     QCOMPARE(config.Read(), QByteArray("material;density\nPEEK;1310\n"));
     QCOMPARE(Items(d), BoxWith({QStringLiteral("PEEK")}));
     QCOMPARE(errors.texts, QStringList());
@@ -508,12 +508,12 @@ void TestOwnMaterials::removingTheChosenMaterialKeepsTheBoxText()
     Mnemonic(Qt::Key_R);
     QCOMPARE(TableOf(dialog)->rowCount(), 0);
     Key(Qt::Key_Return);
-    QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+    QTRY_VERIFY(!d.form->Work().OwnMaterials().Dialog());
     QCOMPARE(config.Read(), QByteArray("material,density\n"));
     QCOMPARE(Items(d), BoxWith({}));
     QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("PEEK"));
     QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1310"));
-    QCOMPARE(d.form->CurrentSession().Steps().size(), std::size_t(1));
+    QCOMPARE(d.form->Work().CurrentSession().Steps().size(), std::size_t(1));
     QCOMPARE(errors.texts, QStringList());
 }
 
@@ -572,7 +572,7 @@ void TestOwnMaterials::commonMaterialsSkipNamesAlreadyThere()
     Mnemonic(Qt::Key_C);
     QCOMPARE(TableOf(dialog)->rowCount(), 13);
     Key(Qt::Key_Return);
-    QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+    QTRY_VERIFY(!d.form->Work().OwnMaterials().Dialog());
     QCOMPARE(errors.texts, QStringList());
     QCOMPARE(Items(d).size(), 13 + 21);
 }
@@ -586,7 +586,7 @@ void TestOwnMaterials::windowClosedWithTheDialogOpen()
     TFormDriver d;
     const QPointer<TMaterialsDialog> dialog = OpenDialogByKeys(d);
     QVERIFY(dialog);
-    d.form->Announce(QStringLiteral("something to tell"));
+    d.form->Announcer().Announce(QStringLiteral("something to tell"));
     d.form.reset();
     QVERIFY(!dialog);
     QTest::qWait(50);

@@ -6,13 +6,14 @@
 #include "core/number_text.h"
 #include "core/weighing.h"
 #include "pondrix_config.h"
-#include "window/access/main_window_access.h"
+#include "window/access/spoken_names.h"
+#include "window/access/window_access.h"
 #include "window/base/message_box.h"
 #include "window/help/help_viewer_owner.h"
 #include "window/main_window/cspin_edit.h"
 #include "window/main_window/main_window_layout.h"
 #include "window/main_window/main_window_look.h"
-#include "window/materials/own_materials.h"
+#include "window/main_window/material_box.h"
 #include "window/pictures/shape_pictures.h"
 #include "window/recovery/unended_work.h"
 #include "window/work/parts_list_actions.h"
@@ -135,8 +136,7 @@ protected:
 
 std::array<QWidget*, 3> TDimensionWidgets::Controls() const { return {label, entry, unit}; }
 
-TForm1::TForm1(THelpViewerOwner& help, QWidget* parent)
-    : QWidget(parent), help_(help), keeper_([](const std::string& message) { ShowError(message); })
+TForm1::TForm1(THelpViewerOwner& help, QWidget* parent) : QWidget(parent), help_(help), work_(*this)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral(PONDRIX_CAPTION));
@@ -149,14 +149,14 @@ TForm1::TForm1(THelpViewerOwner& help, QWidget* parent)
     SpeakEmptyAsSuch(weightField_);
     SpeakEmptyAsSuch(volumeField_);
     FillLists();
-    ownMaterials_ = new TOwnMaterials(*materialBox_, session_, *this);
-    ShowAll(session_.View());
+    new TMaterialBox(*materialBox_, work_.OwnMaterials());
+    ShowAll(work_.CurrentSession().View());
     SetTabOrder(created);
     ReadDecimalSeparator(QLocale::system());
     ConnectHandlers();
     HelpOnF1(*this, *helpButton_);
-    partsListActions_ = new TPartsListActions(*this);
-    TellOfUnendedWork(*this, keeper_, [this](const QString& notice) { Announce(notice); });
+    partsListActions_ = new TPartsListActions(work_, *this, announcer_);
+    TellOfUnendedWork(*this, work_.Keeper(), [this](const QString& notice) { announcer_.Announce(notice); });
     // Typing at once replaces "Choose Type", as it does in a box reached by Tab.
     objectPanel_.typeBox->setFocus();
     objectPanel_.typeBox->lineEdit()->selectAll();
@@ -261,12 +261,8 @@ void TForm1::SetTabOrder(const CreatedControls& created)
 
 void TForm1::ConnectHandlers()
 {
-    // Whatever a handler did, its steps are kept before the next event.
     const auto guarded = [this](void (TForm1::*handler)()) {
-        return [this, handler] {
-            RunGuarded([this, handler] { (this->*handler)(); });
-            keeper_.Keep(session_.Steps(), session_.DecimalSeparator());
-        };
+        return [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); };
     };
     connect(materialBox_, &QComboBox::editTextChanged, this, guarded(&TForm1::OnMaterialChanged));
     connect(objectPanel_.typeBox, &QComboBox::editTextChanged, this, guarded(&TForm1::OnObjectTypeChanged));
@@ -277,6 +273,9 @@ void TForm1::ConnectHandlers()
     connect(resetButton_, &QPushButton::clicked, this, guarded(&TForm1::OnReset));
     connect(helpButton_, &QPushButton::clicked, this, guarded(&TForm1::OnHelp));
     connect(exitButton_, &QPushButton::clicked, this, guarded(&TForm1::OnExit));
+    connect(&work_, &TWork::Changed, this, &TForm1::ShowAll);
+    connect(densityEntry_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { work_.SetDensityEntry(text.toStdString()); });
     PressAddOnEnter(objectPanel_);
     PressAddOnEnter(aperturePanel_);
     auto* enterPresses = new TEnterPressesButton(this);
@@ -299,7 +298,7 @@ void TForm1::PressAddOnEnter(const TPanelWidgets& panel)
 
 void TForm1::ReadDecimalSeparator(const QLocale& locale)
 {
-    session_.SetDecimalSeparator(locale.decimalPoint().toStdString());
+    work_.SetDecimalSeparator(locale.decimalPoint().toStdString());
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -311,9 +310,10 @@ void TForm1::changeEvent(QEvent* event)
 
 void TForm1::OnMaterialChanged()
 {
-    const SessionView& view = session_.ChooseMaterial(Text(materialBox_));
+    const SessionView& view = work_.ChooseMaterial(Text(materialBox_));
     densityEntry_->setText(ToQString(view.density));
-    announcer_.AnnounceDensity(*materialBox_, densityEntry_->text(), ReweighPending(session_.State(), view.density));
+    announcer_.AnnounceDensity(*materialBox_, densityEntry_->text(),
+                               ReweighPending(work_.CurrentSession().State(), view.density));
 }
 
 void TForm1::OnObjectTypeChanged() { ChooseType(objectPanel_); }
@@ -336,38 +336,24 @@ void TForm1::OnAddAperture() { AddFrom(aperturePanel_); }
 void TForm1::AddFrom(const TPanelWidgets& panel)
 {
     const SolidTexts texts = PanelTexts(panel);
-    ShowResults(session_.AddSolid(panel.side, Text(densityEntry_), texts));
-    AnnounceAdd(texts.type, panel.side);
+    const SessionView& view = work_.AddSolid(panel.side, Text(densityEntry_), texts);
+    ShowResults(view);
+    AnnounceAdd(view, texts.type);
 }
 
 void TForm1::OnUndo()
 {
-    ShowResults(session_.Undo());
+    ShowResults(work_.Undo());
     announcer_.AnnounceUndo(weightField_->text(), volumeField_->text());
 }
 
 void TForm1::OnReset()
 {
-    keeper_.EndList();
-    ShowAll(session_.Reset());
-    partsListActions_->StartNewList();
+    work_.Reset();
     announcer_.AnnounceReset();
 }
 
-std::string TForm1::DensityEntryText() const { return Text(densityEntry_); }
-
-void TForm1::TakeSession(Session&& session, std::string_view written)
-{
-    session_ = std::move(session);
-    ShowAll(session_.View());
-    keeper_.KeepWritten(session_.Steps().size(), session_.DecimalSeparator(), written);
-}
-
-TForm1::~TForm1() { ownMaterials_->CloseDialog(); }
-
-const MaterialCatalogue& TForm1::Materials() { return ownMaterials_->Catalogue(); }
-
-void TForm1::EditMaterials() { ownMaterials_->Edit(); }
+TForm1::~TForm1() { work_.OwnMaterials().CloseDialog(); }
 
 void TForm1::OnHelp() { help_.ShowHelp(); }
 
@@ -381,11 +367,11 @@ SolidTexts TForm1::PanelTexts(const TPanelWidgets& panel)
 
 // The totals change away from the focus, so a screen reader is told them; an add whose type
 // names no solid only works the weight out again, and says so.
-void TForm1::AnnounceAdd(const std::string& typeText, ShapeSide side)
+void TForm1::AnnounceAdd(const SessionView& view, const std::string& typeText)
 {
-    if (!session_.View().error.empty())
+    if (!view.error.empty())
         return;
-    if (FindShape(typeText, side))
+    if (view.added)
         announcer_.AnnounceTotals(weightField_->text(), volumeField_->text());
     else
         announcer_.AnnounceNothingAdded(ToQString(typeText), weightField_->text(), volumeField_->text());
@@ -402,7 +388,6 @@ void TForm1::ShowResults(const SessionView& view)
     weightField_->setText(ToQString(view.weight));
 }
 
-// Every text the session holds, written back.
 void TForm1::ShowAll(const SessionView& view)
 {
     {

@@ -5,9 +5,8 @@
 
 #include "core/session.h"
 #include "core/shapes.h"
-#include "window/access/main_window_access.h"
-#include "window/recovery/work_keeper.h"
-#include "window/work/parts_list_actions.h"
+#include "window/access/announcer.h"
+#include "window/work/work.h"
 
 #include <QWidget>
 
@@ -27,7 +26,7 @@ namespace pondrix {
 
 class TCSpinEdit;
 class THelpViewerOwner;
-class TOwnMaterials;
+class TPartsListActions;
 struct PanelNames;
 
 // The widgets of one dimension row: "a =", its entry, "mm".
@@ -50,9 +49,9 @@ struct TPanelWidgets {
     QPushButton* addButton;
 };
 
-// Each handler collects the texts of its controls, makes one call to the session and writes
-// back what the session then shows.
-class TForm1 : public QWidget, public TPartsListHost {
+// Each handler collects the texts of its controls, makes one call to the work and writes
+// back what the work then shows.
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(THelpViewerOwner& help, QWidget* parent = nullptr);
@@ -63,24 +62,11 @@ public:
     // Takes the decimal separator of displayed numbers from a locale; the window does this
     // with the system locale when it starts and whenever the locale changes.
     void ReadDecimalSeparator(const QLocale& locale);
-    const std::string& DecimalSeparator() const { return session_.DecimalSeparator(); }
 
-    const CalcState& State() const { return session_.State(); }
-    QWidget& HostWindow() override { return *this; }
-    const Session& CurrentSession() const override { return session_; }
-    std::string DensityEntryText() const override;
-
-    // Takes a session that ran a parts list from a fresh start, as Reset followed by each step,
-    // and shows where it ends: the material, the density, both panels as their last adds left
-    // them, the results.
-    void TakeSession(Session&& session, std::string_view written) override;
-    // Tells a screen reader, whatever has the focus.
-    void Announce(const QString& text) override { announcer_.Announce(text); }
-    TWorkKeeper& KeptWork() override { return keeper_; }
-    const MaterialCatalogue& Materials() override;
-    void EditMaterials() override;
-    TOwnMaterials& OwnMaterials() { return *ownMaterials_; }
+    TWork& Work() { return work_; }
     TPartsListActions& PartsListActions() { return *partsListActions_; }
+    // Tells a screen reader, whatever has the focus.
+    TAnnouncer& Announcer() { return announcer_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -110,8 +96,10 @@ private:
     void ChooseType(const TPanelWidgets& panel);
     void AddFrom(const TPanelWidgets& panel);
     static SolidTexts PanelTexts(const TPanelWidgets& panel);
-    void AnnounceAdd(const std::string& typeText, ShapeSide side);
+    void AnnounceAdd(const SessionView& view, const std::string& typeText);
     void ShowResults(const SessionView& view);
+    // Every text the work holds, written back: the material, the density, both panels as
+    // their last adds left them, the results.
     void ShowAll(const SessionView& view);
     static void ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts);
     // The drawing, the rows and their spoken names for the solid the type text names; the
@@ -122,7 +110,7 @@ private:
     static void DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info);
 
     THelpViewerOwner& help_;
-    Session session_{".", Session::Keeping::PartsList};
+    TWork work_;
 
     QComboBox* materialBox_ = nullptr;
     QLineEdit* densityEntry_ = nullptr;
@@ -135,10 +123,7 @@ private:
     TPanelWidgets objectPanel_{};
     TPanelWidgets aperturePanel_{};
     TAnnouncer announcer_{this};
-    // The parts list in a recovery file after every step.
-    TWorkKeeper keeper_;
     TPartsListActions* partsListActions_ = nullptr;
-    TOwnMaterials* ownMaterials_ = nullptr;
 };
 
 }  // namespace pondrix

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/shell/app_shell.h"
 
+#include "window/access/window_access.h"
 #include "window/base/message_box.h"
+#include "window/help/help_text_access.h"
 #include "window/main_window/main_window_look.h"
 #include "window/pictures/shape_pictures.h"
 
@@ -16,6 +18,9 @@ namespace pondrix {
 
 TAppShell::TAppShell(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // Every control is made after its accessible interfaces are in place.
+    InstallWindowAccess();
+    InstallHelpTextAccess();
     // The window's font is the application's, so that only one face loads at start-up.
     setFont(WindowFont());
     setWindowIcon(ProgramIcon());

@@ -5,14 +5,15 @@
 #include "core/session.h"
 #include "format/list_limits.h"
 #include "format/parts_list_file.h"
+#include "window/access/announcer.h"
 #include "window/base/message_box.h"
 #include "window/base/whole_file.h"
 #include "window/recovery/folders.h"
 #include "window/recovery/recent_work_menu.h"
-#include "window/recovery/work_keeper.h"
 #include "window/work/list_opening.h"
 #include "window/work/progress_wait.h"
 #include "window/work/report_loader.h"
+#include "window/work/work.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -64,8 +65,8 @@ QString DroppedFile(const QMimeData* data)
 
 void SetFileChooser(FileChooser chooser) { Chooser() = std::move(chooser); }
 
-TPartsListActions::TPartsListActions(TPartsListHost& host)
-    : QObject(&host.HostWindow()), host_(host), window_(host.HostWindow())
+TPartsListActions::TPartsListActions(TWork& work, QWidget& window, TAnnouncer& announcer)
+    : QObject(&window), work_(work), window_(window), announcer_(announcer)
 {
     AddAction(QStringLiteral("&Save parts list…"), QKeySequence::Save, &TPartsListActions::Save);
     AddAction(QStringLiteral("&Open parts list…"), QKeySequence::Open, &TPartsListActions::Open);
@@ -106,12 +107,12 @@ void TPartsListActions::ShowMenu(const QPoint& at)
         menu_->setObjectName(QStringLiteral("PartsListMenu"));
         menu_->setAccessibleName(QStringLiteral("Parts list"));
         menu_->addActions(actions_);
-        AddRecentWorkMenu(*menu_, host_.KeptWork(),
+        AddRecentWorkMenu(*menu_, work_.Keeper(),
                           [this](const QString& path) { RunGuarded([this, path] { OpenFile(path); }); });
         menu_->addSeparator();
         // Made with the menu, as nothing else reaches it: the window starts without it.
         auto* materials = menu_->addAction(QStringLiteral("&Materials…"));
-        connect(materials, &QAction::triggered, this, [this] { RunGuarded([this] { host_.EditMaterials(); }); });
+        connect(materials, &QAction::triggered, this, [this] { RunGuarded([this] { work_.OwnMaterials().Edit(); }); });
     }
     menu_->popup(at);
 }
@@ -123,13 +124,12 @@ void TPartsListActions::ShowMenuByKeyboard()
     const QWidget* focus = window_.focusWidget() ? window_.focusWidget() : &window_;
     ShowMenu(focus->mapToGlobal(focus->rect().center()));
     menu_->setActiveAction(menu_->actions().constFirst());
-    host_.Announce(QStringLiteral("Parts list menu"));
+    announcer_.Announce(QStringLiteral("Parts list menu"));
 }
 
 void TPartsListActions::Save()
 {
-    const Session& session = host_.CurrentSession();
-    const qsizetype steps = qsizetype(session.Steps().size()) + (PendingDensity() ? 1 : 0);
+    const qsizetype steps = qsizetype(work_.CurrentSession().Steps().size()) + (work_.PendingDensity() ? 1 : 0);
     if (steps == 0) {
         ShowWarning(
             "There is nothing to save: the parts list is empty. It starts when the window opens and "
@@ -137,22 +137,23 @@ void TPartsListActions::Save()
         return;
     }
     const QString suggested =
-        fileName_.isEmpty() ? QDir(FirstSaveFolder()).filePath(QStringLiteral("parts.csv")) : fileName_;
+        work_.FileName().isEmpty() ? QDir(FirstSaveFolder()).filePath(QStringLiteral("parts.csv")) : work_.FileName();
     const QString path = ChooseFile(&window_, FileChoice::Save, suggested);
     if (path.isEmpty())
         return;
     if (SaveTo(path)) {
-        fileName_ = path;
-        host_.KeptWork().Saved(path);
-        host_.Announce(QStringLiteral("Saved %1 to %2").arg(Steps(steps), QFileInfo(path).fileName()));
+        work_.Saved(path);
+        announcer_.Announce(QStringLiteral("Saved %1 to %2").arg(Steps(steps), QFileInfo(path).fileName()));
     }
 }
 
-// Written whole or not at all: a full disk or a crash leaves the old file as it was.
+// Written whole or not at all: a full disk or a crash leaves the old file as it was. A
+// density typed after the last step is kept as a last step of its own, as the next add would
+// keep it.
 bool TPartsListActions::SaveTo(const QString& path)
 {
-    const Session& session = host_.CurrentSession();
-    const std::optional<PartsStep> trailing = PendingDensity();
+    const Session& session = work_.CurrentSession();
+    const std::optional<PartsStep> trailing = work_.PendingDensity();
     QString fault;
     if (const auto tooLarge = format::SavedListFault(session.Steps(), trailing)) {
         fault = QString::fromStdString(*tooLarge) + QStringLiteral(", and Open would refuse it");
@@ -166,16 +167,9 @@ bool TPartsListActions::SaveTo(const QString& path)
     return fault.isEmpty();
 }
 
-// A density typed after the last step is kept as a last step of its own, as the next add
-// would keep it.
-std::optional<PartsStep> TPartsListActions::PendingDensity() const
-{
-    return host_.CurrentSession().PendingDensityStep(host_.DensityEntryText());
-}
-
 void TPartsListActions::Open()
 {
-    const QString path = ChooseFile(&window_, FileChoice::Open, fileName_);
+    const QString path = ChooseFile(&window_, FileChoice::Open, work_.FileName());
     if (!path.isEmpty())
         OpenFile(path);
 }
@@ -184,7 +178,7 @@ void TPartsListActions::Open()
 // the whole list ran: a fault or Cancel changes nothing.
 void TPartsListActions::OpenFile(const QString& path)
 {
-    TListOpening opening(path, host_.CurrentSession().DecimalSeparator(), host_.Materials());
+    TListOpening opening(path, work_.CurrentSession().DecimalSeparator(), work_.Materials());
     if (!RunWithProgress(window_, QStringLiteral("Opening %1…").arg(QFileInfo(path).fileName()), opening))
         return;
     TOpenOutcome& outcome = opening.Result();
@@ -192,11 +186,9 @@ void TPartsListActions::OpenFile(const QString& path)
         ShowError(outcome.fault);
         return;
     }
-    host_.TakeSession(std::move(*outcome.session), outcome.written);
-    const TOpenedList opened = host_.KeptWork().Opened(path);
-    fileName_ = opened.fileName;
-    host_.Announce(OpenedNotice(opened.shownName, outcome));
-    if (const std::string box = OpenedBox(opened.shownName, outcome, host_.Materials()); !box.empty())
+    const QString shownName = work_.Open(std::move(*outcome.session), outcome.written, path);
+    announcer_.Announce(OpenedNotice(shownName, outcome));
+    if (const std::string box = OpenedBox(shownName, outcome, work_.Materials()); !box.empty())
         ShowWarningBox(box);
 }
 
@@ -213,14 +205,15 @@ void TPartsListActions::Print() { PrintPartsList(&window_, ReportInput()); }
 TReportInput TPartsListActions::ReportInput()
 {
     TReportInput input;
-    input.steps = host_.CurrentSession().Steps();
-    input.final = host_.CurrentSession().View();
+    const Session& session = work_.CurrentSession();
+    input.steps = session.Steps();
+    input.final = session.View();
     // The entry as it shows now: a density typed since the last step reaches the session only at the next add.
-    input.final.density = host_.DensityEntryText();
-    input.filePath = fileName_;
+    input.final.density = work_.DensityEntry();
+    input.filePath = work_.FileName();
     input.unsavedFolder = FirstSaveFolder();
-    input.decimalSeparator = host_.CurrentSession().DecimalSeparator();
-    for (const OwnMaterial& material : host_.Materials().Own())
+    input.decimalSeparator = session.DecimalSeparator();
+    for (const OwnMaterial& material : work_.Materials().Own())
         input.ownMaterials.push_back(material.name);
     return input;
 }

@@ -4,7 +4,6 @@
 // the file on the window) and printed, reached by shortcuts and by the window's context menu.
 #pragma once
 
-#include "core/material_catalogue.h"
 #include "core/parts_list.h"
 #include "report/report_input.h"
 
@@ -12,9 +11,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
-#include <string>
-#include <vector>
 
 class QAction;
 class QKeySequence;
@@ -24,32 +20,8 @@ class QWidget;
 
 namespace pondrix {
 
-class Session;
-class TWorkKeeper;
-
-// What the actions need of the window that holds them: the window itself, for its menu,
-// drops and dialogs, and its session.
-class TPartsListHost {
-public:
-    virtual QWidget& HostWindow() = 0;
-    virtual const Session& CurrentSession() const = 0;
-    // The density entry's text, which Save keeps when no add has read it yet.
-    virtual std::string DensityEntryText() const = 0;
-    // Takes a session that ran a parts list from a fresh start, and shows where it ends.
-    // The list is given as WritePartsList wrote it, for the keeper of the window's lists.
-    virtual void TakeSession(Session&& session, std::string_view written) = 0;
-    // Tells a screen reader, whatever has the focus.
-    virtual void Announce(const QString& text) = 0;
-    // What keeps the window's lists and knows the recent ones.
-    virtual TWorkKeeper& KeptWork() = 0;
-    // The material box's materials, the user's own read first if they have not been yet.
-    virtual const MaterialCatalogue& Materials() = 0;
-    // Opens the dialog of the user's own materials.
-    virtual void EditMaterials() = 0;
-
-protected:
-    ~TPartsListHost() = default;
-};
+class TAnnouncer;
+class TWork;
 
 enum class FileChoice { Save, Open };
 
@@ -61,7 +33,8 @@ void SetFileChooser(FileChooser chooser);
 class TPartsListActions : public QObject {
     Q_OBJECT
 public:
-    explicit TPartsListActions(TPartsListHost& host);
+    // The actions act on the work, in the window, and tell a screen reader what they did.
+    TPartsListActions(TWork& work, QWidget& window, TAnnouncer& announcer);
 
     void Save();
     void Open();
@@ -70,11 +43,6 @@ public:
     // What Print prints: the list, the window's texts at its end, and the names of the user's
     // own materials, which the report says are so.
     TReportInput ReportInput();
-
-    // The file the list was last opened from or saved to; empty before that.
-    const QString& FileName() const { return fileName_; }
-    // Reset starts a list that no file holds yet.
-    void StartNewList() { fileName_.clear(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,13 +53,12 @@ private:
     void ShowMenuByKeyboard();
     bool SaveTo(const QString& path);
     void OpenSoon(const QString& path);
-    std::optional<PartsStep> PendingDensity() const;
 
-    TPartsListHost& host_;
+    TWork& work_;
     QWidget& window_;
+    TAnnouncer& announcer_;
     QList<QAction*> actions_;
     QMenu* menu_ = nullptr;  // made when first shown
-    QString fileName_;
 };
 
 }  // namespace pondrix

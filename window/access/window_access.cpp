@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/access/main_window_access.h"
+#include "window/access/window_access.h"
 
-#include "core/shapes.h"
 #include "window/access/access_event_order.h"
 #include "window/access/entry_access.h"
 
@@ -10,19 +9,14 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QFocusFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
-#include <QTimer>
 
 #include <array>
-#include <functional>
-#include <string_view>
 
 namespace pondrix {
 
@@ -34,8 +28,6 @@ constexpr const char* SPOKEN_WITH_FIELD = "pondrixSpokenWithField";
 const QString TYPE_BOX = QStringLiteral("typeBox");
 const QString GROUP = QStringLiteral("group");
 const QString NOTICE = QStringLiteral("notice");
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Qt names an editable combo box on this platform by its text, so "Choose Type" would be
 // heard where "Object type" is meant. This one is named by its accessible name and carries
@@ -219,64 +211,16 @@ QAccessibleInterface* WindowAccessibleFactory(const QString&, QObject* object)
     return nullptr;
 }
 
-// Interfaces are made when first asked for, so the factory and a control's kind must both be
-// in place before anything asks.
-void SetAccessKind(QWidget* widget, const QString& kind)
-{
-    static const bool installed = (QAccessible::installFactory(WindowAccessibleFactory), true);
-    Q_UNUSED(installed);
-    KeepFocusEventsFirst();
-    widget->setProperty(ACCESS_KIND, kind);
-}
-
-QString SolidName(const ShapeInfo& info) { return ToQString(info.listText).toLower(); }
-
-std::string_view Meaning(const ShapeInfo& info, int index)
-{
-    const std::array meanings{info.meaningA, info.meaningB, info.meaningC};
-    return meanings.at(static_cast<std::size_t>(index));
-}
-
-QChar Letter(int index) { return QChar(u'a' + index); }
-
-// A meaning that does not already say what it belongs to is said to be the solid's own:
-// "diameter" becomes "diameter of the cylinder", "height of the cap" stays as it is.
-QString Phrase(const ShapeInfo& info, int index)
-{
-    QString phrase = ToQString(Meaning(info, index));
-    if (!phrase.contains(QLatin1String(" of ")))
-        phrase += QLatin1String(" of the ") + SolidName(info);
-    return phrase;
-}
+// Interfaces are made when first asked for, so a control's kind must be in place before
+// anything asks.
+void SetAccessKind(QWidget* widget, const QString& kind) { widget->setProperty(ACCESS_KIND, kind); }
 
 }  // namespace
 
-QString DimensionLabelName(const ShapeInfo& info, int index)
+void InstallWindowAccess()
 {
-    return QString(Letter(index)) + QLatin1String(", ") + Phrase(info, index) + QLatin1String(", in millimetres");
-}
-
-QString DimensionEntryName(const ShapeInfo& info, int index) { return DimensionLabelName(info, index); }
-
-QString DimensionEntryDescription(const ShapeInfo& info, ShapeSide side)
-{
-    return (side == ShapeSide::Objects ? QLatin1String("Object: ") : QLatin1String("Aperture: ")) + SolidName(info);
-}
-
-QString DrawingName(const ShapeInfo& info)
-{
-    const std::array used{true, info.usesB, info.usesC};
-    QStringList parts;
-    for (int index = 0; index < 3; ++index) {
-        if (used[static_cast<std::size_t>(index)])
-            parts << QString(Letter(index)) + QLatin1String(" is the ") + ToQString(Meaning(info, index));
-    }
-    return QLatin1String("Drawing of the ") + SolidName(info) + QLatin1String(": ") + parts.join(QLatin1String(", "));
-}
-
-QString UnknownSolidName(const QString& typeText)
-{
-    return QLatin1String("No solid is named '") + typeText + QLatin1String("'; the drawing is blank");
+    QAccessible::installFactory(WindowAccessibleFactory);
+    KeepFocusEventsFirst();
 }
 
 void NameByRole(QComboBox* box) { SetAccessKind(box, TYPE_BOX); }
@@ -284,6 +228,8 @@ void NameByRole(QComboBox* box) { SetAccessKind(box, TYPE_BOX); }
 void ListWithoutUnits(QGroupBox* group) { SetAccessKind(group, GROUP); }
 
 void SpeakWithField(QLabel* unit) { unit->setProperty(SPOKEN_WITH_FIELD, true); }
+
+void SpeakAsNotification(QWidget* notice) { SetAccessKind(notice, NOTICE); }
 
 void SpeakEmptyAsSuch(QLineEdit* result)
 {
@@ -299,117 +245,6 @@ void HelpOnF1(QWidget& window, QAbstractButton& help)
 {
     auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F1), &window);
     QObject::connect(shortcut, &QShortcut::activated, &help, &QAbstractButton::click);
-}
-
-QString SpokenNumber(const QString& shown)
-{
-    // The decimal separator is whatever stands between digits last; a sign is no separator.
-    qsizetype point = shown.size() - 1;
-    while (point >= 0 && shown[point].isDigit())
-        --point;
-    if (point <= 0 || point == shown.size() - 1 || !shown[point - 1].isDigit())
-        return shown;
-    QString spoken = shown;
-    while (spoken.endsWith(QLatin1Char('0')))
-        spoken.chop(1);
-    if (spoken.size() - 1 == point)
-        spoken.chop(1);
-    return spoken;
-}
-
-namespace {
-
-// Calls back each time its window becomes active, or a modal dialog over it closes.
-class TOnActivation : public QObject {
-public:
-    TOnActivation(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowUnblocked)
-            then_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> then_;
-};
-
-}  // namespace
-
-TAnnouncer::TAnnouncer(QWidget* window) : window_(window), notice_(new QWidget(window))
-{
-    notice_->setObjectName(QStringLiteral("Notice"));
-    SetAccessKind(notice_, NOTICE);
-    notice_->setGeometry(0, 0, 0, 0);
-    notice_->hide();
-}
-
-void TAnnouncer::AnnounceTotals(const QString& weight, const QString& volume)
-{
-    Announce(
-        QStringLiteral("Weight %1 kilograms, volume %2 cubic metres").arg(SpokenNumber(weight), SpokenNumber(volume)));
-}
-
-void TAnnouncer::AnnounceUndo(const QString& weight, const QString& volume)
-{
-    Announce(QStringLiteral("Undone: weight %1 kilograms, volume %2 cubic metres")
-                 .arg(SpokenNumber(weight), SpokenNumber(volume)));
-}
-
-void TAnnouncer::AnnounceNothingAdded(const QString& typeText, const QString& weight, const QString& volume)
-{
-    Announce(QStringLiteral("Nothing added: no solid is named '%1'. Worked out again: weight %2 kilograms, "
-                            "volume %3 cubic metres")
-                 .arg(typeText, SpokenNumber(weight), SpokenNumber(volume)));
-}
-
-void TAnnouncer::AnnounceReset() { Announce(QStringLiteral("Reset: everything cleared")); }
-
-void TAnnouncer::AnnounceDensity(const QComboBox& material, const QString& density, bool reweighPending)
-{
-    if (material.findText(material.currentText(), Qt::MatchExactly) < 0)
-        return;
-    QString text = QStringLiteral("Density %1 kilograms per cubic metre").arg(SpokenNumber(density));
-    if (reweighPending)
-        text += QStringLiteral(", weight not yet worked out again");
-    Announce(text);
-}
-
-void TAnnouncer::Announce(const QString& text)
-{
-    if (pending_.isEmpty())
-        QTimer::singleShot(0, notice_, [this] { SayWhenActive(); });
-    pending_ = text;
-}
-
-void TAnnouncer::SayWhenActive()
-{
-    if (pending_.isEmpty())
-        return;
-    if (window_->isActiveWindow() && !QApplication::activeModalWidget()) {
-        ShowNotice();
-        return;
-    }
-    // After the activation, the window gives the focus back to its control; the notice follows
-    // that, so that it is not cut off by the control's name. A message box that is opening
-    // blocks the window before the window manager has moved the focus.
-    if (!activation_)
-        activation_ =
-            new TOnActivation(window_, [this] { QTimer::singleShot(0, notice_, [this] { SayWhenActive(); }); });
-}
-
-// A notification is announced when it appears, so each new text hides and shows it again.
-void TAnnouncer::ShowNotice()
-{
-    notice_->setAccessibleName(pending_);
-    pending_.clear();
-    notice_->hide();
-    notice_->show();
 }
 
 }  // namespace pondrix
