@@ -10,6 +10,7 @@
 #include "format/input_error.h"
 #include "format/list_words.h"
 #include "format/parts_list_file.h"
+#include "format/recorded_density.h"
 
 #include <array>
 #include <vector>
@@ -31,9 +32,10 @@ OutputFault SpoolFault(const TBatchStreams& streams, std::string_view what)
     return {streams.spoolName + ": the output's temporary file " + std::string(what) + FailureReason(streams.spool)};
 }
 
-// Checks and runs each step as it is read, writing its row to the spool. Returns whether a
-// step failed.
-bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
+// Checks and runs each step as it is read, writing its row to the spool, and notes the own
+// materials whose density changed since the list recorded theirs. Returns whether a step
+// failed.
+bool RunInto(const TBatchStreams& streams, const TBatchOptions& options, format::TChangedDensities& changed)
 {
     format::TPartsListReader reader(streams.in, options.names, options.materials);
     format::TCsvWriter writer(streams.spool, format::FieldSeparatorFor(options.decimalSeparator));
@@ -43,6 +45,8 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
     format::TListedStep listed;
     bool failed = false;
     while (reader.Next(listed)) {
+        if (listed.step.kind == StepKind::Material)
+            changed.Note(listed.row, listed.step.material, listed.step.density, options.materials);
         const SessionView& shown = session.Take(listed.step);
         failed = failed || !shown.error.empty();
         writer.Write(
@@ -70,8 +74,12 @@ void CopySpoolToOutput(const TBatchStreams& streams)
 int RunBatch(const TBatchStreams& streams, const TBatchOptions& options)
 {
     try {
-        const bool failed = RunInto(streams, options);
+        format::TChangedDensities changed;
+        const bool failed = RunInto(streams, options, changed);
         CopySpoolToOutput(streams);
+        // Said once a material, after the output: the run went as the list was weighed.
+        for (const std::string& note : changed.Notes(streams.inName, options.materials, options.decimalSeparator))
+            streams.err << VisibleText(note) << '\n';
         return failed ? EXIT_STEP_FAILED : EXIT_ALL_RAN;
     } catch (const format::InputError& fault) {
         // The list's reader cannot tell why its input failed; the descriptor under it can.

@@ -93,7 +93,9 @@ private slots:
     void ownMaterialFillsTheDensityEntry_data();
     void ownMaterialFillsTheDensityEntry();
     void chosenAddedSavedOpenedAndReplayed();
-    void openedListWithAnotherDensityIsOneBox();
+    void correctedOwnMaterialOpensAsItWasWeighed_data();
+    void correctedOwnMaterialOpensAsItWasWeighed();
+    void builtInMaterialWithAnotherDensityIsOneBox();
     void dialogIsDrivenByKeys();
     void cancelWritesNothing();
     void removingTheChosenMaterialKeepsTheBoxText();
@@ -386,24 +388,64 @@ void TestOwnMaterials::chosenAddedSavedOpenedAndReplayed()
     }
 }
 
-// A list whose recorded density differs from the material's own is at fault: one box names
-// the row, and the window stays as it was.
-void TestOwnMaterials::openedListWithAnotherDensityIsOneBox()
+void TestOwnMaterials::correctedOwnMaterialOpensAsItWasWeighed_data()
+{
+    QTest::addColumn<bool>("kept");  // opened from Recent work as a list a window kept, or as a file
+    QTest::newRow("a saved list") << false;
+    QTest::newRow("a list kept for recovery") << true;
+}
+
+// Saved while Structural steel was 7850, before it was corrected to 7900: the list opens, runs
+// with the density it records, and one box says that the material has changed since.
+void TestOwnMaterials::correctedOwnMaterialOpensAsItWasWeighed()
+{
+    QFETCH(bool, kept);
+    TConfigFolder config;
+    config.Write("material,density\nStructural steel,7900\n");
+    const QByteArray list =
+        "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
+        "material,Structural steel,7850,,,,,,,,\n"
+        "object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5700000000,\n";
+    QTemporaryDir lists;
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/pondrix");
+    const QString path =
+        kept ? state + QStringLiteral("/2026-01-02T03-04-05.678Z-42.csv") : lists.filePath(QStringLiteral("steel.csv"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    Write(path, list);
+    TErrorRecorder errors;
+    TFormDriver d;
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(errors.texts.size(), 1);
+    QVERIFY2(errors.texts.first().endsWith(QStringLiteral(
+                 ": 2 steps.\nRow 2: 'Structural steel' has the density 7900 now; the list ran with the 7850 it "
+                 "records.")),
+             qPrintable(errors.texts.first()));
+    QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Structural steel"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("7850"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5700000000"));
+    // Chosen again in the box, the material has its density of now.
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Water"));
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Structural steel"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("7900"));
+    if (kept)
+        QVERIFY(QFile::remove(path));
+}
+
+// The built-in materials never change: a list that records another density for one is at
+// fault, one box names the row, and the window stays as it was.
+void TestOwnMaterials::builtInMaterialWithAnotherDensityIsOneBox()
 {
     TConfigFolder config;
     config.Write("material,density\nPEEK,1310\n");
     QTemporaryDir lists;
     const QString path = lists.filePath(QStringLiteral("other.csv"));
-    QFile list(path);
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("step,material,density\nmaterial,Water,1000\nmaterial,PEEK,1300\n");
-    list.close();
+    Write(path, "step,material,density\nmaterial,PEEK,1300\nmaterial,Water,999\n");
     TErrorRecorder errors;
     TFormDriver d;
     d.ChooseFromList(FORM.materialBox, QStringLiteral("Ice"));
     d.form->PartsListActions().OpenFile(path);
-    QCOMPARE(errors.texts, QStringList{path + QStringLiteral(": row 3, column 3 'density': 'PEEK' has the density "
-                                                             "1310, but the row records 1300.")});
+    QCOMPARE(errors.texts, QStringList{path + QStringLiteral(": row 3, column 3 'density': 'Water' has the density "
+                                                             "1000, but the row records 999.")});
     QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Ice"));
     QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("900"));
 }

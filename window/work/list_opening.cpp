@@ -122,6 +122,7 @@ std::optional<Session> TListOpening::RunFile()
                         std::memory_order_relaxed);
     }
     result_.lastRowUnended = reader.LastRowUnended();
+    result_.densitiesChanged = changed_.Lines(materials_, decimalSeparator_);
     return session;
 }
 
@@ -134,6 +135,8 @@ void TListOpening::Note(const format::TListedStep& listed, const std::string& er
     }
     if (listed.namesNothing && std::size_t(result_.namingNothing++) < ROWS_LISTED)
         result_.firstNamingNothing.push_back(listed);
+    if (listed.step.kind == StepKind::Material)
+        changed_.Note(listed.row, listed.step.material, listed.step.density, materials_);
 }
 
 QString OpenedNotice(const QString& fileName, const TOpenOutcome& opened)
@@ -149,7 +152,7 @@ QString OpenedNotice(const QString& fileName, const TOpenOutcome& opened)
 // pieces are shortened on their own.
 std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened, const MaterialCatalogue& materials)
 {
-    if (opened.failed == 0 && opened.namingNothing == 0 && !opened.lastRowUnended)
+    if (opened.failed == 0 && opened.namingNothing == 0 && !opened.lastRowUnended && opened.densitiesChanged.empty())
         return {};
     QString box = QString::fromStdString(ErrorBoxText(OpenedNotice(fileName, opened).toStdString()));
     if (opened.failed > 0)
@@ -164,6 +167,8 @@ std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened, const
         box += QLatin1Char('\n') + NameHintLine(row, materials);
     if (const long more = opened.namingNothing - long(opened.firstNamingNothing.size()); more > 0)
         box += QStringLiteral("\nand %1 more.").arg(more);
+    for (const std::string& line : opened.densitiesChanged)
+        box += QLatin1Char('\n') + QString::fromStdString(ReadableText(line));
     return box.toStdString();
 }
 
