@@ -34,9 +34,24 @@ std::string Counted(std::size_t count, std::string_view noun)
 
 const MaterialCatalogue TStepReader::BUILT_IN_MATERIALS;
 
+bool HasResultColumns(const std::vector<std::string>& header)
+{
+    std::array<bool, 3> named{};
+    for (const std::string& name : header) {
+        const auto column = ColumnNamed(FoldedColumnName(name));
+        if (column == Column::Volume || column == Column::Weight || column == Column::Error)
+            named[static_cast<std::size_t>(*column) - static_cast<std::size_t>(Column::Volume)] = true;
+    }
+    return std::ranges::all_of(named, [](bool is) { return is; });
+}
+
 TStepReader::TStepReader(const std::vector<std::string>& header, long headerRow, NameCheck names,
                          const MaterialCatalogue& materials)
-    : columnCount_(header.size()), names_(names), materials_(&materials)
+    : columnCount_(header.size()),
+      names_(names != NameCheck::ByList ? names
+             : HasResultColumns(header) ? NameCheck::AsTyped
+                                        : NameCheck::BoxItems),
+      materials_(&materials)
 {
     index_.fill(-1);
     for (std::size_t i = 0; i < header.size(); ++i) {

@@ -23,8 +23,14 @@ struct TListedStep {
 };
 
 // Whether a material or type text must be an item of the window's box (a misspelt name is
-// then a fault of the list), or runs as typed, as in the window, where it names nothing.
-enum class NameCheck { BoxItems, AsTyped };
+// then a fault of the list), or runs as typed, as in the window, where it names nothing; or,
+// by the list itself, as typed in a list that has the window's result columns (volume, weight
+// and error), which is the window's own record of what it ran, and as items in any other,
+// which someone wrote by hand.
+enum class NameCheck { BoxItems, AsTyped, ByList };
+
+// Whether a header names the result columns a list saved from the window has.
+bool HasResultColumns(const std::vector<std::string>& header);
 
 class TStepReader {
 public:
@@ -33,7 +39,8 @@ public:
     // Takes the column names, in any order and regardless of case and surrounding blanks,
     // from the header record; throws InputError for a name it does not know, a name given
     // twice or a header without "step". The material box's items are the built-in materials
-    // and the own ones given, which must outlive the reader.
+    // and the own ones given, which must outlive the reader. ByList is settled here, by the
+    // header.
     TStepReader(const std::vector<std::string>& header, long headerRow, NameCheck names = NameCheck::BoxItems,
                 const MaterialCatalogue& materials = BUILT_IN_MATERIALS);
 

@@ -204,5 +204,54 @@ TEST(ListEndCut, TheCutRowIsReadAsItStands)
     EXPECT_TRUE(read.lastRowUnended);
 }
 
+struct ByListCase {
+    const char* name;
+    std::string header;
+    bool asTyped;  // the list runs its names as typed, or they must be items of the boxes
+};
+
+const ByListCase BY_LIST[] = {
+    {"SavedFromTheWindow", "step,material,density,type,a,b,c,quantity,volume,weight,error", true},
+    {"ResultColumnsInAnyOrderAndCase", "Error,step,type,a,b, Weight ,VOLUME", true},
+    {"WrittenByHand", "step,material,type,a,b,c,quantity", false},
+    {"TwoOfTheThreeResults", "step,type,a,b,volume,weight", false},
+};
+
+void PrintTo(const ByListCase& c, std::ostream* out) { *out << c.name; }
+
+class NameCheckByList : public ::testing::TestWithParam<ByListCase> {};
+
+// The window's own record of a run, with its result columns, runs a misspelt type as the window
+// ran it; a list written by hand is refused with the closest names.
+TEST_P(NameCheckByList, AsTypedOnlyWithTheResultColumns)
+{
+    const ByListCase& c = GetParam();
+    const std::vector<std::string> header = [&] {
+        std::vector<std::string> fields;
+        std::string field;
+        std::istringstream names(c.header);
+        while (std::getline(names, field, ','))
+            fields.push_back(field);
+        return fields;
+    }();
+    EXPECT_EQ(HasResultColumns(header), c.asTyped);
+    std::vector<std::string> row(header.size());
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string name = FoldedColumnName(header[i]);
+        row[i] = name == "step" ? "object" : name == "type" ? "Cylindr" : name == "a" || name == "b" ? "10" : "";
+    }
+    const TStepReader reader(header, 1, NameCheck::ByList);
+    TListedStep listed;
+    if (c.asTyped) {
+        reader.Read(row, 2, listed);
+        EXPECT_TRUE(listed.namesNothing);
+    } else {
+        EXPECT_THROW(reader.Read(row, 2, listed), InputError);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, NameCheckByList, ::testing::ValuesIn(BY_LIST),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace pondrix::format

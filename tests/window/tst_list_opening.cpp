@@ -216,14 +216,16 @@ void TestListOpening::warningListsTheFirstTenRows_data()
     QTest::newRow("5000") << 5000 << box(5000, 10, QStringLiteral("\nand 4990 more."));
 }
 
-// Rows that name no item: one box, however many there are, with the first ten rows.
+// Rows of a saved list that name no item: one box, however many there are, with the first ten
+// rows.
 void TestListOpening::warningListsTheFirstTenRows()
 {
     QFETCH(int, rows);
     QFETCH(QString, box);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("many.csv"));
-    Write(path, "step,type,a,b\n" + Repeated("object,Cylindr,10,20\n", rows));
+    // As the window saves it, with its results: a list written by hand is refused instead.
+    Write(path, "step,type,a,b,volume,weight,error\n" + Repeated("object,Cylindr,10,20,,,\n", rows));
     TErrorRecorder errors;
     TFormDriver d;
     d.form->PartsListActions().OpenFile(path);

@@ -55,6 +55,7 @@ private slots:
     void badFileChangesNothing_data();
     void badFileChangesNothing();
     void failedStepsAreCountedInOneBox();
+    void rowNamingNoItemGetsTheClosest_data();
     void rowNamingNoItemGetsTheClosest();
     void unfinishedLastRowOpensWithAWarning();
     void typedDensityIsSavedAsALastStep();
@@ -299,12 +300,13 @@ void TestPartsList::failedStepsAreCountedInOneBox()
     TErrorRecorder errors;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("failing.csv"));
+    // Saved from the window, with its results: the names ran as typed there.
     Write(path,
-          "step,material,type,a,b\n"
-          "material,Iron (Fe),,,\n"
-          "object,,Cylinder,x,1\n"
-          "object,,Cylnder,10,20\n"
-          "object,,Cylinder,y,1\n");
+          "step,material,type,a,b,volume,weight,error\n"
+          "material,Iron (Fe),,,,,,\n"
+          "object,,Cylinder,x,1,,,'x' is not a valid integer value.\n"
+          "object,,Cylnder,10,20,,,\n"
+          "object,,Cylinder,y,1,,,'y' is not a valid integer value.\n");
     TFormDriver d;
     d.form->PartsListActions().OpenFile(path);
     QCOMPARE(errors.texts,
@@ -317,25 +319,50 @@ void TestPartsList::failedStepsAreCountedInOneBox()
     QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Iron (Fe)"));
 }
 
-// A hand-written material without its symbol runs as typed, as in the window, and the box says
-// what it most likely means, as pondrix-batch does.
+void TestPartsList::rowNamingNoItemGetsTheClosest_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("box");  // %1 the file's path
+    QTest::addColumn<QString>("weight");
+    // Written by hand: refused as pondrix-batch refuses it, and nothing opens.
+    QTest::newRow("written by hand") << QByteArray(
+                                            "step,material,type,a,b,c\n"
+                                            "material,Iron,,,,\n"
+                                            "object,,Parallelepiped,100,50,20\n")
+                                     << QStringLiteral(
+                                            "%1: row 2, column 2 'material': 'Iron' is not in the material "
+                                            "box; did you mean 'Iron ( Fe )'?.")
+                                     << QString();
+    // Saved from the window, with its results: it ran as typed there, and runs so again, the
+    // box saying what it most likely means.
+    QTest::newRow("saved from the window")
+        << QByteArray(
+               "step,material,type,a,b,c,volume,weight,error\n"
+               "material,Iron,,,,,,,\n"
+               "object,,Parallelepiped,100,50,20,0.0001000000,0.0000000000,\n")
+        << QStringLiteral(
+               "Opened iron.csv: 2 steps.\n"
+               "Rows that name no material or solid of the lists ran as typed:\n"
+               "Row 2: 'Iron' is not in the material box; did you mean 'Iron ( Fe )'?")
+        << QStringLiteral("0.0000000000");
+}
+
+// A material without its symbol.
 void TestPartsList::rowNamingNoItemGetsTheClosest()
 {
+    QFETCH(QByteArray, list);
+    QFETCH(QString, box);
+    QFETCH(QString, weight);
     TErrorRecorder errors;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("iron.csv"));
-    Write(path,
-          "step,material,type,a,b,c\n"
-          "material,Iron,,,,\n"
-          "object,,Parallelepiped,100,50,20\n");
+    Write(path, list);
     TFormDriver d;
+    d.Choose(FORM.materialBox, QStringLiteral("Water"));
     d.form->PartsListActions().OpenFile(path);
-    QCOMPARE(errors.texts, QStringList{QStringLiteral("Opened iron.csv: 2 steps.\n"
-                                                      "Rows that name no material or solid of the lists ran as typed:\n"
-                                                      "Row 2: 'Iron' is not in the material box; did you mean 'Iron "
-                                                      "( Fe )'?")});
-    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("0"));
-    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.0000000000"));
+    QCOMPARE(errors.texts, QStringList{box.arg(path)});
+    QCOMPARE(d.Text(FORM.densityEntry), weight.isEmpty() ? QStringLiteral("1000") : QStringLiteral("0"));
+    QCOMPARE(d.Text(FORM.weightField), weight);
 }
 
 // A list whose last row has no line end may still be being written: it opens, with a warning.

@@ -60,13 +60,17 @@ void TListOpening::Run()
     try {
         Open();
     } catch (const format::InputError& fault) {
+        // Each quoted piece of the fault is shortened on its own already, and so is the path
+        // here: the box shortens nothing again.
         result_ = {};
-        result_.fault = fault.Describe(path_.toStdString());
+        result_.fault = ReadableText(fault.Describe(ShortenedPiece(path_.toStdString())));
+        if (!result_.fault.empty() && result_.fault.back() > '.')
+            result_.fault += '.';
     } catch (const std::exception& failure) {
         result_ = {};
-        result_.fault = QStringLiteral("The parts list '%1' could not be opened: %2")
-                            .arg(path_, QString::fromLocal8Bit(failure.what()))
-                            .toStdString();
+        result_.fault = ErrorBoxText(QStringLiteral("The parts list '%1' could not be opened: %2")
+                                         .arg(path_, QString::fromLocal8Bit(failure.what()))
+                                         .toStdString());
     }
     perMille_ = 1000;
 }
@@ -90,7 +94,8 @@ std::optional<Session> TListOpening::RunFile()
 {
     const auto notOpened = [this](const QString& why) {
         result_ = {};
-        result_.fault = QStringLiteral("The parts list '%1' could not be opened: %2").arg(path_, why).toStdString();
+        result_.fault =
+            ErrorBoxText(QStringLiteral("The parts list '%1' could not be opened: %2").arg(path_, why).toStdString());
         return std::nullopt;
     };
     const TFileBytes file = ReadRegularFile(path_, qint64(format::MAX_LIST_BYTES));
@@ -98,7 +103,7 @@ std::optional<Session> TListOpening::RunFile()
         return notOpened(file.fault);
     TBytesBuffer bytes(file.bytes);
     std::istream in(&bytes);
-    format::TPartsListReader reader(in, format::NameCheck::AsTyped, materials_);
+    format::TPartsListReader reader(in, format::NameCheck::ByList, materials_);
     Session session(decimalSeparator_, Session::Keeping::PartsList);
     session.SetMaterials(materials_);
     format::TSavedListSize size;

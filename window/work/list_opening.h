@@ -21,7 +21,7 @@ namespace pondrix {
 
 // What opening a list came to.
 struct TOpenOutcome {
-    std::string fault;               // the error box's message when the list did not open
+    std::string fault;               // the error box's text when the list did not open
     std::optional<Session> session;  // the list run from a fresh start, when it opened
     std::string written;             // its steps as WritePartsList writes them
     long steps = 0;                  // rows read
