@@ -20,18 +20,21 @@ void TCsvWriter::Write(std::span<const std::string_view> fields)
     out_.put('\n');
 }
 
-bool TCsvWriter::NeedsQuotes(std::string_view field, char separator)
+bool TCsvWriter::NeedsQuotes(std::string_view field, char separator, Quoting quoting)
 {
+    const auto separates = [separator, quoting](char c) {
+        return c == separator || (quoting == Quoting::AnySeparator && (c == ',' || c == ';' || c == '\t'));
+    };
     return std::any_of(field.begin(), field.end(),
-                       [separator](char c) { return c == separator || c == '"' || c == '\n' || c == '\r'; });
+                       [&](char c) { return separates(c) || c == '"' || c == '\n' || c == '\r'; });
 }
 
-std::size_t TCsvWriter::RowBytes(std::span<const std::string_view> fields, char separator)
+std::size_t TCsvWriter::RowBytes(std::span<const std::string_view> fields, char separator, Quoting quoting)
 {
     std::size_t bytes = fields.empty() ? 1 : fields.size();  // the separators and the line end
     for (std::string_view field : fields) {
         bytes += field.size();
-        if (NeedsQuotes(field, separator))
+        if (NeedsQuotes(field, separator, quoting))
             bytes += 2 + static_cast<std::size_t>(std::count(field.begin(), field.end(), '"'));
     }
     return bytes;
@@ -39,7 +42,7 @@ std::size_t TCsvWriter::RowBytes(std::span<const std::string_view> fields, char 
 
 void TCsvWriter::WriteField(std::string_view field)
 {
-    if (!NeedsQuotes(field, separator_)) {
+    if (!NeedsQuotes(field, separator_, quoting_)) {
         out_.write(field.data(), static_cast<std::streamsize>(field.size()));
         return;
     }

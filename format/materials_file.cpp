@@ -137,7 +137,7 @@ void WriteKept(std::ostream& out, std::string_view bytes)
 void WriteMaterialsFile(std::ostream& out, const OwnMaterials& materials, std::string_view decimalSeparator,
                         const TMaterialsForm& over)
 {
-    TCsvWriter csv(out, over.read ? over.separator : FieldSeparatorFor(decimalSeparator));
+    TCsvWriter csv(out, over.read ? over.separator : FieldSeparatorFor(decimalSeparator), Quoting::AnySeparator);
     if (over.read)
         WriteKept(out, over.header);
     else

@@ -6,6 +6,7 @@
 #include "format/formula_guard.h"
 #include "format/input_error.h"
 #include "format/list_words.h"
+#include "format/spreadsheet_number.h"
 
 #include <algorithm>
 #include <array>
@@ -21,14 +22,22 @@ std::array<std::string_view, COLUMN_COUNT> HeaderFields()
     return header;
 }
 
-// Every field guarded, so that a spreadsheet shows each text as it stands.
+// Every field guarded, so that a spreadsheet shows each text as it stands, and the results as
+// numbers whatever the spreadsheet's language.
 std::array<std::string, COLUMN_COUNT> StepFields(const PartsStep& step)
 {
     const std::string quantity = SideOf(step.kind) ? std::to_string(step.solid.quantity) : std::string();
-    return {GuardedField(StepName(step.kind)), GuardedField(step.material), GuardedField(step.density),
-            GuardedField(step.solid.type),     GuardedField(step.solid.a),  GuardedField(step.solid.b),
-            GuardedField(step.solid.c),        GuardedField(quantity),      GuardedField(step.volume),
-            GuardedField(step.weight),         GuardedField(step.error)};
+    return {GuardedField(StepName(step.kind)),
+            GuardedField(step.material),
+            GuardedField(step.density),
+            GuardedField(step.solid.type),
+            GuardedField(step.solid.a),
+            GuardedField(step.solid.b),
+            GuardedField(step.solid.c),
+            GuardedField(quantity),
+            GuardedField(SpreadsheetNumber(step.volume)),
+            GuardedField(SpreadsheetNumber(step.weight)),
+            GuardedField(step.error)};
 }
 
 namespace {
@@ -46,7 +55,7 @@ void WriteStep(TCsvWriter& csv, const PartsStep& step)
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
                     const std::optional<PartsStep>& trailing)
 {
-    TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
+    TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator), Quoting::AnySeparator);
     csv.Write(HeaderFields());
     WritePartsListRows(out, steps, 0, decimalSeparator);
     if (trailing)
@@ -55,7 +64,7 @@ void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view 
 
 void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator)
 {
-    TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
+    TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator), Quoting::AnySeparator);
     for (std::size_t index = first; index < steps.size(); ++index)
         WriteStep(csv, steps[index]);
 }

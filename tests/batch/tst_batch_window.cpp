@@ -10,6 +10,7 @@
 #include "format/csv_writer.h"
 #include "format/list_words.h"
 #include "format/parts_list_file.h"
+#include "format/spreadsheet_number.h"
 
 #include "list_files.h"
 #include "window/work/parts_list_actions.h"
@@ -166,7 +167,8 @@ TBatchRun RunBatch(const QString& path)
     return {batch.exitCode(), batch.readAllStandardOutput(), batch.readAllStandardError()};
 }
 
-// Each step's volume and weight, "volume weight", from a saved list or from the batch's output.
+// Each step's volume and weight, "volume weight", from a saved list or from the batch's output,
+// as the saved list writes them.
 QStringList Results(const QByteArray& csv, int volumeColumn)
 {
     QStringList results;
@@ -174,7 +176,8 @@ QStringList Results(const QByteArray& csv, int volumeColumn)
     for (qsizetype i = 1; i < rows.size(); ++i) {
         const QList<QByteArray> fields = rows[i].split(',');
         if (fields.size() > volumeColumn + 1)
-            results << QString::fromUtf8(fields[volumeColumn] + ' ' + fields[volumeColumn + 1]);
+            results << QString::fromStdString(SpreadsheetNumber(fields[volumeColumn].toStdString()) + ' ' +
+                                              SpreadsheetNumber(fields[volumeColumn + 1].toStdString()));
     }
     return results;
 }
@@ -234,7 +237,9 @@ void TestBatchWindow::savedListsRunAsTheWindowRanThem()
 
     TFormDriver again;
     again.form->PartsListActions().OpenFile(path);
-    QCOMPARE(again.Text(FORM.volumeField) + QLatin1Char(' ') + again.Text(FORM.weightField), Results(list, 8).last());
+    QCOMPARE(QString::fromStdString(SpreadsheetNumber(again.Text(FORM.volumeField).toStdString()) + ' ' +
+                                    SpreadsheetNumber(again.Text(FORM.weightField).toStdString())),
+             Results(list, 8).last());
     // Its box names what the typed text most likely meant, as before.
     QCOMPARE(errors.texts.size(), 1);
     QVERIFY2(errors.texts.first().contains(QStringLiteral("ran as typed")), qPrintable(errors.texts.first()));

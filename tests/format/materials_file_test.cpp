@@ -205,7 +205,8 @@ const OwnMaterials WRITTEN{{"Structural steel", 7850}, {"Gauge steel", 7.85f}, {
 
 const WriteCase WRITE_CASES[] = {
     {"point", ".", "material,density\nStructural steel,7850\nGauge steel,7.85\n\"Steel, \"\"cold\"\"\",7900\n"},
-    {"comma", ",", "material;density\nStructural steel;7850\nGauge steel;7,85\n\"Steel, \"\"cold\"\"\";7900\n"},
+    // A decimal comma goes in quotes too: a spreadsheet may split at commas as well.
+    {"comma", ",", "material;density\nStructural steel;7850\nGauge steel;\"7,85\"\n\"Steel, \"\"cold\"\"\";7900\n"},
 };
 
 class MaterialsWriteTest : public testing::TestWithParam<WriteCase> {};

@@ -76,7 +76,7 @@ QStringList TenEndedLists()
 }
 
 // The row Undo adds to the typical run, as kept.
-const QByteArray UNDO_ROW = "undo,,,,,,,,0.0002000000,1.5748000000,\n";
+const QByteArray UNDO_ROW = "undo,,,,,,,,2E-4,15748E-4,\n";
 
 QByteArray InfoOf(const QString& name)
 {
@@ -196,7 +196,7 @@ void TestKeptWork::keptListGoesOnInItsOwnFile()
     QCOMPARE(KeptContents(), QStringList{KEPT_NAME + QStringLiteral(": ") + QString::fromUtf8(kept)});
     d.Click(FORM.undoButton);
     d.Click(APERTURE_PANEL.addButton);
-    const QByteArray goneOn = TYPICAL_LIST + UNDO_ROW + "aperture,,,Cylinder,10,20,,1,0.0001984300,1.5624000000,\n";
+    const QByteArray goneOn = TYPICAL_LIST + UNDO_ROW + "aperture,,,Cylinder,10,20,,1,19843E-8,15624E-4,\n";
     const QStringList files = KeptFiles();
     QCOMPARE(files.size(), 1);
     QCOMPARE(ReadAll(KeptPath(files.first())), goneOn);

@@ -246,8 +246,8 @@ void TestListOpening::saveInACommaLocaleSeparatesBySemicolons()
     QCOMPARE(errors.texts, QStringList());
     QCOMPARE(ReadAll(path), QByteArray("step;material;density;type;a;b;c;quantity;volume;weight;error\n"
                                        "material;Iron ( Fe );7874;;;;;;;;\n"
-                                       "object;;;Parallelepiped;100;50;20;2;0,0002000000;1,5748000000;\n"
-                                       "aperture;;;Cylinder;10;20;;1;0,0001984300;1,5624000000;\n"));
+                                       "object;;;Parallelepiped;100;50;20;2;2E-4;15748E-4;\n"
+                                       "aperture;;;Cylinder;10;20;;1;19843E-8;15624E-4;\n"));
 }
 
 void TestListOpening::largestListSavesAndOpensAgain_data()
@@ -255,9 +255,10 @@ void TestListOpening::largestListSavesAndOpensAgain_data()
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<qint64>("savedBytes");
     QTest::addColumn<int>("steps");
-    // 62 bytes of header and 250 000 rows "undo,,,,,,,,0.0000000000,0.0000000000,\n" of 39.
-    QTest::newRow("most steps") << "step\n" + Repeated("undo\n", 250'000) << qint64(62 + 250'000 * 39) << 250'000;
-    // 62 + 999 rows of 31 878 + 122 and one of 31 816 + 122: 32 000 000.
+    // 62 bytes of header and 250 000 rows "undo,,,,,,,,0,0,\n" of 17.
+    QTest::newRow("most steps") << "step\n" + Repeated("undo\n", 250'000) << qint64(62 + 250'000 * 17) << 250'000;
+    // 62 + 999 rows of 31 878 + 122 and one of 31 816 + 122: 32 000 000. A failed add leaves the
+    // results empty.
     QList<int> lengths(999, 31'878);
     lengths << 31'816;
     QTest::newRow("most bytes") << FailingObjects(lengths) << qint64(32'000'000) << 1000;

@@ -315,7 +315,7 @@ void TestOwnMaterials::chosenAddedSavedOpenedAndReplayed()
     const QByteArray saved =
         "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
         "material,PEEK,1310,,,,,,,,\n"
-        "object,,,Parallelepiped,100,50,20,2,0.0002000000,0.2620000000,\n";
+        "object,,,Parallelepiped,100,50,20,2,2E-4,262E-3,\n";
     QTemporaryDir lists;
     const QString path = lists.filePath(QStringLiteral("peek.csv"));
     {
@@ -427,8 +427,9 @@ void TestOwnMaterials::correctedOwnMaterialOpensAsItWasWeighed()
     d.ChooseFromList(FORM.materialBox, QStringLiteral("Water"));
     d.ChooseFromList(FORM.materialBox, QStringLiteral("Structural steel"));
     QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("7900"));
+    // A kept list goes on in a file of its own from its first new step, which replaced it.
     if (kept)
-        QVERIFY(QFile::remove(path));
+        QVERIFY(!QFile::exists(path));
 }
 
 // The built-in materials never change: a list that records another density for one is at

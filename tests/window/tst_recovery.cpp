@@ -172,7 +172,7 @@ void TestRecovery::killInTheMiddleOfAStepLeavesWholeRows()
     QCOMPARE(child->exitStatus(), QProcess::CrashExit);
     // The undo row is on the disk in part: the window died in the middle of the step.
     const QString kept = NewestKeptFile();
-    QCOMPARE(ReadAll(kept), TYPICAL_LIST + "undo,,,,,,,,0.000200");
+    QCOMPARE(ReadAll(kept), TYPICAL_LIST + "undo,,,,,,,,2E-4,157");
 
     TErrorRecorder errors;
     TFormDriver d;
@@ -351,8 +351,8 @@ void TestRecovery::writeCutShortIsTakenBackAndWrittenLater()
     limit.Lift();
     d.Click(OBJECT_PANEL.addButton);
     QCOMPARE(ReadAll(kept), TYPICAL_LIST +
-                                "undo,,,,,,,,0.0002000000,1.5748000000,\n"
-                                "object,,,Parallelepiped,100,50,20,2,0.0004000000,3.1496000000,\n");
+                                "undo,,,,,,,,2E-4,15748E-4,\n"
+                                "object,,,Parallelepiped,100,50,20,2,4E-4,31496E-4,\n");
     QTest::qWait(20);
     QCOMPARE(errors.texts.size(), 1);
 }
@@ -384,7 +384,7 @@ void TestRecovery::twoWindowsKeepTheirOwnLists()
     QCOMPARE(KeptFiles().size(), 11);
     QCOMPARE(ReadAll(firstList), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
                                             "material,Iron ( Fe ),7874,,,,,,,,\n"
-                                            "object,,,Parallelepiped,10,10,10,1,0.0000010000,0.0078740000,\n"));
+                                            "object,,,Parallelepiped,10,10,10,1,1E-6,7874E-6,\n"));
     QCOMPARE(errors.texts, QStringList());
 }
 
