@@ -34,6 +34,20 @@ QByteArray Repeated(const QByteArray& row, int count)
 // is saved as "object,,,Cylinder," + a + ",20,,1,,," and the 94 bytes of its error text
 // ("'" + the first 30 x, "…", the last 29 x + "' is not a valid integer value."): a + 122
 // bytes with the line end.
+// Rows whose a is "x;x;x…" of each length, quoted: each add fails, and once saved the a and the
+// error box's text that quotes it hold both separators.
+QByteArray FailingObjectsWithSeparators(const QList<int>& lengths)
+{
+    QByteArray list = "step,type,a,b\n";
+    for (const int length : lengths) {
+        QByteArray a(length, 'x');
+        for (int i = 1; i < length; i += 2)
+            a[i] = i % 4 == 1 ? ';' : ',';
+        list += "object,Cylinder,\"" + a + "\",20\n";
+    }
+    return list;
+}
+
 QByteArray FailingObjects(const QList<int>& lengths)
 {
     QByteArray list = "step,type,a,b\n";
@@ -100,6 +114,8 @@ private slots:
     void largestListSavesAndOpensAgain();
     void listBeyondTheLimitsIsRefused_data();
     void listBeyondTheLimitsIsRefused();
+    void limitsHoldWithEitherSeparator_data();
+    void limitsHoldWithEitherSeparator();
     void saveRefusesAListOpenWouldRefuse();
 };
 
@@ -296,6 +312,60 @@ void TestListOpening::largestListSavesAndOpensAgain()
     TChooser chooser(again);
     d.form->PartsListActions().Save();
     QVERIFY(ReadAll(again) == ReadAll(saved));
+}
+
+void TestListOpening::limitsHoldWithEitherSeparator_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<qint64>("savedBytes");  // 0: Open refuses the list
+    QTest::addColumn<int>("steps");
+    // Saved, a row is "object,,,Cylinder," and the quoted a, ",20,,1,,," and the quoted error
+    // text "'x;x' is not a valid integer value.": the a and 67 bytes, its line end included,
+    // with either separator. 62 + 999 rows of 31 933 + 67 and one of 31 871 + 67: 32 000 000.
+    QList<int> lengths(999, 31'933);
+    QTest::newRow("most bytes") << FailingObjectsWithSeparators(lengths + QList<int>{31'871}) << qint64(32'000'000)
+                                << 1000;
+    QTest::newRow("a byte more") << FailingObjectsWithSeparators(lengths + QList<int>{31'872}) << qint64(0) << 0;
+    // One row of 1 048 510 + 66 bytes and its line end.
+    QTest::newRow("longest row") << FailingObjectsWithSeparators({1'048'510}) << qint64(62 + 1'048'576 + 1) << 1;
+    QTest::newRow("a row a byte longer") << FailingObjectsWithSeparators({1'048'511}) << qint64(0) << 0;
+}
+
+// Whatever Open accepts, Save writes in a form Open accepts again, whichever locale the window
+// saves it in: with "," or ";" between the fields, a field holding either is quoted. What Open
+// refuses in one locale it refuses in the other.
+void TestListOpening::limitsHoldWithEitherSeparator()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(qint64, savedBytes);
+    QFETCH(int, steps);
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("first.csv"));
+    Write(first, list);
+    TErrorRecorder errors;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        const QString saved = folder.filePath(QStringLiteral("saved-%1.csv").arg(locale.name()));
+        errors.texts.clear();
+        {
+            TFormDriver d;
+            d.form->ReadDecimalSeparator(locale);
+            d.form->PartsListActions().OpenFile(first);
+            if (savedBytes == 0) {
+                QCOMPARE(d.form->Work().CurrentSession().Steps().size(), std::size_t(0));
+                QCOMPARE(errors.texts.size(), 1);
+                QVERIFY2(errors.texts.first().contains(QStringLiteral("saved with its results")),
+                         qPrintable(errors.texts.first()));
+                continue;
+            }
+            QCOMPARE(d.form->Work().CurrentSession().Steps().size(), std::size_t(steps));
+            TChooser chooser(saved);
+            d.form->PartsListActions().Save();
+        }
+        QCOMPARE(QFileInfo(saved).size(), savedBytes);
+        TFormDriver d;
+        d.form->PartsListActions().OpenFile(saved);
+        QCOMPARE(d.form->Work().CurrentSession().Steps().size(), std::size_t(steps));
+    }
 }
 
 void TestListOpening::listBeyondTheLimitsIsRefused_data()
