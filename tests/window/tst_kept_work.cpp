@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QTimeZone>
@@ -352,9 +353,14 @@ void TestKeptWork::crashIsToldOnceByTheNextWindow()
     TErrorRecorder errors;
     {
         TFormDriver d;
-        QTRY_COMPARE(d.Find("Notice")->accessibleName(),
-                     QStringLiteral("Unsaved work from %1 (3 steps) is in Recent work.").arg(at));
+        const QString notice = QStringLiteral("Unsaved work from %1 (3 steps) is in Recent work.").arg(at);
+        QTRY_COMPARE(d.Find("Notice")->accessibleName(), notice);
+        // Shown along the window's foot too, until the first key.
+        auto* line = d.form->findChild<QLabel*>(QStringLiteral("UnendedWorkNotice"));
+        QVERIFY(line && line->isVisible());
+        QCOMPARE(line->text(), notice);
         QMenu* recent = OpenRecentWork(d);
+        QTRY_VERIFY(!d.form->findChild<QLabel*>(QStringLiteral("UnendedWorkNotice")));
         QVERIFY(recent);
         QCOMPARE(KEPT_ENTRY.match(Entries(recent).value(0)).captured(1), QStringLiteral("3 steps"));
         CloseMenus(d);
@@ -362,6 +368,7 @@ void TestKeptWork::crashIsToldOnceByTheNextWindow()
     TFormDriver later;
     QTest::qWait(200);
     QCOMPARE(later.Find("Notice")->accessibleName(), QString());
+    QVERIFY(!later.form->findChild<QLabel*>(QStringLiteral("UnendedWorkNotice")));
     QCOMPARE(errors.texts, QStringList());
 }
 

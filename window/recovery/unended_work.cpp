@@ -4,7 +4,9 @@
 
 #include "window/recovery/work_keeper.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -39,6 +41,37 @@ private:
     std::function<void()> then_;
 };
 
+// The notice as a line along the window's foot, below its controls, until the user goes on: the
+// first key or click in the window takes it away.
+class TNoticeLine : public QLabel {
+public:
+    TNoticeLine(QWidget& window, const QString& notice) : QLabel(notice, &window), window_(window)
+    {
+        setObjectName(QStringLiteral("UnendedWorkNotice"));
+        setTextFormat(Qt::PlainText);
+        constexpr int MARGIN = 8;
+        constexpr int HEIGHT = 20;
+        setGeometry(MARGIN, window.height() - HEIGHT - MARGIN / 2, window.width() - 2 * MARGIN, HEIGHT);
+        show();
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool goesOn = event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (goesOn && widget && (widget == &window_ || window_.isAncestorOf(widget))) {
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        return QLabel::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window_;
+};
+
 }  // namespace
 
 QString UnendedWorkNotice(const std::vector<TKeptList>& lists, const QDateTime& now)
@@ -60,10 +93,12 @@ QString UnendedWorkNotice(const std::vector<TKeptList>& lists, const QDateTime& 
 
 void TellOfUnendedWork(QWidget& window, TWorkKeeper& keeper, std::function<void(const QString& notice)> tell)
 {
-    new TFirstPaint(window, [&keeper, tell = std::move(tell)] {
+    new TFirstPaint(window, [&window, &keeper, tell = std::move(tell)] {
         const QString notice = UnendedWorkNotice(keeper.TakeUnendedLists(), QDateTime::currentDateTime());
-        if (!notice.isEmpty())
-            tell(notice);
+        if (notice.isEmpty())
+            return;
+        new TNoticeLine(window, notice);
+        tell(notice);
     });
 }
 

@@ -24,7 +24,8 @@ class TWorkKeeper;
 QString UnendedWorkNotice(const std::vector<TKeptList>& lists, const QDateTime& now);
 
 // Once the window has first been painted, so that the start waits for nothing, tells of the
-// work windows left without ending it.
+// work windows left without ending it: to a screen reader, and in a line along the window's
+// foot that the first key or click in the window takes away.
 void TellOfUnendedWork(QWidget& window, TWorkKeeper& keeper, std::function<void(const QString& notice)> tell);
 
 }  // namespace pondrix
