@@ -10,6 +10,7 @@
 #include "format/input_error.h"
 #include "format/list_words.h"
 #include "format/parts_list_file.h"
+#include "format/parts_list_run.h"
 #include "format/recorded_density.h"
 
 #include <array>
@@ -42,17 +43,16 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options, format:
     writer.Write({"row", "step", "volume", "weight", "error"});
     Session session(options.decimalSeparator);
     session.SetMaterials(options.materials);
-    format::TListedStep listed;
     bool failed = false;
-    while (reader.Next(listed)) {
+    format::RunPartsList(reader, session, [&](const format::TListedStep& listed, const SessionView& shown) {
         if (listed.step.kind == StepKind::Material)
             changed.Note(listed.row, listed.step.material, listed.step.density, options.materials);
-        const SessionView& shown = session.Take(listed.step);
         failed = failed || !shown.error.empty();
         writer.Write(
             {std::to_string(listed.row), format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error});
         if (!streams.spool) throw SpoolFault(streams, "cannot be written");
-    }
+        return true;
+    });
     return failed;
 }
 

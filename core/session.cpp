@@ -35,9 +35,12 @@ const SessionView& Session::Perform(Operation operation)
     return view_;
 }
 
-void Session::Keep(PartsStep step)
+// A session that keeps nothing builds no step.
+template <typename MakeStep>
+void Session::Keep(MakeStep makeStep)
 {
     if (keeping_ == Keeping::Nothing) return;
+    PartsStep step = makeStep();
     step.volume = view_.volume;
     step.weight = view_.weight;
     step.error = view_.error;
@@ -63,14 +66,14 @@ const SessionView& Session::ChooseMaterial(std::string_view materialText, std::s
         view_.material = materialText;
         changed = true;
     });
-    Keep(MaterialStep(materialText, changed ? std::string_view(view_.density) : std::string_view()));
+    Keep([&] { return MaterialStep(materialText, changed ? std::string_view(view_.density) : std::string_view()); });
     return view_;
 }
 
 const SessionView& Session::TypeDensity(std::string_view densityText)
 {
     Perform([&] { view_.density = densityText; });
-    Keep(DensityStep(view_.density));
+    Keep([&] { return DensityStep(view_.density); });
     return view_;
 }
 
@@ -103,7 +106,7 @@ const SessionView& Session::AddSolid(ShapeSide side, std::string_view densityTex
         ShowTotals();
         view_.added = named;
     });
-    Keep(SolidStep(object ? StepKind::Object : StepKind::Aperture, solid));
+    Keep([&] { return SolidStep(object ? StepKind::Object : StepKind::Aperture, solid); });
     return view_;
 }
 
@@ -113,7 +116,7 @@ const SessionView& Session::Undo()
         state_.UndoLast();
         ShowTotals();
     });
-    Keep(PlainStep(StepKind::Undo));
+    Keep([] { return PlainStep(StepKind::Undo); });
     return view_;
 }
 

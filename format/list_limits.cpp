@@ -49,8 +49,7 @@ std::size_t SavedRowBytes(const PartsStep& step)
 
 std::optional<std::string> TSavedListSize::CountRow()
 {
-    if (++rows_ > MAX_LIST_STEPS)
-        return TooManySteps();
+    if (++rows_ > MAX_LIST_STEPS) return TooManySteps();
     return std::nullopt;
 }
 
@@ -58,31 +57,27 @@ std::optional<std::string> TSavedListSize::Keep(const PartsStep& kept)
 {
     const std::size_t row = SavedRowBytes(kept);
     // The line end is not part of the row.
-    if (row - 1 > MAX_ROW_BYTES)
-        return RowTooLong();
+    if (row - 1 > MAX_ROW_BYTES) return RowTooLong();
     bytes_ += row;
     return std::nullopt;
 }
 
 std::optional<std::string> TSavedListSize::Whole() const
 {
-    if (bytes_ > MAX_LIST_BYTES)
-        return TooLarge();
+    if (bytes_ > MAX_LIST_BYTES) return TooLarge();
     return std::nullopt;
 }
 
 std::optional<std::string> SavedListFault(const PartsList& steps, const std::optional<PartsStep>& trailing)
 {
-    if (steps.size() + (trailing ? 1 : 0) > MAX_LIST_STEPS)
-        return TooManySteps();
+    if (steps.size() + (trailing ? 1 : 0) > MAX_LIST_STEPS) return TooManySteps();
     TSavedListSize size;
     const auto keep = [&size](const PartsStep& step) {
         auto fault = size.Keep(step);
         return fault ? fault : size.Whole();
     };
     for (const PartsStep& step : steps)
-        if (auto fault = keep(step))
-            return fault;
+        if (auto fault = keep(step)) return fault;
     return trailing ? keep(*trailing) : std::nullopt;
 }
 

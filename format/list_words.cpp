@@ -48,8 +48,7 @@ template <typename Kind, std::size_t N>
 std::optional<Kind> KindNamed(const std::array<Word<Kind>, N>& words, std::string_view name)
 {
     const auto found = std::ranges::find(words, name, &Word<Kind>::name);
-    if (found == words.end())
-        return std::nullopt;
+    if (found == words.end()) return std::nullopt;
     return found->kind;
 }
 
@@ -57,8 +56,7 @@ template <typename Kind, std::size_t N>
 std::string NameList(const std::array<Word<Kind>, N>& words)
 {
     std::string list;
-    for (const Word<Kind>& word : words)
-        list += (list.empty() ? "" : ", ") + std::string(word.name);
+    for (const Word<Kind>& word : words) list += (list.empty() ? "" : ", ") + std::string(word.name);
     return list;
 }
 
@@ -71,14 +69,11 @@ std::string ColumnNameList() { return NameList(COLUMNS); }
 std::string FoldedColumnName(std::string_view written)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!written.empty() && blank(written.front()))
-        written.remove_prefix(1);
-    while (!written.empty() && blank(written.back()))
-        written.remove_suffix(1);
+    while (!written.empty() && blank(written.front())) written.remove_prefix(1);
+    while (!written.empty() && blank(written.back())) written.remove_suffix(1);
     std::string folded(written);
     for (char& c : folded)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return folded;
 }
 

@@ -32,13 +32,10 @@ struct TColumns {
 // The two columns in either order, or none.
 std::optional<TColumns> ColumnsOf(const std::vector<std::string>& header)
 {
-    if (header.size() != 2)
-        return std::nullopt;
+    if (header.size() != 2) return std::nullopt;
     const std::array<std::string, 2> names{FoldedColumnName(header[0]), FoldedColumnName(header[1])};
-    if (names[0] == MATERIAL_COLUMN && names[1] == DENSITY_COLUMN)
-        return TColumns{0, 1};
-    if (names[0] == DENSITY_COLUMN && names[1] == MATERIAL_COLUMN)
-        return TColumns{1, 0};
+    if (names[0] == MATERIAL_COLUMN && names[1] == DENSITY_COLUMN) return TColumns{0, 1};
+    if (names[0] == DENSITY_COLUMN && names[1] == MATERIAL_COLUMN) return TColumns{1, 0};
     return std::nullopt;
 }
 
@@ -64,11 +61,9 @@ std::optional<TSkipped> TakeRow(const std::vector<std::string>& record, const TC
                             "or the fields are separated by semicolons",
                         above};
     const std::string name = Field(record, columns.material);
-    if (auto fault = names.Fault(name))
-        return TSkipped{std::move(*fault), names.Taken(name) ? name : above};
+    if (auto fault = names.Fault(name)) return TSkipped{std::move(*fault), names.Taken(name) ? name : above};
     const OwnDensity density = ReadOwnDensity(Field(record, columns.density));
-    if (!density.density)
-        return TSkipped{density.fault, above};
+    if (!density.density) return TSkipped{density.fault, above};
     file.materials.push_back({name, *density.density});
     names.Take(name, row);
     return std::nullopt;
@@ -95,8 +90,7 @@ TMaterialsFile ReadMaterialsFile(std::string_view bytes)
     OwnNames names;  // where each kept material stands
     std::size_t start = 0;
     try {
-        if (!csv.Next(record))
-            return file;
+        if (!csv.Next(record)) return file;
         const auto columns = ColumnsOf(record);
         if (!columns) {
             file.faults.push_back({csv.Row(),
@@ -116,8 +110,7 @@ TMaterialsFile ReadMaterialsFile(std::string_view bytes)
         }
     } catch (const InputError& fault) {
         file.faults.push_back({fault.Row(), std::string(fault.what()) + "; the rows from here on were not read"});
-        if (file.form.read)
-            file.form.unread = bytes.substr(start);
+        if (file.form.read) file.form.unread = bytes.substr(start);
     }
     return file;
 }
@@ -128,8 +121,7 @@ namespace {
 void WriteKept(std::ostream& out, std::string_view bytes)
 {
     out << bytes;
-    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
-        out << '\n';
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') out << '\n';
 }
 
 }  // namespace
@@ -143,14 +135,11 @@ void WriteMaterialsFile(std::ostream& out, const OwnMaterials& materials, std::s
     else
         csv.Write({MATERIAL_COLUMN, DENSITY_COLUMN});
     std::unordered_map<std::string_view, std::vector<std::string_view>> following;
-    for (const TKeptRow& row : over.kept)
-        following[row.after].push_back(row.bytes);
+    for (const TKeptRow& row : over.kept) following[row.after].push_back(row.bytes);
     const auto keptAfter = [&](std::string_view name) {
         const auto rows = following.find(name);
-        if (rows == following.end())
-            return;
-        for (std::string_view bytes : rows->second)
-            WriteKept(out, bytes);
+        if (rows == following.end()) return;
+        for (std::string_view bytes : rows->second) WriteKept(out, bytes);
         following.erase(rows);
     };
     keptAfter({});
@@ -165,15 +154,13 @@ void WriteMaterialsFile(std::ostream& out, const OwnMaterials& materials, std::s
     }
     // Rows whose material is gone follow the materials, in the file's order.
     for (const TKeptRow& row : over.kept)
-        if (following.contains(row.after))
-            WriteKept(out, row.bytes);
+        if (following.contains(row.after)) WriteKept(out, row.bytes);
     out << over.unread;
 }
 
 std::string DescribeMaterialsFault(const std::string& fileName, const TMaterialsFault& fault)
 {
-    if (fault.row == 0)
-        return fileName + ": " + fault.reason;
+    if (fault.row == 0) return fileName + ": " + fault.reason;
     return fileName + ": row " + std::to_string(fault.row) + ": " + fault.reason;
 }
 

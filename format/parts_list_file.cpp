@@ -58,28 +58,24 @@ void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view 
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator), Quoting::AnySeparator);
     csv.Write(HeaderFields());
     WritePartsListRows(out, steps, 0, decimalSeparator);
-    if (trailing)
-        WriteStep(csv, *trailing);
+    if (trailing) WriteStep(csv, *trailing);
 }
 
 void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator)
 {
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator), Quoting::AnySeparator);
-    for (std::size_t index = first; index < steps.size(); ++index)
-        WriteStep(csv, steps[index]);
+    for (std::size_t index = first; index < steps.size(); ++index) WriteStep(csv, steps[index]);
 }
 
 TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials) : csv_(in)
 {
-    if (!csv_.Next(record_))
-        throw InputError(1, 0, "", "the input is empty; its first row names the columns");
+    if (!csv_.Next(record_)) throw InputError(1, 0, "", "the input is empty; its first row names the columns");
     steps_.emplace(record_, csv_.Row(), names, materials);
 }
 
 bool TPartsListReader::Next(TListedStep& listed)
 {
-    if (!csv_.Next(record_))
-        return false;
+    if (!csv_.Next(record_)) return false;
     // Only the very last row can lack its line end.
     steps_->Read(record_, csv_.Row(), listed, csv_.LastRecordUnended());
     return true;
@@ -90,8 +86,7 @@ TReadPartsList ReadPartsList(std::istream& in, const MaterialCatalogue& material
     TPartsListReader reader(in, NameCheck::AsTyped, materials);
     TReadPartsList list;
     TListedStep next;
-    while (reader.Next(next))
-        list.steps.push_back(next);
+    while (reader.Next(next)) list.steps.push_back(next);
     list.lastRowUnended = reader.LastRowUnended();
     return list;
 }

@@ -27,24 +27,20 @@ std::optional<float> Read(std::string_view text)
 std::optional<std::string> RecordedDensityFault(std::string_view material, std::string_view recorded,
                                                 const MaterialCatalogue& materials)
 {
-    if (recorded.empty())
-        return std::nullopt;
+    if (recorded.empty()) return std::nullopt;
     const std::optional<float> read = Read(recorded);
     if (const auto density = LookupDensity(material)) {
-        if (read == density)
-            return std::nullopt;
+        if (read == density) return std::nullopt;
         return Quoted(material) + " has the density " + FormatDensity(*density) + ", but the row records " +
                ShortenedPiece(recorded);
     }
-    if ((materials.IsItem(material) && !materials.IsOwn(material)) || read)
-        return std::nullopt;
+    if ((materials.IsItem(material) && !materials.IsOwn(material)) || read) return std::nullopt;
     return "the recorded density " + Quoted(recorded) + " is not a number";
 }
 
 bool OwnDensityChangedSince(std::string_view material, std::string_view recorded, const MaterialCatalogue& materials)
 {
-    if (recorded.empty() || !materials.IsOwn(material))
-        return false;
+    if (recorded.empty() || !materials.IsOwn(material)) return false;
     const std::optional<float> read = Read(recorded);
     return read && read != materials.Density(material);
 }
@@ -52,8 +48,7 @@ bool OwnDensityChangedSince(std::string_view material, std::string_view recorded
 void TChangedDensities::Note(long row, std::string_view material, std::string_view recorded,
                              const MaterialCatalogue& materials)
 {
-    if (!OwnDensityChangedSince(material, recorded, materials) || !named_.emplace(material).second)
-        return;
+    if (!OwnDensityChangedSince(material, recorded, materials) || !named_.emplace(material).second) return;
     changed_.push_back({row, std::string(material), std::string(recorded)});
 }
 
@@ -72,8 +67,7 @@ std::vector<std::string> TChangedDensities::Lines(const MaterialCatalogue& mater
                                                   std::string_view decimalSeparator) const
 {
     std::vector<std::string> lines = Described("Row ", materials, decimalSeparator);
-    for (std::string& line : lines)
-        line += '.';
+    for (std::string& line : lines) line += '.';
     return lines;
 }
 

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+class QDialogButtonBox;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -59,6 +61,13 @@ public:
     void accept() override;
 
 private:
+    QLabel* NewIntro();
+    void CreateTable(const OwnMaterials& materials);
+    void CreateButtons();
+    QLabel* NewFileLabel(const QString& fileName);
+    QDialogButtonBox* NewAnswers();
+    void LayOut(QLabel* intro, QLabel* where, QDialogButtonBox* answers);
+    void StartOnFirstRow();
     QPushButton* NewButton(const QString& text, std::string_view name, void (TMaterialsDialog::*action)());
     void AppendRow(const QString& name, const QString& density);
     void ShowRows(const OwnMaterials& materials);
@@ -78,9 +87,11 @@ private:
     MaterialsSaver save_;
     OwnMaterials saved_;
     QTableWidget* table_ = nullptr;
+    QPushButton* addButton_ = nullptr;
     QPushButton* removeButton_ = nullptr;
     QPushButton* upButton_ = nullptr;
     QPushButton* downButton_ = nullptr;
+    QPushButton* commonButton_ = nullptr;
     bool showingDensity_ = false;  // a density being shown anew is no edit of the user's
 };
 

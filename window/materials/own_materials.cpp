@@ -32,7 +32,7 @@ void TOwnMaterials::ReadFile()
         file.faults.empty() ? std::string() : format::MaterialsFaultsText(file_.toStdString(), file);
     Take(std::move(file.materials));
     if (!faults.empty())
-        ShowWarningBox(faults);
+        ShowBox(BoxKind::Warning, faults);
 }
 
 void TOwnMaterials::Take(OwnMaterials materials)
@@ -50,7 +50,7 @@ void TOwnMaterials::Edit()
     Catalogue();
     auto edit = std::make_shared<TMaterialsEdit>(file_, session_.DecimalSeparator());
     if (!edit->ReplaceText().empty())
-        ShowWarningBox(edit->ReplaceText());
+        ShowBox(BoxKind::Warning, edit->ReplaceText());
     dialog_ = new TMaterialsDialog(&window_, edit->Begun(), session_.DecimalSeparator(), file_,
                                    [edit](const OwnMaterials& edited) { return edit->Save(edited); });
     dialog_->setAttribute(Qt::WA_DeleteOnClose);

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/recovery/kept_lists.h"
 
+#include "format/whole_rows.h"
 #include "window/recovery/kept_list_info.h"
 #include "window/recovery/kept_list_name.h"
 #include "window/recovery/state_file.h"
-#include "window/recovery/whole_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,8 +109,8 @@ TKeptList ReadKeptList(const QString& path, qint64 changed)
     // had it all) is counted from its header.
     const bool counted = info->length <= size;
     const qint64 from = counted ? info->length : 0;
-    TWholeRows rows;
-    if (!ScanWholeRows(taken.Descriptor(), from, rows))
+    format::TWholeRows rows;
+    if (!format::ScanWholeRows(taken.Descriptor(), from, rows))
         return list;
     list.steps = counted ? info->steps + rows.rows : std::max<qint64>(rows.rows - 1, 0);
     if (rows.end < size && taken.Writable())

@@ -8,7 +8,9 @@
 #include "format/input_error.h"
 #include "format/list_limits.h"
 #include "format/parts_list_file.h"
+#include "format/parts_list_run.h"
 #include "window/base/regular_file.h"
+#include "window/base/step_count.h"
 
 #include <QStringList>
 
@@ -36,17 +38,22 @@ public:
 // Of the progress, the part that reading and running the list takes; writing it takes the rest.
 constexpr std::size_t READ_PER_MILLE = 900;
 
-QString Steps(long count) { return count == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(count); }
+// "The parts list 'parts.csv' could not be opened: it is a folder".
+// As the error box shows it.
+std::string NotOpened(const QString& path, const QString& why)
+{
+    return ErrorBoxText(QStringLiteral("The parts list '%1' could not be opened: %2").arg(path, why).toStdString());
+}
 
 // "Row 2: 'Iron' is not in the material box; did you mean 'Iron ( Fe )'?", worked out only
 // for the rows a box shows.
 // A material the box lacks, whose row recorded its density, ran with that density.
-QString NameHintLine(const format::TListedStep& row, const MaterialCatalogue& materials)
+std::string NameHintLine(const format::TListedStep& row, const MaterialCatalogue& materials)
 {
     std::string hint = format::StepNameHint(row.step, materials).value_or("");
     if (row.step.kind == StepKind::Material && !row.step.density.empty())
         hint += " It ran with the density the row records, " + row.step.density + ".";
-    return QStringLiteral("Row %1: %2").arg(row.row).arg(QString::fromStdString(ReadableText(hint)));
+    return "Row " + std::to_string(row.row) + ": " + ReadableText(hint);
 }
 
 }  // namespace
@@ -68,9 +75,7 @@ void TListOpening::Run()
             result_.fault += '.';
     } catch (const std::exception& failure) {
         result_ = {};
-        result_.fault = ErrorBoxText(QStringLiteral("The parts list '%1' could not be opened: %2")
-                                         .arg(path_, QString::fromLocal8Bit(failure.what()))
-                                         .toStdString());
+        result_.fault = NotOpened(path_, QString::fromLocal8Bit(failure.what()));
     }
     perMille_ = 1000;
 }
@@ -94,8 +99,7 @@ std::optional<Session> TListOpening::RunFile()
 {
     const auto notOpened = [this](const QString& why) {
         result_ = {};
-        result_.fault =
-            ErrorBoxText(QStringLiteral("The parts list '%1' could not be opened: %2").arg(path_, why).toStdString());
+        result_.fault = NotOpened(path_, why);
         return std::nullopt;
     };
     const TFileBytes file = ReadRegularFile(path_, qint64(format::MAX_LIST_BYTES));
@@ -107,25 +111,30 @@ std::optional<Session> TListOpening::RunFile()
     Session session(decimalSeparator_, Session::Keeping::PartsList);
     session.SetMaterials(materials_);
     format::TSavedListSize size;
-    format::TListedStep listed;
-    while (reader.Next(listed)) {
-        if (const auto fault = size.CountRow())
-            return notOpened(QString::fromStdString(*fault));
-        const std::size_t before = session.Steps().size();
-        Note(listed, session.Take(listed.step).error);
-        if (session.Steps().size() <= before) {
+    std::size_t kept = 0;  // steps the session keeps
+    std::optional<std::string> tooLarge;
+    format::RunPartsList(reader, session, [&](const format::TListedStep& listed, const SessionView& shown) {
+        Note(listed, shown.error);
+        if ((tooLarge = size.CountRow()))
+            return false;
+        // A reset step drops the steps kept before it; every other step is kept.
+        if (session.Steps().size() <= kept) {
             size.Restart();
         } else {
             if (const auto fault = size.Keep(session.Steps().back()))
                 throw format::InputError(listed.row, 0, "", *fault);
-            if (const auto fault = size.Whole())
-                return notOpened(QString::fromStdString(*fault));
+            if ((tooLarge = size.Whole()))
+                return false;
         }
-        if (cancelled_.load(std::memory_order_relaxed))
-            return std::nullopt;
+        kept = session.Steps().size();
         perMille_.store(int(bytes.Consumed() * READ_PER_MILLE / std::size_t(file.bytes.size())),
                         std::memory_order_relaxed);
-    }
+        return !cancelled_.load(std::memory_order_relaxed);
+    });
+    if (tooLarge)
+        return notOpened(QString::fromStdString(*tooLarge));
+    if (cancelled_)
+        return std::nullopt;
     result_.lastRowUnended = reader.LastRowUnended();
     result_.densitiesChanged = changed_.Lines(materials_, decimalSeparator_);
     return session;
@@ -146,7 +155,7 @@ void TListOpening::Note(const format::TListedStep& listed, const std::string& er
 
 QString OpenedNotice(const QString& fileName, const TOpenOutcome& opened)
 {
-    QString notice = QStringLiteral("Opened %1: %2").arg(fileName, Steps(opened.steps));
+    QString notice = QStringLiteral("Opened %1: %2").arg(fileName, StepCount(opened.steps));
     if (opened.failed > 0)
         notice += QStringLiteral(", %1 failed").arg(opened.failed);
     return notice;
@@ -159,22 +168,20 @@ std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened, const
 {
     if (opened.failed == 0 && opened.namingNothing == 0 && !opened.lastRowUnended && opened.densitiesChanged.empty())
         return {};
-    QString box = QString::fromStdString(ErrorBoxText(OpenedNotice(fileName, opened).toStdString()));
+    std::string box = ErrorBoxText(OpenedNotice(fileName, opened).toStdString());
     if (opened.failed > 0)
-        box += QStringLiteral(" The first is row %1: %2")
-                   .arg(opened.firstFailedRow)
-                   .arg(QString::fromStdString(opened.firstFailure));
+        box += " The first is row " + std::to_string(opened.firstFailedRow) + ": " + opened.firstFailure;
     if (opened.lastRowUnended)
-        box += QStringLiteral("\nThe last row has no line end: the file may be unfinished.");
+        box += "\nThe last row has no line end: the file may be unfinished.";
     if (opened.namingNothing > 0)
-        box += QStringLiteral("\nRows that name no material or solid of the lists ran as typed:");
+        box += "\nRows that name no material or solid of the lists ran as typed:";
     for (const format::TListedStep& row : opened.firstNamingNothing)
-        box += QLatin1Char('\n') + NameHintLine(row, materials);
+        box += '\n' + NameHintLine(row, materials);
     if (const long more = opened.namingNothing - long(opened.firstNamingNothing.size()); more > 0)
-        box += QStringLiteral("\nand %1 more.").arg(more);
+        box += "\nand " + std::to_string(more) + " more.";
     for (const std::string& line : opened.densitiesChanged)
-        box += QLatin1Char('\n') + QString::fromStdString(ReadableText(line));
-    return box.toStdString();
+        box += '\n' + ReadableText(line);
+    return box;
 }
 
 }  // namespace pondrix

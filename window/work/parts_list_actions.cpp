@@ -7,6 +7,7 @@
 #include "format/parts_list_file.h"
 #include "window/access/announcer.h"
 #include "window/base/message_box.h"
+#include "window/base/step_count.h"
 #include "window/base/whole_file.h"
 #include "window/recovery/folders.h"
 #include "window/recovery/recent_work_menu.h"
@@ -48,8 +49,6 @@ QString ChooseFile(QWidget* parent, FileChoice choice, const QString& suggested)
 {
     return Chooser() ? Chooser()(parent, choice, suggested) : ChooseWithDialog(parent, choice, suggested);
 }
-
-QString Steps(qsizetype count) { return count == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(count); }
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
@@ -143,7 +142,7 @@ void TPartsListActions::Save()
         return;
     if (SaveTo(path)) {
         work_.Saved(path);
-        announcer_.Announce(QStringLiteral("Saved %1 to %2").arg(Steps(steps), QFileInfo(path).fileName()));
+        announcer_.Announce(QStringLiteral("Saved %1 to %2").arg(StepCount(steps), QFileInfo(path).fileName()));
     }
 }
 
@@ -183,13 +182,13 @@ void TPartsListActions::OpenFile(const QString& path)
         return;
     TOpenOutcome& outcome = opening.Result();
     if (!outcome.session) {
-        ShowErrorBox(outcome.fault);
+        ShowBox(BoxKind::Error, outcome.fault);
         return;
     }
     const QString shownName = work_.Open(std::move(*outcome.session), outcome.written, path);
     announcer_.Announce(OpenedNotice(shownName, outcome));
     if (const std::string box = OpenedBox(shownName, outcome, work_.Materials()); !box.empty())
-        ShowWarningBox(box);
+        ShowBox(BoxKind::Warning, box);
 }
 
 // Opened once the drop has ended, so that the program the file came from is not kept waiting

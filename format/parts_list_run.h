@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A parts list run as it is read, as pondrix-batch runs a list and as the window opens one:
+// each row's step is taken by the session as soon as the row is read.
+#pragma once
+
+#include "core/session.h"
+#include "format/parts_list_file.h"
+#include "format/step_reader.h"
+
+#include <utility>
+
+namespace pondrix::format {
+
+// Reads the rows one by one and has the session take each step as it comes. After each step,
+// taken(listed, shown) is given the row and what the window then shows, and returns whether
+// the run goes on. Faults of the list's form throw InputError, as the reader finds them.
+template <typename Taken>
+void RunPartsList(TPartsListReader& reader, Session& session, Taken&& taken)
+{
+    TListedStep listed;
+    while (reader.Next(listed)) {
+        if (!taken(std::as_const(listed), session.Take(listed.step))) return;
+    }
+}
+
+}  // namespace pondrix::format
