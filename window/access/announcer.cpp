@@ -4,47 +4,21 @@
 
 #include "window/access/spoken_names.h"
 #include "window/access/window_access.h"
+#include "window/access/window_return.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QEvent>
-#include <QTimer>
 #include <QWidget>
-
-#include <functional>
 
 namespace pondrix {
 
-namespace {
-
-// Calls back each time its window becomes active, or a modal dialog over it closes.
-class TOnActivation : public QObject {
-public:
-    TOnActivation(QWidget* window, std::function<void()> then) : QObject(window), then_(std::move(then))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowUnblocked)
-            then_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> then_;
-};
-
-}  // namespace
-
-TAnnouncer::TAnnouncer(QWidget* window) : window_(window), notice_(new QWidget(window))
+TAnnouncer::TAnnouncer(QWidget* window) : window_(window)
 {
-    notice_->setObjectName(QStringLiteral("Notice"));
-    SpeakAsNotification(notice_);
-    notice_->setGeometry(0, 0, 0, 0);
-    notice_->hide();
+    auto* notice = new QWidget(window);
+    notice->setObjectName(QStringLiteral("Notice"));
+    SpeakAsNotification(notice);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->hide();
+    new TWindowReturn(*window, *notice);
 }
 
 void TAnnouncer::AnnounceTotals(const QString& weight, const QString& volume)
@@ -78,36 +52,6 @@ void TAnnouncer::AnnounceDensity(const QComboBox& material, const QString& densi
     Announce(text);
 }
 
-void TAnnouncer::Announce(const QString& text)
-{
-    if (pending_.isEmpty())
-        QTimer::singleShot(0, notice_, [this] { SayWhenActive(); });
-    pending_ = text;
-}
-
-void TAnnouncer::SayWhenActive()
-{
-    if (pending_.isEmpty())
-        return;
-    if (window_->isActiveWindow() && !QApplication::activeModalWidget()) {
-        ShowNotice();
-        return;
-    }
-    // After the activation, the window gives the focus back to its control; the notice follows
-    // that, so that it is not cut off by the control's name. A message box that is opening
-    // blocks the window before the window manager has moved the focus.
-    if (!activation_)
-        activation_ =
-            new TOnActivation(window_, [this] { QTimer::singleShot(0, notice_, [this] { SayWhenActive(); }); });
-}
-
-// A notification is announced when it appears, so each new text hides and shows it again.
-void TAnnouncer::ShowNotice()
-{
-    notice_->setAccessibleName(pending_);
-    pending_.clear();
-    notice_->hide();
-    notice_->show();
-}
+void TAnnouncer::Announce(const QString& text) { TellOutcome(*window_, text); }
 
 }  // namespace pondrix
