@@ -123,7 +123,9 @@ RUN = [
     ("an empty volume", ["Tab"], ["Volume in cubic metres, empty"], []),
     # The list comes back from "Recent work" into the empty window: the field with the focus,
     # then the outcome, as the menu closes.
-    ("Recent work again", ["shift+F10", "Up", "Up", "Right"], ["Recent work", "3 steps, plates.csv"], []),
+    # plates.csv was only opened, not worked on: the list kept before it comes first.
+    ("Recent work again", ["shift+F10", "Up", "Up", "Right"], ["Recent work", "5 steps, parts.csv"],
+     ["3 steps, plates.csv"]),
     ("the recent files at its end", ["Up", "Up"], ["plates.csv in"], []),
     ("opened from Recent work", ["Return"],
      [("Volume in cubic metres", "Opened plates.csv: 3 steps")], ["empty"]),
