@@ -38,15 +38,16 @@ OutputFault SpoolFault(const TBatchStreams& streams, std::string_view what)
 // failed.
 bool RunInto(const TBatchStreams& streams, const TBatchOptions& options, format::TChangedDensities& changed)
 {
-    format::TPartsListReader reader(streams.in, options.names, options.materials);
+    format::TPartsListReader reader(streams.in, options.names, options.materials, options.units);
     format::TCsvWriter writer(streams.spool, format::FieldSeparatorFor(options.decimalSeparator));
     writer.Write({"row", "step", "volume", "weight", "error"});
     Session session(options.decimalSeparator);
     session.SetMaterials(options.materials);
+    session.Reset(options.units);
     bool failed = false;
     format::RunPartsList(reader, session, [&](const format::TListedStep& listed, const SessionView& shown) {
         if (listed.step.kind == StepKind::Material)
-            changed.Note(listed.row, listed.step.material, listed.step.density, options.materials);
+            changed.Note(listed.row, listed.step.material, listed.step.density, options.materials, listed.units);
         failed = failed || !shown.error.empty();
         writer.Write(
             {std::to_string(listed.row), format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error});

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/material_catalogue.h"
+#include "core/units.h"
 #include "format/step_reader.h"
 
 #include <iostream>
@@ -17,7 +18,8 @@ enum ExitCode : int { EXIT_ALL_RAN = 0, EXIT_STEP_FAILED = 1, EXIT_BAD_INPUT = 2
 struct TBatchOptions {
     std::string decimalSeparator = ".";
     format::NameCheck names = format::NameCheck::ByList;
-    MaterialCatalogue materials{};  // the material box's items beside the built-in ones
+    MaterialCatalogue materials{};     // the material box's items beside the built-in ones
+    Units units = Units::Millimetres;  // those the list starts in
 };
 
 struct TBatchStreams {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/shapes.h"
+#include "core/units.h"
 
 #include <cstdint>
 #include <optional>
@@ -43,7 +44,14 @@ public:
     bool AddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
                   std::string_view aText, std::string_view bText, std::string_view cText);
     void UndoLast();
+    // Every field zero again; the units stay.
     void ResetAll();
+    // Into the other units: volume, weight, density and the two undo fields each become the
+    // single nearest to their value times the factor (FactorsBetween). Dimensions and
+    // quantities stay as they were read.
+    void SwitchUnits(Units to);
+    // The units of the fields, and of the dimensions the next add reads.
+    Units CurrentUnits() const { return units_; }
 
     void SetDensity(float density) { fields_.density = density; }
 
@@ -68,10 +76,13 @@ private:
     std::optional<float> weighedDensity_;
     std::optional<float> undoWeighedDensity_;
     std::uint64_t snapshots_ = 0;
+    Units units_ = Units::Millimetres;
 };
 
-// Reads b, then c, into the dimensions where the solid uses them; a ConversionError leaves
-// what was read before it.
-void ReadUsedDimensions(const ShapeInfo& info, std::string_view bText, std::string_view cText, Dimensions& dims);
+// Reads b, then c, into the dimensions where the solid uses them, as dimension entries read in
+// the units given (ReadDimension); a ConversionError or FractionError leaves what was read
+// before it.
+void ReadUsedDimensions(const ShapeInfo& info, std::string_view bText, std::string_view cText, Dimensions& dims,
+                        Units units = Units::Millimetres);
 
 }  // namespace pondrix

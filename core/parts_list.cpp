@@ -38,6 +38,13 @@ PartsStep DensityStep(std::string_view density)
     return step;
 }
 
+PartsStep UnitsStep(Units units)
+{
+    PartsStep step = PlainStep(StepKind::Units);
+    step.units = units;
+    return step;
+}
+
 PartsStep SolidStep(StepKind kind, const SolidTexts& solid)
 {
     PartsStep step = PlainStep(kind);
@@ -45,9 +52,9 @@ PartsStep SolidStep(StepKind kind, const SolidTexts& solid)
     return step;
 }
 
-// A step's record: its length, then the kind, the quantity and the nine texts, each number
-// in 7-bit groups (the low group first, the high bit set on all but the last), each text
-// after its length.
+// A step's record: its length, then the kind (and for a units step the units), the quantity
+// and the nine texts, each number in 7-bit groups (the low group first, the high bit set on
+// all but the last), each text after its length.
 namespace {
 
 constexpr std::size_t BLOCK_BYTES = 64 * 1024;
@@ -97,6 +104,7 @@ std::string Encode(const PartsStep& step)
 {
     std::string body;
     body.push_back(static_cast<char>(step.kind));
+    if (step.kind == StepKind::Units) body.push_back(static_cast<char>(step.units));
     // Zigzag, so that a negative quantity stays short too.
     const auto quantity = static_cast<std::int64_t>(step.solid.quantity);
     PutNumber(body, static_cast<std::uint64_t>((quantity << 1) ^ (quantity >> 63)));
@@ -194,6 +202,7 @@ PartsStep PartsList::operator[](std::size_t index) const
     TakeNumber(in);
     PartsStep step;
     step.kind = static_cast<StepKind>(*in++);
+    if (step.kind == StepKind::Units) step.units = static_cast<Units>(*in++);
     const auto zigzag = TakeNumber(in);
     step.solid.quantity =
         static_cast<int>(static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1));

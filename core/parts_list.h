@@ -6,6 +6,7 @@
 
 #include "core/shapes.h"
 #include "core/solid_texts.h"
+#include "core/units.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -18,7 +19,7 @@
 
 namespace pondrix {
 
-enum class StepKind { Material, Density, Object, Aperture, Undo, Reset };
+enum class StepKind { Material, Density, Object, Aperture, Undo, Reset, Units };
 
 // The type box an object or aperture step takes its solid from; none for the other steps.
 std::optional<ShapeSide> SideOf(StepKind kind);
@@ -29,7 +30,8 @@ struct PartsStep {
     // A density step: the density entry's text. A material step: the text it put into the
     // density entry, empty where it changed nothing.
     std::string density;
-    SolidTexts solid;  // an object or aperture step: its panel's texts
+    SolidTexts solid;                  // an object or aperture step: its panel's texts
+    Units units = Units::Millimetres;  // a units step: the units it switches to
     // What the window showed after the step.
     std::string volume;
     std::string weight;
@@ -109,5 +111,6 @@ PartsStep MaterialStep(std::string_view material, std::string_view density = {})
 PartsStep DensityStep(std::string_view density);
 PartsStep SolidStep(StepKind kind, const SolidTexts& solid);  // an object or an aperture
 PartsStep PlainStep(StepKind kind);                           // undo or reset
+PartsStep UnitsStep(Units units);
 
 }  // namespace pondrix

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/parts_list.h"
+#include "core/units.h"
 
 #include <cstddef>
 #include <optional>
@@ -27,10 +28,16 @@ std::string FoldedColumnName(std::string_view written);
 // "step, material, ..., error", for messages.
 std::string ColumnNameList();
 
-// The step's word: "material", "density", "object", "aperture", "undo", "reset".
+// The step's word: "material", "density", "object", "aperture", "undo", "reset", "units".
 std::string_view StepName(StepKind kind);
 std::optional<StepKind> StepNamed(std::string_view name);  // exact, case-sensitive
-// "material, density, ..., reset", for messages.
+// "material, density, ..., reset, units", for messages.
 std::string StepNameList();
+
+// The units a units step names in its type column: "mm", "in".
+std::string_view UnitsName(Units units);
+std::optional<Units> UnitsNamed(std::string_view name);  // exact, case-sensitive
+// "mm, in", for messages.
+std::string UnitsNameList();
 
 }  // namespace pondrix::format

@@ -27,10 +27,12 @@ std::array<std::string_view, COLUMN_COUNT> HeaderFields()
 std::array<std::string, COLUMN_COUNT> StepFields(const PartsStep& step)
 {
     const std::string quantity = SideOf(step.kind) ? std::to_string(step.solid.quantity) : std::string();
+    // A units step names its units where a solid step names its solid.
+    const std::string_view type = step.kind == StepKind::Units ? UnitsName(step.units) : step.solid.type;
     return {GuardedField(StepName(step.kind)),
             GuardedField(step.material),
             GuardedField(step.density),
-            GuardedField(step.solid.type),
+            GuardedField(type),
             GuardedField(step.solid.a),
             GuardedField(step.solid.b),
             GuardedField(step.solid.c),
@@ -53,12 +55,12 @@ void WriteStep(TCsvWriter& csv, const PartsStep& step)
 }  // namespace
 
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
-                    const std::optional<PartsStep>& trailing)
+                    std::span<const PartsStep> trailing)
 {
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator), Quoting::AnySeparator);
     csv.Write(HeaderFields());
     WritePartsListRows(out, steps, 0, decimalSeparator);
-    if (trailing) WriteStep(csv, *trailing);
+    for (const PartsStep& step : trailing) WriteStep(csv, step);
 }
 
 void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator)
@@ -67,10 +69,11 @@ void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t f
     for (std::size_t index = first; index < steps.size(); ++index) WriteStep(csv, steps[index]);
 }
 
-TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials) : csv_(in)
+TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials, Units units)
+    : csv_(in)
 {
     if (!csv_.Next(record_)) throw InputError(1, 0, "", "the input is empty; its first row names the columns");
-    steps_.emplace(record_, csv_.Row(), names, materials);
+    steps_.emplace(record_, csv_.Row(), names, materials, units);
 }
 
 bool TPartsListReader::Next(TListedStep& listed)

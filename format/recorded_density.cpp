@@ -25,31 +25,33 @@ std::optional<float> Read(std::string_view text)
 }  // namespace
 
 std::optional<std::string> RecordedDensityFault(std::string_view material, std::string_view recorded,
-                                                const MaterialCatalogue& materials)
+                                                const MaterialCatalogue& materials, Units units)
 {
     if (recorded.empty()) return std::nullopt;
     const std::optional<float> read = Read(recorded);
-    if (const auto density = LookupDensity(material)) {
+    if (const auto builtIn = LookupDensity(material)) {
+        const float density = DensityIn(units, *builtIn);
         if (read == density) return std::nullopt;
-        return Quoted(material) + " has the density " + FormatDensity(*density) + ", but the row records " +
+        return Quoted(material) + " has the density " + FormatDensity(density) + ", but the row records " +
                ShortenedPiece(recorded);
     }
     if ((materials.IsItem(material) && !materials.IsOwn(material)) || read) return std::nullopt;
     return "the recorded density " + Quoted(recorded) + " is not a number";
 }
 
-bool OwnDensityChangedSince(std::string_view material, std::string_view recorded, const MaterialCatalogue& materials)
+bool OwnDensityChangedSince(std::string_view material, std::string_view recorded, const MaterialCatalogue& materials,
+                            Units units)
 {
     if (recorded.empty() || !materials.IsOwn(material)) return false;
     const std::optional<float> read = Read(recorded);
-    return read && read != materials.Density(material);
+    return read && read != DensityIn(units, *materials.Density(material));
 }
 
 void TChangedDensities::Note(long row, std::string_view material, std::string_view recorded,
-                             const MaterialCatalogue& materials)
+                             const MaterialCatalogue& materials, Units units)
 {
-    if (!OwnDensityChangedSince(material, recorded, materials) || !named_.emplace(material).second) return;
-    changed_.push_back({row, std::string(material), std::string(recorded)});
+    if (!OwnDensityChangedSince(material, recorded, materials, units) || !named_.emplace(material).second) return;
+    changed_.push_back({row, std::string(material), std::string(recorded), units});
 }
 
 std::vector<std::string> TChangedDensities::Described(const std::string& rowWord, const MaterialCatalogue& materials,
@@ -57,9 +59,10 @@ std::vector<std::string> TChangedDensities::Described(const std::string& rowWord
 {
     std::vector<std::string> lines;
     for (const TChanged& changed : changed_)
-        lines.push_back(rowWord + std::to_string(changed.row) + ": " + Quoted(changed.material) + " has the density " +
-                        FormatDensity(materials.Density(changed.material).value_or(0), decimalSeparator) +
-                        " now; the list ran with the " + ShortenedPiece(changed.recorded) + " it records");
+        lines.push_back(
+            rowWord + std::to_string(changed.row) + ": " + Quoted(changed.material) + " has the density " +
+            FormatDensity(DensityIn(changed.units, materials.Density(changed.material).value_or(0)), decimalSeparator) +
+            " now; the list ran with the " + ShortenedPiece(changed.recorded) + " it records");
     return lines;
 }
 

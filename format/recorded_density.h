@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/material_catalogue.h"
+#include "core/units.h"
 
 #include <optional>
 #include <string>
@@ -20,19 +21,23 @@ namespace pondrix::format {
 // built-in material, whose density never changes, must have recorded its own density, as a
 // number equal to it. An own material, or a name that is no item, whose recorded density is
 // then the one the step takes, must have recorded a number.
+// The material's density is taken in the units the step ran in (DensityIn).
 std::optional<std::string> RecordedDensityFault(std::string_view material, std::string_view recorded,
-                                                const MaterialCatalogue& materials);
+                                                const MaterialCatalogue& materials, Units units = Units::Millimetres);
 
-// Whether the material is one of the user's own whose density is not the one the row records:
-// it was changed since the list was weighed with the recorded one, which the list runs with.
-bool OwnDensityChangedSince(std::string_view material, std::string_view recorded, const MaterialCatalogue& materials);
+// Whether the material is one of the user's own whose density, in the units the row ran in, is
+// not the one the row records: it was changed since the list was weighed with the recorded
+// one, which the list runs with.
+bool OwnDensityChangedSince(std::string_view material, std::string_view recorded, const MaterialCatalogue& materials,
+                            Units units);
 
 // The own materials whose density changed since a list recorded theirs, each told of once.
 class TChangedDensities {
 public:
     // Notes a material step's row; one that OwnDensityChangedSince names is kept, the first
     // row of each material alone.
-    void Note(long row, std::string_view material, std::string_view recorded, const MaterialCatalogue& materials);
+    void Note(long row, std::string_view material, std::string_view recorded, const MaterialCatalogue& materials,
+              Units units);
     bool Empty() const { return changed_.empty(); }
     // "Row 2: 'Structural steel' has the density 7900 now; the list ran with the 7850 it
     // records.", a line each, in the order of their rows, as a box shows them.
@@ -49,6 +54,7 @@ private:
         long row;
         std::string material;
         std::string recorded;
+        Units units;
     };
     std::vector<TChanged> changed_;
     std::unordered_set<std::string> named_;

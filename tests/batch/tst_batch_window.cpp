@@ -76,6 +76,9 @@ void Perform(const TFormDriver& d, const PartsStep& step)
     case StepKind::Reset:
         d.Click(FORM.resetButton);
         return;
+    case StepKind::Units:
+        d.ChooseUnits(step.units);
+        return;
     }
 }
 
@@ -120,7 +123,7 @@ void TestBatchWindow::sameTextsAsTheWindow_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("asTyped");
 
-    for (const TSampleList* list : {&TYPICAL_RUN, &FAILING_STEPS, &DECIMAL_COMMA})
+    for (const TSampleList* list : {&TYPICAL_RUN, &FAILING_STEPS, &DECIMAL_COMMA, &INCH_LIST})
         QTest::newRow(list->name) << QString::fromStdString(list->decimalSeparator)
                                   << QString::fromStdString(list->input) << QString::fromStdString(list->output)
                                   << (list->names == NameCheck::AsTyped);

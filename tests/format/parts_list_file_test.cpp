@@ -284,7 +284,7 @@ TEST_P(NameCheckByList, AsTypedOnlyWithTheResultColumns)
         const std::string name = FoldedColumnName(header[i]);
         row[i] = name == "step" ? "object" : name == "type" ? "Cylindr" : name == "a" || name == "b" ? "10" : "";
     }
-    const TStepReader reader(header, 1, NameCheck::ByList);
+    TStepReader reader(header, 1, NameCheck::ByList);
     TListedStep listed;
     if (c.asTyped) {
         reader.Read(row, 2, listed);

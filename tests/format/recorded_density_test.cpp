@@ -79,17 +79,24 @@ INSTANTIATE_TEST_SUITE_P(Records, RecordedDensityTest, testing::ValuesIn(RECORD_
 TEST(RecordedDensity, ChangedOwnDensitiesAreToldOfOnce)
 {
     TChangedDensities changed;
-    changed.Note(2, "PEEK", "1300", OWN);
-    changed.Note(3, "Gauge steel", "7,85", OWN);
-    changed.Note(4, "PEEK", "1290", OWN);
-    changed.Note(5, "Gauge steel", "7.9", OWN);
-    changed.Note(6, "Stainless steel 304", "7930", OWN);
-    changed.Note(7, "Water", "1000", OWN);
+    changed.Note(2, "PEEK", "1300", OWN, Units::Millimetres);
+    changed.Note(3, "Gauge steel", "7,85", OWN, Units::Millimetres);
+    changed.Note(4, "PEEK", "1290", OWN, Units::Millimetres);
+    changed.Note(5, "Gauge steel", "7.9", OWN, Units::Millimetres);
+    changed.Note(6, "Stainless steel 304", "7930", OWN, Units::Millimetres);
+    changed.Note(7, "Water", "1000", OWN, Units::Millimetres);
     EXPECT_EQ(
         changed.Lines(OWN, ","),
         (std::vector<std::string>{"Row 2: 'PEEK' has the density 1310 now; the list ran with the 1300 it records.",
                                   "Row 5: 'Gauge steel' has the density 7,85 now; the list ran with the 7.9 it "
                                   "records."}));
+    // In inches a density is in pounds per cubic inch: PEEK's 1310 kg/m3 is no 1310 there.
+    TChangedDensities inches;
+    inches.Note(2, "PEEK", "1310", OWN, Units::Inches);
+    EXPECT_FALSE(inches.Empty());
+    TChangedDensities metric;
+    metric.Note(2, "PEEK", "1310", OWN, Units::Millimetres);
+    EXPECT_TRUE(metric.Empty());
     EXPECT_EQ(changed.Notes("list.csv", OWN, ".").front(),
               "list.csv: row 2: 'PEEK' has the density 1310 now; the list ran with the 1300 it records");
 }

@@ -21,23 +21,43 @@ TAnnouncer::TAnnouncer(QWidget* window) : window_(window)
     new TWindowReturn(*window, *notice);
 }
 
+namespace {
+
+// "weight 1.5624 kilograms, volume 0.00019843 cubic metres", in the units given.
+QString SpokenTotals(const QString& weight, const QString& volume, Units units)
+{
+    const UnitWords& words = WordsOf(units);
+    return QStringLiteral("weight %1 %2, volume %3 %4")
+        .arg(SpokenNumber(weight), QString::fromUtf8(words.weightName), SpokenNumber(volume),
+             QString::fromUtf8(words.volumeName));
+}
+
+}  // namespace
+
 void TAnnouncer::AnnounceTotals(const QString& weight, const QString& volume)
 {
-    Announce(
-        QStringLiteral("Weight %1 kilograms, volume %2 cubic metres").arg(SpokenNumber(weight), SpokenNumber(volume)));
+    QString totals = SpokenTotals(weight, volume, units_);
+    totals[0] = totals[0].toUpper();
+    Announce(totals);
 }
 
 void TAnnouncer::AnnounceUndo(const QString& weight, const QString& volume)
 {
-    Announce(QStringLiteral("Undone: weight %1 kilograms, volume %2 cubic metres")
-                 .arg(SpokenNumber(weight), SpokenNumber(volume)));
+    Announce(QStringLiteral("Undone: ") + SpokenTotals(weight, volume, units_));
 }
 
 void TAnnouncer::AnnounceNothingAdded(const QString& typeText, const QString& weight, const QString& volume)
 {
-    Announce(QStringLiteral("Nothing added: no solid is named '%1'. Worked out again: weight %2 kilograms, "
-                            "volume %3 cubic metres")
-                 .arg(typeText, SpokenNumber(weight), SpokenNumber(volume)));
+    Announce(QStringLiteral("Nothing added: no solid is named '%1'. Worked out again: %2")
+                 .arg(typeText, SpokenTotals(weight, volume, units_)));
+}
+
+void TAnnouncer::AnnounceUnits(const QString& weight, const QString& volume)
+{
+    QString text = QString::fromUtf8(WordsOf(units_).title);
+    if (!weight.isEmpty() || !volume.isEmpty())
+        text += QStringLiteral(": ") + SpokenTotals(weight, volume, units_);
+    Announce(text);
 }
 
 void TAnnouncer::AnnounceReset() { Announce(QStringLiteral("Reset: everything cleared")); }
@@ -46,7 +66,8 @@ void TAnnouncer::AnnounceDensity(const QComboBox& material, const QString& densi
 {
     if (material.findText(material.currentText(), Qt::MatchExactly) < 0)
         return;
-    QString text = QStringLiteral("Density %1 kilograms per cubic metre").arg(SpokenNumber(density));
+    QString text =
+        QStringLiteral("Density %1 %2").arg(SpokenNumber(density), QString::fromUtf8(WordsOf(units_).densityName));
     if (reweighPending)
         text += QStringLiteral(", weight not yet worked out again");
     Announce(text);

@@ -3,6 +3,8 @@
 // The window's notices to a screen reader: what each step did, in words.
 #pragma once
 
+#include "core/units.h"
+
 #include <QString>
 
 class QComboBox;
@@ -18,6 +20,13 @@ namespace pondrix {
 class TAnnouncer {
 public:
     explicit TAnnouncer(QWidget* window);
+
+    // The units the totals and densities are said in: "kilograms", "cubic metres", or
+    // "pounds", "cubic inches".
+    void SetUnits(Units units) { units_ = units; }
+    // "Inches and pounds: weight 20.419 pounds, volume 72 cubic inches", after a switch; the
+    // totals only where the fields show them.
+    void AnnounceUnits(const QString& weight, const QString& volume);
 
     // "Weight 1.5624 kilograms, volume 0.00019843 cubic metres", from the fields' texts.
     void AnnounceTotals(const QString& weight, const QString& volume);
@@ -38,6 +47,7 @@ public:
 
 private:
     QWidget* window_;
+    Units units_ = Units::Millimetres;
 };
 
 }  // namespace pondrix

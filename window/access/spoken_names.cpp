@@ -35,12 +35,16 @@ QString Phrase(const ShapeInfo& info, int index)
 
 }  // namespace
 
-QString DimensionLabelName(const ShapeInfo& info, int index)
+QString DimensionLabelName(const ShapeInfo& info, int index, Units units)
 {
-    return QString(Letter(index)) + QLatin1String(", ") + Phrase(info, index) + QLatin1String(", in millimetres");
+    return QString(Letter(index)) + QLatin1String(", ") + Phrase(info, index) + QLatin1String(", in ") +
+           QString::fromUtf8(WordsOf(units).lengthName);
 }
 
-QString DimensionEntryName(const ShapeInfo& info, int index) { return DimensionLabelName(info, index); }
+QString DimensionEntryName(const ShapeInfo& info, int index, Units units)
+{
+    return DimensionLabelName(info, index, units);
+}
 
 QString DimensionEntryDescription(const ShapeInfo& info, ShapeSide side)
 {

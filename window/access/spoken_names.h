@@ -4,6 +4,8 @@
 // dimension means for the chosen solid, what the drawing shows, and numbers as they are said.
 #pragma once
 
+#include "core/units.h"
+
 #include <QString>
 
 namespace pondrix {
@@ -12,10 +14,11 @@ struct ShapeInfo;
 enum class ShapeSide;
 
 // Spoken names of one dimension of a solid, for example "a, diameter of the cylinder, in
-// millimetres", for the entry and for its "a =" label alike: a screen reader names a field by
-// its label, so the label carries the unit too. index is 0, 1 or 2 for a, b or c.
-QString DimensionEntryName(const ShapeInfo& info, int index);
-QString DimensionLabelName(const ShapeInfo& info, int index);
+// millimetres" ("in inches" in inches), for the entry and for its "a =" label alike: a screen
+// reader names a field by its label, so the label carries the unit too. index is 0, 1 or 2
+// for a, b or c.
+QString DimensionEntryName(const ShapeInfo& info, int index, Units units = Units::Millimetres);
+QString DimensionLabelName(const ShapeInfo& info, int index, Units units = Units::Millimetres);
 // "Object: cylinder": which panel and which solid, as the entries' description.
 QString DimensionEntryDescription(const ShapeInfo& info, ShapeSide side);
 // "Drawing of the cylinder: a is the diameter, b is the length".
