@@ -109,6 +109,10 @@ TRowBytes TCsvWriter::AppendMeasuredRow(std::string& text, std::span<const TCsvF
                 seen |= MARKS[static_cast<unsigned char>(c)];
             }
         };
+        if (fields[i].plain) {
+            out = std::copy(fields[i].text.begin(), fields[i].text.end(), out);
+            continue;
+        }
         take(fields[i].lead);
         take(fields[i].text);
         const bool always = seen & everywhere;

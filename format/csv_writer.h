@@ -17,10 +17,12 @@ namespace pondrix::format {
 char FieldSeparatorFor(std::string_view decimalSeparator);
 
 // A field as two texts written one after the other, so that a field with a mark before it
-// (a formula guard) needs no copy of its own.
+// (a formula guard) needs no copy of its own. A plain field is known to hold nothing that is
+// quoted, such as a step's name or a number's digits, and is copied without a look.
 struct TCsvField {
     std::string_view lead;
     std::string_view text;
+    bool plain = false;
 };
 
 // The bytes a row takes, its line end included, with the separator it is written with and with

@@ -24,41 +24,61 @@ std::string_view TakeDigits(std::string_view& text)
 
 std::string SpreadsheetNumber(std::string_view shown)
 {
-    std::string_view rest = shown;
-    const bool negative = rest.starts_with('-');
-    if (negative) rest.remove_prefix(1);
-    const std::string_view whole = TakeDigits(rest);
-    if (whole.empty()) return std::string(shown);
+    std::string room(SpreadsheetRoom(shown), '\0');
+    const std::string_view number = SpreadsheetNumber(shown, room);
+    if (number.data() != room.data()) return std::string(shown);
+    room.resize(number.size());
+    return room;
+}
+
+// One pass over the text: the digits are copied as they are met, so that a list of many rows
+// pays little for its totals.
+std::string_view SpreadsheetNumber(std::string_view shown, std::span<char> room)
+{
+    const char* in = shown.data();
+    const char* const end = in + shown.size();
+    char* out = room.data();
+    if (in != end && *in == '-') {
+        *out++ = '-';
+        ++in;
+    }
+    char* const digits = out;
+    // Copies a run of digits, the leading zeros of the whole number left out; returns how many.
+    const auto copyDigits = [&in, end, &out, digits] {
+        const char* const start = in;
+        for (; in != end && IsDigit(*in); ++in)
+            if (out != digits || *in != '0') *out++ = *in;
+        return in - start;
+    };
+    if (copyDigits() == 0) return shown;
+    int exponent = 0;
     // The decimal separator is whatever stands between the two runs of digits, one or more
     // bytes.
-    std::string_view fraction;
-    if (!rest.empty() && rest.front() != 'E') {
-        std::size_t separator = 0;
-        while (separator < rest.size() && !IsDigit(rest[separator]) && rest[separator] != 'E') ++separator;
-        if (separator == 0 || separator == rest.size()) return std::string(shown);
-        rest.remove_prefix(separator);
-        fraction = TakeDigits(rest);
-        if (fraction.empty()) return std::string(shown);
+    if (in != end && *in != 'E') {
+        const char* const separator = in;
+        while (in != end && !IsDigit(*in) && *in != 'E') ++in;
+        if (in == separator || in == end) return shown;
+        const auto fraction = copyDigits();
+        if (fraction == 0) return shown;
+        exponent = -static_cast<int>(fraction);
     }
-    int exponent = 0;
-    if (rest.starts_with('E')) {
-        rest.remove_prefix(1);
-        const char* end = rest.data() + rest.size();
-        const auto [stop, error] = std::from_chars(rest.data(), end, exponent);
-        if (error != std::errc() || stop != end || rest.starts_with('+')) return std::string(shown);
-        rest = {};
+    if (in != end) {
+        if (*in != 'E' || in + 1 == end || in[1] == '+') return shown;
+        int written = 0;
+        const auto [stop, error] = std::from_chars(in + 1, end, written);
+        if (error != std::errc() || stop != end) return shown;
+        exponent += written;
     }
-    if (!rest.empty()) return std::string(shown);
-    std::string digits = std::string(whole) + std::string(fraction);
-    exponent -= int(fraction.size());
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) return "0";
-    digits.erase(0, first);
-    while (digits.back() == '0') {
-        digits.pop_back();
-        ++exponent;
+    if (out == digits) {
+        room[0] = '0';
+        return {room.data(), 1};
     }
-    return (negative ? "-" : "") + digits + (exponent == 0 ? "" : "E" + std::to_string(exponent));
+    for (; out[-1] == '0'; --out) ++exponent;
+    if (exponent != 0) {
+        *out++ = 'E';
+        out = std::to_chars(out, room.data() + room.size(), exponent).ptr;
+    }
+    return {room.data(), static_cast<std::size_t>(out - room.data())};
 }
 
 bool IsSpreadsheetNumber(std::string_view text)

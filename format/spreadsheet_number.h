@@ -6,6 +6,8 @@
 // separator at all.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,11 @@ namespace pondrix::format {
 // "1.2346E6" is "12346E2", "-0.0001000000" is "-1E-4", "0.0000000000" is "0". Any other text
 // (empty, "INF") is given back as it is.
 std::string SpreadsheetNumber(std::string_view shown);
+// The same written into the room given, which holds at least SpreadsheetRoom(shown) bytes, so
+// that a list of many rows writes its totals with no text of their own; the view is of the room,
+// or of the shown text where that is given back as it is.
+constexpr std::size_t SpreadsheetRoom(std::string_view shown) { return shown.size() + 13; }
+std::string_view SpreadsheetNumber(std::string_view shown, std::span<char> room);
 
 // Whether the text is one SpreadsheetNumber gives for a number: an optional minus sign, digits,
 // and an optional "E" with an optional minus sign and digits.
