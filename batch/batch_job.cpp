@@ -11,6 +11,7 @@
 #include "format/list_words.h"
 #include "format/parts_list_file.h"
 #include "format/parts_list_run.h"
+#include "format/recorded_density.h"
 
 #include <array>
 #include <charconv>
@@ -55,8 +56,9 @@ void AppendTotals(std::string& rows, const PieceTotals& totals, char separator)
 }
 
 // Checks and runs each step as it is read, writing its row to the spool, a block of rows at a
-// time. Returns whether a step failed.
-bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
+// time, and notes the own materials whose density changed since the list recorded theirs.
+// Returns whether a step failed.
+bool RunInto(const TBatchStreams& streams, const TBatchOptions& options, format::TChangedDensities& changed)
 {
     format::TPartsListReader reader(streams.in, options.names, options.materials, options.units);
     const char separator = format::FieldSeparatorFor(options.decimalSeparator);
@@ -68,6 +70,8 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
     session.Reset(options.units);
     bool failed = false;
     format::RunPartsList(reader, session, [&](const format::TListedStep& listed, const SessionView& shown) {
+        if (listed.step.kind == StepKind::Material)
+            changed.Note(listed.row, listed.step.material, listed.step.density, options.materials, listed.units);
         failed = failed || !shown.error.empty();
         char row[24];
         const std::string_view rowText(
@@ -105,8 +109,12 @@ std::string PiecesName(int pieces) { return std::to_string(pieces) + (pieces == 
 int RunBatch(const TBatchStreams& streams, const TBatchOptions& options)
 {
     try {
-        const bool failed = RunInto(streams, options);
+        format::TChangedDensities changed;
+        const bool failed = RunInto(streams, options, changed);
         CopySpoolToOutput(streams);
+        // Said once a material, after the output: the run went as the list was weighed.
+        for (const std::string& note : changed.Notes(streams.inName, options.materials, options.decimalSeparator))
+            streams.err << VisibleText(note) << '\n';
         return failed ? EXIT_STEP_FAILED : EXIT_ALL_RAN;
     } catch (const format::InputError& fault) {
         // The list's reader cannot tell why its input failed; the descriptor under it can.

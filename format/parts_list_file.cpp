@@ -6,6 +6,7 @@
 #include "format/formula_guard.h"
 #include "format/input_error.h"
 #include "format/list_words.h"
+#include "format/spreadsheet_number.h"
 
 #include <algorithm>
 #include <array>
@@ -27,11 +28,12 @@ TRowBytes AppendHeaderRow(std::string& text, char separator)
     std::array<TCsvField, COLUMN_COUNT> fields;
     for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
         fields[column] = {{}, ColumnName(static_cast<Column>(column))};
-    return TCsvWriter::AppendMeasuredRow(text, fields, separator);
+    return TCsvWriter::AppendMeasuredRow(text, fields, separator, Quoting::AnySeparator);
 }
 
 // Every field guarded, so that a spreadsheet shows each text as it stands, with the guard
-// written before the field rather than copied into it.
+// written before the field rather than copied into it, and the results as numbers whatever
+// the spreadsheet's language.
 TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator)
 {
     // A pieces step gives its count where an add gives its quantity.
@@ -44,14 +46,38 @@ TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator
     // A units step names its units where a solid step names its solid.
     const std::string_view type =
         step.kind == StepKind::Units ? UnitsName(step.units) : std::string_view(step.solid.type);
-    const std::array<std::string_view, COLUMN_COUNT> texts{
-        StepName(step.kind), step.material, step.density, type,
-        step.solid.a,        step.solid.b,  step.solid.c, std::string_view(quantity, quantityLength),
-        step.volume,         step.weight,   step.error};
+    // Room for the totals as the window shows them; longer texts are not totals.
+    constexpr std::size_t ROOM = 48;
+    std::array<char, ROOM> volumeRoom;
+    std::array<char, ROOM> weightRoom;
+    const auto number = [](std::string_view shown, std::span<char> room) {
+        return SpreadsheetRoom(shown) <= room.size() ? SpreadsheetNumber(shown, room) : shown;
+    };
+    const std::string_view volume = number(step.volume, volumeRoom);
+    const std::string_view weight = number(step.weight, weightRoom);
+    const std::array<std::string_view, COLUMN_COUNT> texts{StepName(step.kind),
+                                                           step.material,
+                                                           step.density,
+                                                           type,
+                                                           step.solid.a,
+                                                           step.solid.b,
+                                                           step.solid.c,
+                                                           std::string_view(quantity, quantityLength),
+                                                           volume,
+                                                           weight,
+                                                           step.error};
+    // The step's name, the quantity's digits and the totals written as digits and a power of
+    // ten hold nothing that a guard or quotes are for.
+    std::array<bool, COLUMN_COUNT> plain{};
+    plain[static_cast<std::size_t>(Column::Step)] = true;
+    plain[static_cast<std::size_t>(Column::Quantity)] = true;
+    plain[static_cast<std::size_t>(Column::Volume)] = volume.data() == volumeRoom.data();
+    plain[static_cast<std::size_t>(Column::Weight)] = weight.data() == weightRoom.data();
     std::array<TCsvField, COLUMN_COUNT> fields;
     for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
-        fields[column] = {FormulaGuard(texts[column]), texts[column]};
-    return TCsvWriter::AppendMeasuredRow(text, fields, separator);
+        fields[column] =
+            plain[column] ? TCsvField{{}, texts[column], true} : TCsvField{FormulaGuard(texts[column]), texts[column]};
+    return TCsvWriter::AppendMeasuredRow(text, fields, separator, Quoting::AnySeparator);
 }
 
 namespace {

@@ -466,8 +466,8 @@ void TestPartsListWindow::savedPiecesOpenAndRunInTheBatch()
         QTRY_COMPARE(p.Heard(), QStringLiteral("Saved 6 steps to saved.csv"));
     }
     QVERIFY(
-        ReadAll(path).contains("\npieces,,,,,,,50,0.0002956900,2.3211000000,\n"
-                               "pieces,,,,,,,200,0.0002956900,2.3211000000,\n"));
+        ReadAll(path).contains("\npieces,,,,,,,50,29569E-8,23211E-4,\n"
+                               "pieces,,,,,,,200,29569E-8,23211E-4,\n"));
     {
         TFormDriver d;
         d.form->PartsListActions().OpenFile(path);
@@ -674,9 +674,9 @@ void TestPartsListWindow::savedPriceAndPartOpenAndRunInTheBatch()
         QCOMPARE(chooser.asked, 1);
     }
     const QByteArray saved = ReadAll(path);
-    QVERIFY2(saved.endsWith("\npart;Flange DN150;;;;;;;0,0002956900;2,3211000000;\n"
-                            "note;Customer 4711, deburred;;;;;;;0,0002956900;2,3211000000;\n"
-                            "price;;2,10;€;;;;;0,0002956900;2,3211000000;\n"),
+    QVERIFY2(saved.endsWith("\npart;Flange DN150;;;;;;;29569E-8;23211E-4;\n"
+                            "note;\"Customer 4711, deburred\";;;;;;;29569E-8;23211E-4;\n"
+                            "price;;\"2,10\";€;;;;;29569E-8;23211E-4;\n"),
              saved.constData());
     {
         TFormDriver d;

@@ -16,6 +16,7 @@
 #include "window/main_window/material_box.h"
 #include "window/parts_list/parts_list_opener.h"
 #include "window/pictures/shape_pictures.h"
+#include "window/recovery/unended_work.h"
 #include "window/units/units_setting.h"
 #include "window/work/parts_list_actions.h"
 
@@ -167,6 +168,7 @@ TForm1::TForm1(THelpViewerOwner& help, QWidget* parent) : QWidget(parent), help_
     auto* partsListButton = Take<QPushButton>(created, FORM.partsListButton);
     ShowAsLink(*partsListButton);
     connect(partsListButton, &QPushButton::clicked, partsList_, &TPartsListOpener::Open);
+    TellOfUnendedWork(*this, work_.Keeper(), [this](const QString& notice) { announcer_.Announce(notice); });
     // Typing at once replaces "Choose Type", as it does in a box reached by Tab.
     objectPanel_.typeBox->setFocus();
     objectPanel_.typeBox->lineEdit()->selectAll();

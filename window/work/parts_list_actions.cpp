@@ -201,7 +201,7 @@ void TPartsListActions::OpenFile(const QString& path, QWidget* from)
         return;
     TOpenOutcome& outcome = opening.Result();
     if (!outcome.session) {
-        ShowError(outcome.fault);
+        ShowBox(BoxKind::Error, outcome.fault);
         return;
     }
     const QString shownName = work_.Open(std::move(*outcome.session), outcome.written, path);
