@@ -306,6 +306,16 @@ const OverCase OVER_CASES[] = {
      {{"Structural steel", 7850}, {"Gauge steel", 7.85f}},
      "\xEF\xBB\xBF Density ;MATERIAL \r\n7850;Structural steel\nheavy;Lead\r\n7.85;Gauge steel\n"},
     {"a_last_row_without_its_line_end", HEADER + "Lead,heavy", {{"PEEK", 1310}}, HEADER + "Lead,heavy\nPEEK,1310\n"},
+    // A price where the header named none gets its column at the header's end; a header that
+    // names one keeps its place.
+    {"a_price_where_the_header_named_none",
+     "\xEF\xBB\xBF Density ;MATERIAL \r\n7850;Structural steel\r\n",
+     {{"Structural steel", 7850, 2.1f}},
+     "\xEF\xBB\xBF Density ;MATERIAL ;price\r\n7850;Structural steel;2.1\n"},
+    {"prices_in_the_headers_order",
+     "price,material,density\n,PEEK,1310\n",
+     {{"PEEK", 1310, 3.5f}, {"PA6", 1140}},
+     "price,material,density\n3.5,PEEK,1310\n,PA6,1140\n"},
 };
 
 void PrintTo(const OverCase& c, std::ostream* out) { *out << c.name; }
