@@ -92,11 +92,12 @@ TReportRow RowOf(const PartsStep& step, std::size_t number, std::size_t backBefo
         row.subject = step.density.empty() ? QStringLiteral("none")
                                            : Shown(step.density) + After(step.solid.type) + QStringLiteral(" per ") +
                                                  QString::fromUtf8(WordsOf(units).weight);
-    if (step.kind == StepKind::Part || step.kind == StepKind::Note)
-        row.subject = QString::fromUtf8(ReadableText(step.material));
     if (const auto side = SideOf(step.kind))
         DescribeSolid(step, *side, separator, units, row);
     row.note = NoteOf(step, backBefore);
+    // A name or a note is a line of text, across the solid and its dimensions.
+    if (step.kind == StepKind::Part || step.kind == StepKind::Note)
+        row.note = QString::fromUtf8(ReadableText(step.material));
     row.error = QString::fromUtf8(step.error);
     row.volume = QString::fromUtf8(step.volume);
     row.weight = QString::fromUtf8(step.weight);
