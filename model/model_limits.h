@@ -31,6 +31,12 @@ inline constexpr std::size_t MAX_MODEL_TRIANGLES = 1'000'000;
 inline constexpr std::size_t MAX_DRAWN_TRIANGLES = 50'000;
 inline constexpr std::size_t MAX_DRAWING_SEGMENTS = 200'000;
 
+// The kernel reads a model in a process of its own, which is stopped when it takes longer than
+// this, or more memory than this: a file that would hold the kernel for minutes, or take the
+// machine's memory, gives a message instead.
+inline constexpr int MAX_MODEL_SECONDS = 300;
+inline constexpr std::size_t MAX_MODEL_MEMORY_BYTES = 4'000'000'000;
+
 // The largest volume a list records, in mm³: its text must read back as a number, whose whole
 // part is at most 2^31 - 1.
 inline constexpr double MAX_MODEL_VOLUME = 2'147'483'647.0;

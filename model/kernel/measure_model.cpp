@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/kernel/measure_model.h"
 
+#include "model/kernel/isolated_measure.h"
 #include "model/kernel/kernel_progress.h"
 #include "model/kernel/line_drawing.h"
 #include "model/kernel/mesh_measure.h"
@@ -110,7 +111,7 @@ void MeasureModelFile(const TModelRequest& request, TModelMeasure& measure)
         return;
     }
     measure.sha256 = Sha256Hex(file.bytes);
-    MeasureModelBytes(file.bytes, *format, request, measure);
+    MeasureIsolated(file.bytes, *format, request, measure);
 }
 
 }  // namespace pondrix::model

@@ -102,12 +102,23 @@ StlKind KindOf(std::string_view bytes)
 
 }  // namespace
 
+std::optional<std::string> StlBytesFault(std::string_view bytes)
+{
+    try {
+        if (KindOf(bytes) == StlKind::Binary && ClaimedTriangles(bytes) > MAX_MODEL_TRIANGLES)
+            return TooManyTriangles();
+    } catch (const TModelFault& fault) {
+        return fault.message;
+    }
+    return std::nullopt;
+}
+
 TMesh ReadStlMesh(std::string_view bytes, double millimetresPerUnit, const Message_ProgressRange& range,
                   TKernelProgress& progress)
 {
+    if (const auto fault = StlBytesFault(bytes))
+        throw TModelFault{*fault};
     const StlKind kind = KindOf(bytes);
-    if (kind == StlKind::Binary && ClaimedTriangles(bytes) > MAX_MODEL_TRIANGLES)
-        throw TModelFault{TooManyTriangles()};
     TMeshCollector collector(millimetresPerUnit);
     TMemoryStream stream(bytes);
     bool read = false;

@@ -7,9 +7,16 @@
 #include "model/kernel/kernel_progress.h"
 #include "model/kernel/mesh.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace pondrix::model {
+
+// Why the bytes cannot be an STL file the reader may take, before it reads them: neither text
+// nor binary, a binary file that claims more triangles than it holds, or more than
+// MAX_MODEL_TRIANGLES.
+std::optional<std::string> StlBytesFault(std::string_view bytes);
 
 // The file's numbers are multiplied by millimetresPerUnit. Throws TModelFault for bytes that
 // are neither STL text nor binary STL, a binary file that claims more triangles than it holds,

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Models measured from their files: the fixtures, whose volumes are known by hand, and outside
 // files of every bad kind, each refused with its one message, without a hang or a crash.
+#include "model/kernel/isolated_measure.h"
 #include "model/kernel/measure_model.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusedFile{"StlClaimingMoreTriangles", "cube_claims_more.stl", "",
                      "it claims 1000 triangles but holds only 12"},
         TRefusedFile{"OpenShell", "open_shell.step", "", "a shell of it is not closed"},
+        // The kernel follows a null reference in it: its process ends, the program goes on.
+        TRefusedFile{"KernelCrashes", "null_reference.step", "", "the geometry kernel failed while reading it"},
         TRefusedFile{"MoreSolidsThanTheLimit", "placed_10100_times.step", "", "it has more than 10000 solids"},
         TRefusedFile{"GarbageStep", "garbage.step",
                      "\x7f"
@@ -385,6 +388,26 @@ TEST_P(CancelledReading, StopsWithItsMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, CancelledReading, ::testing::Values(0.0, 0.5, 0.7, 0.9));
+
+// The process that reads is stopped when it takes too long or holds too much memory.
+std::string FixtureBytes(const char* name) { return ReadFixture(name); }
+
+TEST(ModelChild, StoppedAfterItsTime)
+{
+    TModelMeasure measure;
+    MeasureIsolated(FixtureBytes("box_with_hole.step"), ModelFormat::Step, {}, measure, {0, MAX_MODEL_MEMORY_BYTES});
+    EXPECT_EQ(measure.fault, "reading it took longer than 0 seconds");
+    EXPECT_EQ(measure.volume, 0);
+}
+
+TEST(ModelChild, StoppedWhenItHoldsTooMuch)
+{
+    TModelMeasure measure;
+    MeasureIsolated(FixtureBytes("placed_10000_times.step"), ModelFormat::Step, {}, measure,
+                    {MAX_MODEL_SECONDS, 1'000'000});
+    EXPECT_EQ(measure.fault, "reading it would take more than 1 MB of memory");
+    EXPECT_EQ(measure.volume, 0);
+}
 
 }  // namespace
 }  // namespace pondrix::model
