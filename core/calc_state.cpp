@@ -69,6 +69,20 @@ void CalcState::AddSolid(ShapeSide side, std::string_view densityText, int quant
     Reweigh();
 }
 
+void CalcState::AddModel(ShapeSide side, std::string_view densityText, int quantity, std::string_view volumeText)
+{
+    const bool adds = side == ShapeSide::Objects;
+    float& count = adds ? fields_.objectQuantity : fields_.apertureQuantity;
+    fields_.density = ReadNumber(densityText);
+    if (adds) count = ReadQuantity(quantity);
+    TakeSnapshot();
+    const float volume = ReadNumber(volumeText);
+    if (!adds) count = ReadQuantity(quantity);
+    const long double model = static_cast<long double>(volume) * count * MM3_TO_M3;
+    fields_.volume = static_cast<float>(adds ? model + fields_.volume : fields_.volume - model);
+    Reweigh();
+}
+
 void CalcState::UndoLast()
 {
     fields_.weight = fields_.undoWeight;

@@ -16,6 +16,12 @@ std::optional<ShapeSide> SideOf(StepKind kind)
     return std::nullopt;
 }
 
+std::optional<ShapeSide> AddedSide(const PartsStep& step)
+{
+    if (step.kind == StepKind::Model) return step.model.side;
+    return SideOf(step.kind);
+}
+
 PartsStep PlainStep(StepKind kind)
 {
     PartsStep step;
@@ -45,9 +51,16 @@ PartsStep SolidStep(StepKind kind, const SolidTexts& solid)
     return step;
 }
 
+PartsStep ModelStep(const ModelTexts& model)
+{
+    PartsStep step = PlainStep(StepKind::Model);
+    step.model = model;
+    return step;
+}
+
 // A step's record: its length, then the kind, the quantity and the nine texts, each number
 // in 7-bit groups (the low group first, the high bit set on all but the last), each text
-// after its length.
+// after its length; a model step then has its side, its quantity and its three texts.
 namespace {
 
 constexpr std::size_t BLOCK_BYTES = 64 * 1024;
@@ -93,14 +106,36 @@ void ForEachText(Step& step, Visit visit)
         visit(*text);
 }
 
+template <typename Step, typename Visit>
+void ForEachModelText(Step& step, Visit visit)
+{
+    for (auto* text : {&step.model.file, &step.model.volume, &step.model.sha256}) visit(*text);
+}
+
+// Zigzag, so that a negative quantity stays short too.
+void PutQuantity(std::string& out, int value)
+{
+    const auto quantity = static_cast<std::int64_t>(value);
+    PutNumber(out, static_cast<std::uint64_t>((quantity << 1) ^ (quantity >> 63)));
+}
+
+int TakeQuantity(const char*& in)
+{
+    const auto zigzag = TakeNumber(in);
+    return static_cast<int>(static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1));
+}
+
 std::string Encode(const PartsStep& step)
 {
     std::string body;
     body.push_back(static_cast<char>(step.kind));
-    // Zigzag, so that a negative quantity stays short too.
-    const auto quantity = static_cast<std::int64_t>(step.solid.quantity);
-    PutNumber(body, static_cast<std::uint64_t>((quantity << 1) ^ (quantity >> 63)));
+    PutQuantity(body, step.solid.quantity);
     ForEachText(step, [&](const std::string& text) { PutText(body, text); });
+    if (step.kind == StepKind::Model) {
+        body.push_back(static_cast<char>(step.model.side));
+        PutQuantity(body, step.model.quantity);
+        ForEachModelText(step, [&](const std::string& text) { PutText(body, text); });
+    }
     std::string record;
     PutNumber(record, body.size());
     record += body;
@@ -194,11 +229,21 @@ PartsStep PartsList::operator[](std::size_t index) const
     TakeNumber(in);
     PartsStep step;
     step.kind = static_cast<StepKind>(*in++);
-    const auto zigzag = TakeNumber(in);
-    step.solid.quantity =
-        static_cast<int>(static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1));
+    step.solid.quantity = TakeQuantity(in);
     ForEachText(step, [&](std::string& text) { TakeText(in, text); });
+    if (step.kind == StepKind::Model) {
+        step.model.side = static_cast<ShapeSide>(*in++);
+        step.model.quantity = TakeQuantity(in);
+        ForEachModelText(step, [&](std::string& text) { TakeText(in, text); });
+    }
     return step;
+}
+
+StepKind PartsList::KindAt(std::size_t index) const
+{
+    const char* in = starts_[index];
+    TakeNumber(in);
+    return static_cast<StepKind>(*in);
 }
 
 bool PartsList::operator==(const PartsList& other) const

@@ -18,10 +18,20 @@
 
 namespace pondrix {
 
-enum class StepKind { Material, Density, Object, Aperture, Undo, Reset };
+enum class StepKind { Material, Density, Object, Aperture, Undo, Reset, Model };
 
 // The type box an object or aperture step takes its solid from; none for the other steps.
 std::optional<ShapeSide> SideOf(StepKind kind);
+
+// A model step: a solid measured from a CAD file, added or cut out like a typed solid.
+struct ModelTexts {
+    std::string file;    // the file as the list names it
+    std::string volume;  // the model's volume in mm³, as the step reads it; empty: to be measured
+    std::string sha256;  // of the file's bytes, 64 lowercase hexadecimal digits; empty where unknown
+    ShapeSide side = ShapeSide::Objects;
+    int quantity = MIN_QUANTITY;
+    bool operator==(const ModelTexts&) const = default;
+};
 
 struct PartsStep {
     StepKind kind = StepKind::Undo;
@@ -30,6 +40,7 @@ struct PartsStep {
     // density entry, empty where it changed nothing.
     std::string density;
     SolidTexts solid;  // an object or aperture step: its panel's texts
+    ModelTexts model;  // a model step
     // What the window showed after the step.
     std::string volume;
     std::string weight;
@@ -57,6 +68,8 @@ public:
     std::size_t size() const { return starts_.size(); }
     bool empty() const { return starts_.empty(); }
     PartsStep operator[](std::size_t index) const;
+    // The step's kind alone, without its texts.
+    StepKind KindAt(std::size_t index) const;
     PartsStep back() const { return (*this)[size() - 1]; }
     const_iterator begin() const;
     const_iterator end() const;
@@ -108,6 +121,11 @@ inline PartsList::const_iterator PartsList::end() const { return {this, size()};
 PartsStep MaterialStep(std::string_view material, std::string_view density = {});
 PartsStep DensityStep(std::string_view density);
 PartsStep SolidStep(StepKind kind, const SolidTexts& solid);  // an object or an aperture
-PartsStep PlainStep(StepKind kind);                           // undo or reset
+PartsStep ModelStep(const ModelTexts& model);
+PartsStep PlainStep(StepKind kind);  // undo or reset
+
+// The side a step adds to or cuts from: an object's, an aperture's or a model's; none for
+// the steps that add no solid.
+std::optional<ShapeSide> AddedSide(const PartsStep& step);
 
 }  // namespace pondrix

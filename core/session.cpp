@@ -99,6 +99,23 @@ const SessionView& Session::AddSolid(ShapeSide side, std::string_view densityTex
     return view_;
 }
 
+const SessionView& Session::AddModel(std::string_view densityText, const ModelTexts& model)
+{
+    if (densityText != view_.density) TypeDensity(densityText);
+    Perform([&] {
+        state_.AddModel(model.side, view_.density, model.quantity, model.volume);
+        ShowTotals();
+    });
+    Keep(ModelStep(model));
+    return view_;
+}
+
+const SessionView& Session::Refuse(std::string_view message)
+{
+    view_.error = ErrorBoxText(message);
+    return view_;
+}
+
 const SessionView& Session::Undo()
 {
     Perform([&] {
@@ -119,6 +136,8 @@ const SessionView& Session::Take(const PartsStep& step)
     case StepKind::Object:
     case StepKind::Aperture:
         return AddSolid(*SideOf(step.kind), view_.density, step.solid);
+    case StepKind::Model:
+        return AddModel(view_.density, step.model);
     case StepKind::Undo:
         return Undo();
     case StepKind::Reset:

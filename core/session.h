@@ -62,6 +62,11 @@ public:
     const SessionView& AddAperture(std::string_view densityText, const SolidTexts& aperture);
     // Either of the two, by the side of the panel the texts come from.
     const SessionView& AddSolid(ShapeSide side, std::string_view densityText, const SolidTexts& solid);
+    // A model measured from its file, on its side, read as the solids' adds read theirs.
+    const SessionView& AddModel(std::string_view densityText, const ModelTexts& model);
+    // A step that cannot be taken at all, as a model whose file cannot be measured: the texts
+    // stay as they were, and the error box shows the message. The parts list does not keep it.
+    const SessionView& Refuse(std::string_view message);
     const SessionView& Undo();
     // Back to the texts the window opens with; the result fields become empty and a new parts
     // list starts.
