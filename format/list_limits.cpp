@@ -35,15 +35,33 @@ std::string RowTooLong()
 
 }  // namespace
 
-std::size_t SavedHeaderBytes() { return LargerWritten(HeaderFields()); }
+std::size_t SavedHeaderBytes(ListColumns columns) { return LargerWritten(HeaderFields(columns)); }
 
-std::size_t SavedRowBytes(const PartsStep& step)
+std::size_t SavedRowBytes(const PartsStep& step, ListColumns columns)
 {
-    const std::array<std::string, COLUMN_COUNT> fields = StepFields(step);
-    const std::array<std::string_view, COLUMN_COUNT> views{fields[0], fields[1], fields[2], fields[3],
-                                                           fields[4], fields[5], fields[6], fields[7],
-                                                           fields[8], fields[9], fields[10]};
+    if (step.kind == StepKind::Model)
+        columns = ListColumns::WithModels;
+    const std::vector<std::string> fields = StepFields(step, columns);
+    const std::vector<std::string_view> views(fields.begin(), fields.end());
     return LargerWritten(views);
+}
+
+namespace {
+
+// What the model's columns add to a row of empty model fields: a separator each.
+std::size_t ModelFieldBytes()
+{
+    return ColumnsOf(ListColumns::WithModels).size() - ColumnsOf(ListColumns::Plain).size();
+}
+
+}  // namespace
+
+void TSavedListSize::Restart()
+{
+    bytes_ = SavedHeaderBytes();
+    plainRows_ = 0;
+    longestPlainRow_ = 0;
+    models_ = false;
 }
 
 std::optional<std::string> TSavedListSize::CountRow()
@@ -55,17 +73,29 @@ std::optional<std::string> TSavedListSize::CountRow()
 
 std::optional<std::string> TSavedListSize::Keep(const PartsStep& kept)
 {
+    const bool model = kept.kind == StepKind::Model;
     const std::size_t row = SavedRowBytes(kept);
-    // The line end is not part of the row.
-    if (row - 1 > MAX_ROW_BYTES)
+    // The line end is not part of the row. Once the list has a model step, each plain row
+    // takes the model's empty fields too.
+    const std::size_t widest = model ? row : row + (models_ ? ModelFieldBytes() : 0);
+    if (widest - 1 > MAX_ROW_BYTES || (model && longestPlainRow_ + ModelFieldBytes() - 1 > MAX_ROW_BYTES))
         return RowTooLong();
     bytes_ += row;
+    if (!model) {
+        ++plainRows_;
+        longestPlainRow_ = std::max(longestPlainRow_, row);
+    }
+    if (model && !models_) {
+        models_ = true;
+        bytes_ += SavedHeaderBytes(ListColumns::WithModels) - SavedHeaderBytes(ListColumns::Plain);
+    }
     return std::nullopt;
 }
 
 std::optional<std::string> TSavedListSize::Whole() const
 {
-    if (bytes_ > MAX_LIST_BYTES)
+    const std::size_t bytes = bytes_ + (models_ ? plainRows_ * ModelFieldBytes() : 0);
+    if (bytes > MAX_LIST_BYTES)
         return TooLarge();
     return std::nullopt;
 }

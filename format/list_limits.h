@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/parts_list.h"
+#include "format/list_words.h"
 
 #include <cstddef>
 #include <optional>
@@ -25,9 +26,10 @@ inline constexpr std::size_t MAX_LIST_BYTES = 32'000'000;
 
 // The bytes of the header and of one step's row as the window saves them, their line ends
 // included, with "," or ";" between the fields, whichever takes more (a field holding the
-// separator is quoted): the window may save a list with either.
-std::size_t SavedHeaderBytes();
-std::size_t SavedRowBytes(const PartsStep& step);
+// separator is quoted): the window may save a list with either. A model step's row has every
+// column.
+std::size_t SavedHeaderBytes(ListColumns columns = ListColumns::Plain);
+std::size_t SavedRowBytes(const PartsStep& step, ListColumns columns = ListColumns::Plain);
 
 // The sizes of a list as it is read, step by step, and whether it is within the limits.
 class TSavedListSize {
@@ -37,13 +39,19 @@ public:
     // Counts a step kept, as the window would save it; a fault if its row would be too long.
     std::optional<std::string> Keep(const PartsStep& kept);
     // The kept steps were dropped (a reset step): the saved list starts again.
-    void Restart() { bytes_ = SavedHeaderBytes(); }
+    void Restart();
     // A fault if the list kept so far, saved, would be too large.
     std::optional<std::string> Whole() const;
 
 private:
     std::size_t rows_ = 0;
+    // The plain rows and the header as saved without the model's columns, the model steps'
+    // rows with them; once a model step is kept, every plain row takes the empty model fields
+    // too.
     std::size_t bytes_ = SavedHeaderBytes();
+    std::size_t plainRows_ = 0;
+    std::size_t longestPlainRow_ = 0;  // with its line end
+    bool models_ = false;
 };
 
 // Why the list, with the trailing step Save may write after it, cannot be saved in a form

@@ -13,31 +13,88 @@
 
 namespace pondrix::format {
 
-std::array<std::string_view, COLUMN_COUNT> HeaderFields()
+ListColumns ColumnsFor(const PartsList& steps, const std::optional<PartsStep>& trailing)
 {
-    std::array<std::string_view, COLUMN_COUNT> header;
-    for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
-        header[column] = ColumnName(static_cast<Column>(column));
+    bool models = trailing && trailing->kind == StepKind::Model;
+    for (std::size_t index = 0; index < steps.size() && !models; ++index)
+        models = steps.KindAt(index) == StepKind::Model;
+    return models ? ListColumns::WithModels : ListColumns::Plain;
+}
+
+std::vector<std::string_view> HeaderFields(ListColumns columns)
+{
+    std::vector<std::string_view> header;
+    for (const Column column : ColumnsOf(columns))
+        header.push_back(ColumnName(column));
     return header;
 }
 
 // Every field guarded, so that a spreadsheet shows each text as it stands.
-std::array<std::string, COLUMN_COUNT> StepFields(const PartsStep& step)
+std::vector<std::string> StepFields(const PartsStep& step, ListColumns columns)
 {
-    const std::string quantity = SideOf(step.kind) ? std::to_string(step.solid.quantity) : std::string();
-    return {GuardedField(StepName(step.kind)), GuardedField(step.material), GuardedField(step.density),
-            GuardedField(step.solid.type),     GuardedField(step.solid.a),  GuardedField(step.solid.b),
-            GuardedField(step.solid.c),        GuardedField(quantity),      GuardedField(step.volume),
-            GuardedField(step.weight),         GuardedField(step.error)};
+    const bool model = step.kind == StepKind::Model;
+    const std::string quantity = model               ? std::to_string(step.model.quantity)
+                                 : SideOf(step.kind) ? std::to_string(step.solid.quantity)
+                                                     : std::string();
+    std::vector<std::string> fields;
+    for (const Column column : ColumnsOf(columns)) {
+        switch (column) {
+        case Column::Step:
+            fields.push_back(GuardedField(StepName(step.kind)));
+            break;
+        case Column::Material:
+            fields.push_back(GuardedField(step.material));
+            break;
+        case Column::Density:
+            fields.push_back(GuardedField(step.density));
+            break;
+        case Column::Type:
+            fields.push_back(GuardedField(step.solid.type));
+            break;
+        case Column::A:
+            fields.push_back(GuardedField(step.solid.a));
+            break;
+        case Column::B:
+            fields.push_back(GuardedField(step.solid.b));
+            break;
+        case Column::C:
+            fields.push_back(GuardedField(step.solid.c));
+            break;
+        case Column::Quantity:
+            fields.push_back(GuardedField(quantity));
+            break;
+        case Column::Side:
+            fields.push_back(model ? std::string(SideName(step.model.side)) : std::string());
+            break;
+        case Column::File:
+            fields.push_back(GuardedField(step.model.file));
+            break;
+        case Column::ModelVolume:
+            fields.push_back(GuardedField(step.model.volume));
+            break;
+        case Column::Sha256:
+            fields.push_back(GuardedField(step.model.sha256));
+            break;
+        case Column::Volume:
+            fields.push_back(GuardedField(step.volume));
+            break;
+        case Column::Weight:
+            fields.push_back(GuardedField(step.weight));
+            break;
+        case Column::Error:
+            fields.push_back(GuardedField(step.error));
+            break;
+        }
+    }
+    return fields;
 }
 
 namespace {
 
-void WriteStep(TCsvWriter& csv, const PartsStep& step)
+void WriteStep(TCsvWriter& csv, const PartsStep& step, ListColumns columns)
 {
-    const std::array<std::string, COLUMN_COUNT> fields = StepFields(step);
-    std::array<std::string_view, COLUMN_COUNT> views;
-    std::ranges::copy(fields, views.begin());
+    const std::vector<std::string> fields = StepFields(step, columns);
+    const std::vector<std::string_view> views(fields.begin(), fields.end());
     csv.Write(views);
 }
 
@@ -46,18 +103,20 @@ void WriteStep(TCsvWriter& csv, const PartsStep& step)
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
                     const std::optional<PartsStep>& trailing)
 {
+    const ListColumns columns = ColumnsFor(steps, trailing);
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
-    csv.Write(HeaderFields());
-    WritePartsListRows(out, steps, 0, decimalSeparator);
+    csv.Write(HeaderFields(columns));
+    WritePartsListRows(out, steps, 0, decimalSeparator, columns);
     if (trailing)
-        WriteStep(csv, *trailing);
+        WriteStep(csv, *trailing, columns);
 }
 
-void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator)
+void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator,
+                        ListColumns columns)
 {
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
     for (std::size_t index = first; index < steps.size(); ++index)
-        WriteStep(csv, steps[index]);
+        WriteStep(csv, steps[index], columns);
 }
 
 TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials) : csv_(in)

@@ -19,20 +19,25 @@
 
 namespace pondrix::format {
 
-// The header names every column, in the order of Column, then one row a step. Fields are
-// separated as FieldSeparatorFor the decimal separator says, and each is written as
-// GuardedField gives it, so that a spreadsheet runs none of them as a formula. A trailing
-// step, where given, is written after the list's.
+// The columns the list is saved with: every column where it or the trailing step is a model
+// step, else the plain ones.
+ListColumns ColumnsFor(const PartsList& steps, const std::optional<PartsStep>& trailing = std::nullopt);
+
+// The header names every column of the list's layout (ColumnsFor), in the order of Column,
+// then one row a step. Fields are separated as FieldSeparatorFor the decimal separator says,
+// and each is written as GuardedField gives it, so that a spreadsheet runs none of them as a
+// formula. A trailing step, where given, is written after the list's.
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
                     const std::optional<PartsStep>& trailing = std::nullopt);
 // The rows of the steps from the one numbered first (from 0), as WritePartsList writes them
-// after its header: a list written a few rows at a time after WritePartsList's header is the
-// same file.
-void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first,
-                        std::string_view decimalSeparator);
+// after its header with those columns: a list written a few rows at a time after
+// WritePartsList's header is the same file, while its columns stay the same.
+void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator,
+                        ListColumns columns = ListColumns::Plain);
 // The fields of the header and of one step's row, guarded, as WritePartsList writes them.
-std::array<std::string_view, COLUMN_COUNT> HeaderFields();
-std::array<std::string, COLUMN_COUNT> StepFields(const PartsStep& step);
+// A model step has fields only with every column.
+std::vector<std::string_view> HeaderFields(ListColumns columns = ListColumns::Plain);
+std::vector<std::string> StepFields(const PartsStep& step, ListColumns columns = ListColumns::Plain);
 
 // Reads a list row by row, in memory bounded by the longest row: the header first, then one
 // step at each Next. Faults of the list's form throw InputError.

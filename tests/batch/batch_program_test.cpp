@@ -352,7 +352,7 @@ const BadRun BAD_RUNS[] = {
      "",
      {},
      "@/input.csv: row 1, column 2: unknown column 'Typ'; the columns are step, material, density, type, a, b, "
-     "c, quantity, volume, weight, error"},
+     "c, quantity, side, file, model volume, sha256, volume, weight, error"},
     // /dev/zero stops at its first byte.
     {"ZerosOnStandardInput",
      {"-"},
@@ -428,7 +428,7 @@ const BadRun BAD_RUNS[] = {
      "",
      {},
      "@/input.csv: row 2, column 1 'step': unknown step 'undo\\u001B[2J'; the steps are material, density, object, "
-     "aperture, undo, reset"},
+     "aperture, undo, reset, model"},
     {"LineBreakInTheFileName",
      {"@in\nput.csv"},
      "",

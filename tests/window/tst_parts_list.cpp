@@ -259,7 +259,7 @@ void TestPartsList::badFileChangesNothing_data()
                             << "The parts list '%1' could not be opened: it is larger than 32 MB.";
     QTest::newRow("unknown step") << QByteArray("step,material\nfly,Water\n")
                                   << "%1: row 2, column 1 'step': unknown step 'fly'; the steps are material, "
-                                     "density, object, aperture, undo, reset.";
+                                     "density, object, aperture, undo, reset, model.";
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                             << "%1: row 1, column 1: not UTF-8 text.";
     QTest::newRow("empty") << QByteArray("") << "%1: row 1: the input is empty; its first row names the columns.";
