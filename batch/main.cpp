@@ -12,10 +12,12 @@
 #include "core/utf8_text.h"
 #include "format/csv_reader.h"
 #include "format/list_limits.h"
+#include "model/model_limits.h"
 #include "pondrix_config.h"
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -36,7 +38,8 @@ namespace {
 constexpr std::string_view PROGRAM = "pondrix-batch";
 
 constexpr std::string_view HELP =
-    R"HELP(Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE] [--] FILE
+    R"HELP(Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE]
+                     [--stl-inches] [--] FILE
 Runs a parts list, one step a row, with the calculation of the Pondrix window, and writes
 the volume and weight texts the window would show after each step. FILE - reads standard
 input; pipes and FIFOs are read as files are.
@@ -44,7 +47,7 @@ input; pipes and FIFOs are read as files are.
 Input: CSV as spreadsheets write it (UTF-8, byte-order mark allowed, "," or ";" between
 fields, double quotes around fields that hold separators, quotes or line breaks). The first
 row names the columns, in any order, whatever their case and surrounding blanks, from:
-  step      material, density, object, aperture, undo or reset
+  step      material, density, object, aperture, undo, reset or model
   material  a material box item, e.g. "Iron ( Fe )" or "Other" (material steps); as in
             the box, naming the text the box already holds changes nothing
   density   the density entry's text in kg per cubic metre (density steps); for a
@@ -53,6 +56,16 @@ row names the columns, in any order, whatever their case and surrounding blanks,
   type      a type box item, e.g. "Parallelepiped" (object and aperture steps)
   a, b, c   the dimension entries in mm; b and c only where the solid uses them
   quantity  a whole number from {QUANTITY_RANGE}; 1 when empty or not named
+  side      for a model step: object (added; also when empty or not named) or aperture
+            (cut out)
+  file      for a model step: the model's STEP (.step, .stp) or STL (.stl) file, its path
+            relative to the list's folder (the current folder for standard input)
+  model volume
+            for a model step: the model's volume in cubic millimetres, as a list saved
+            from the window records it; when empty or not named, the file is measured
+  sha256    for a model step: the SHA-256 of the file's bytes, as a saved list records it
+            (may be empty); where the file is there with other bytes, standard error says
+            so once and the recorded volume is used
   volume, weight, error
             what the window showed after the step, as a list saved from the window
             holds them; read past, as the results are always worked out again
@@ -69,6 +82,16 @@ items; with --as-typed it runs as the window runs a typed text, which names no m
 or solid. A material step with a recorded density may name no item: it then takes that
 density, so that a list runs the same on a machine without the material. Where it names
 an item, a recorded density other than the item's own is a fault of the list.
+
+Models: a model's volume is measured by the model module, which the program loads the
+first time it measures one: the volumes of the file's solids, summed, each placement of a
+part counted; STEP in the file's own length unit, STL (which has none) in millimetres, or
+inches with --stl-inches. The volume is that of the solid itself: a cylinder of diameter
+10 and length 1000 measures 78539.81 mm3 (25 000 pi), where the Cylinder solid, whose rule
+takes 0.7853975 for pi/4, gives 78539.75. A file that cannot be read, a shell that is not
+closed, a mesh with holes or flipped triangles, a file with no solid, a volume of zero or
+less, a file larger than {MAX_MODEL_MB} MB and a module that does not load each make the
+step a failed one, with the reason in the error column.
 
 Own materials: the material box's items include the user's own materials, from
 $XDG_CONFIG_HOME/pondrix/materials.csv (~/.config/pondrix/materials.csv where
@@ -95,6 +118,7 @@ Options:
   --decimal-comma  write numbers with a decimal comma
   --as-typed       run materials and types that are no box item as the window does
   --materials FILE the own materials from FILE instead of the user's materials file
+  --stl-inches     STL files' numbers are inches, not millimetres
   --               end of options: a later argument is the file, even if it starts with -
   -h, --help       show this text
   --version        show the version
@@ -110,6 +134,7 @@ std::string HelpText()
         {"{MAX_LIST_MB}", std::to_string(pondrix::format::MAX_LIST_BYTES / 1'000'000)},
         {"{MATERIAL_START}", std::string(pondrix::Session::MATERIAL_START)},
         {"{TYPE_START}", std::string(pondrix::Session::TYPE_START)},
+        {"{MAX_MODEL_MB}", std::to_string(pondrix::model::MAX_MODEL_BYTES / 1'000'000)},
     };
     std::string text(HELP);
     for (const auto& [mark, fact] : facts) text.replace(text.find(mark), mark.size(), fact);
@@ -199,6 +224,8 @@ TCommandLine ReadCommandLine(int argc, char** argv)
             line.decimalComma = true;
         } else if (option && arg == "--as-typed") {
             line.options.names = NameCheck::AsTyped;
+        } else if (option && arg == "--stl-inches") {
+            line.options.stlUnit = pondrix::model::StlUnit::Inches;
         } else if (option && arg == "--materials") {
             if (i + 1 == argc) throw TUsageFault{"--materials needs a FILE"};
             line.materials = argv[++i];
@@ -244,6 +271,9 @@ int RunList(const TCommandLine& line)
 
     TBatchOptions options = line.options;
     options.materials = *materials;
+    // A model's file is named from the list's folder.
+    options.modelFolder = *line.file == "-" ? "." : std::filesystem::path(*line.file).parent_path().string();
+    if (options.modelFolder.empty()) options.modelFolder = ".";
     options.decimalSeparator = line.decimalComma ? "," : EnvironmentDecimalSeparator();
     int status = EXIT_BAD_INPUT;
     {  // the buffers go before the descriptors they use are closed
