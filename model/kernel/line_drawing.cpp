@@ -52,6 +52,10 @@ constexpr double MESH_ANGLE = 1.0;
 
 constexpr double POINT_TOLERANCE = 1e-7;
 
+// The fewest triangles an edge makes where it is meshed so coarsely: a circle turns in about
+// six steps, and each step borders a triangle on either side.
+constexpr std::size_t TRIANGLES_AN_EDGE = 4;
+
 std::string TooManySegments()
 {
     return "it would take more than " + std::to_string(MAX_DRAWING_SEGMENTS) + " lines to draw";
@@ -223,6 +227,12 @@ private:
 
 TDrawing DrawSolids(const TopoDS_Shape& solids, const std::array<double, 3>& size, TKernelProgress& progress)
 {
+    // Meshing a model takes as long as drawing it; one with so many edges that its lines alone
+    // would make more triangles than are drawn is not meshed. Each placement of an edge counts.
+    std::size_t edges = 0;
+    for (TopExp_Explorer edge(solids, TopAbs_EDGE); edge.More(); edge.Next())
+        if (++edges * TRIANGLES_AN_EDGE > MAX_DRAWN_TRIANGLES)
+            return {{}, TooManyTriangles()};
     const double longest = std::max({size[0], size[1], size[2]});
     BRepMesh_IncrementalMesh mesh(solids, MESH_DEFLECTION * longest, false, MESH_ANGLE, false);
     progress.Check();
