@@ -5,9 +5,9 @@
 // out, for the real help file and for the worst files the checks let through.
 // Prints one JSON line per file.
 //   help_open_bench [runs]
-#include "window/app_shell.h"
 #include "window/help/help_viewer.h"
-#include "window/main_window.h"
+#include "window/main_window/main_window.h"
+#include "window/shell/app_shell.h"
 
 #include <QDir>
 #include <QElapsedTimer>

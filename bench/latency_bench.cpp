@@ -4,8 +4,8 @@
 // their new texts, over many clicks in one running window; each click's step is kept in the
 // recovery file as in use, in a temporary state folder. Prints one JSON line.
 //   latency_bench [clicks]
-#include "window/app_shell.h"
-#include "window/main_window.h"
+#include "window/main_window/main_window.h"
+#include "window/shell/app_shell.h"
 
 #include <QComboBox>
 #include <QLineEdit>

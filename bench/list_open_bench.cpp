@@ -8,9 +8,10 @@
 // --no-frames the window is not asked to repaint, as when nobody moves anything over it, so
 // that the time is Open's alone.
 //   list_open_bench [--no-frames] FILE
-#include "window/app_shell.h"
-#include "window/list_opening.h"
-#include "window/main_window.h"
+#include "window/base/message_box.h"
+#include "window/main_window/main_window.h"
+#include "window/shell/app_shell.h"
+#include "window/work/list_opening.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -126,7 +127,7 @@ int main(int argc, char** argv)
     frame.stop();
 
     const long peak = PeakKib();
-    const qint64 steps = qint64(form.CurrentSession().Steps().size());
+    const qint64 steps = qint64(form.Work().CurrentSession().Steps().size());
     pondrix::TListOpening job(path, ".", {});
     const qint64 cpuStart = ThreadCpuNs();
     job.Run();

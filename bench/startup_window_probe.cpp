@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start: the shell and the main window, run as the program runs them.
 #include "first_paint_probe.h"
-#include "window/app_shell.h"
-#include "window/main_window.h"
+#include "window/main_window/main_window.h"
+#include "window/shell/app_shell.h"
 
 #include <memory>
 

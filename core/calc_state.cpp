@@ -50,7 +50,7 @@ void CalcState::AddAperture(std::string_view densityText, std::string_view typeT
 // The object's quantity is read before the undo snapshot and the aperture's after its a
 // entry; since a quantity always reads, this shows only in which fields a failing a entry
 // leaves changed. The volume chain is rounded to single once.
-void CalcState::AddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
+bool CalcState::AddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
                          std::string_view aText, std::string_view bText, std::string_view cText)
 {
     const bool adds = side == ShapeSide::Objects;
@@ -61,12 +61,14 @@ void CalcState::AddSolid(ShapeSide side, std::string_view densityText, int quant
     TakeSnapshot();
     dims.a = ReadNumber(aText);
     if (!adds) count = ReadQuantity(quantity);
-    if (const auto kind = FindShape(typeText, side)) {
+    const auto kind = FindShape(typeText, side);
+    if (kind) {
         ReadUsedDimensions(InfoOf(*kind), bText, cText, dims);
         const long double solid = SolidsCubicMetres(*kind, dims, count);
         fields_.volume = static_cast<float>(adds ? solid + fields_.volume : fields_.volume - solid);
     }
     Reweigh();
+    return kind.has_value();
 }
 
 void CalcState::AddModel(ShapeSide side, std::string_view densityText, int quantity, std::string_view volumeText)

@@ -38,8 +38,9 @@ public:
     void AddAperture(std::string_view densityText, std::string_view typeText, std::string_view aText,
                      int apertureQuantity, std::string_view bText, std::string_view cText);
     // Either of the two by the side the solid is on, which gives the sign, the fields and the
-    // order of the reads.
-    void AddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
+    // order of the reads. Returns whether the type named a solid, whose volume was then added
+    // or taken away; another type only weighs the volume again.
+    bool AddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
                   std::string_view aText, std::string_view bText, std::string_view cText);
     // A solid measured from a model file, added or cut out as AddSolid adds a typed one: the
     // density read first, then the quantity, the snapshot and the volume text in mm³ as an

@@ -26,6 +26,7 @@ template <typename Operation>
 const SessionView& Session::Perform(Operation operation)
 {
     view_.error.clear();
+    view_.added = false;
     try {
         operation();
     } catch (const std::exception& failure) {
@@ -92,8 +93,9 @@ const SessionView& Session::AddSolid(ShapeSide side, std::string_view densityTex
     const bool object = side == ShapeSide::Objects;
     Perform([&] {
         (object ? view_.object : view_.aperture) = solid;
-        state_.AddSolid(side, view_.density, solid.quantity, solid.type, solid.a, solid.b, solid.c);
+        const bool named = state_.AddSolid(side, view_.density, solid.quantity, solid.type, solid.a, solid.b, solid.c);
         ShowTotals();
+        view_.added = named;
     });
     Keep(SolidStep(object ? StepKind::Object : StepKind::Aperture, solid));
     return view_;

@@ -23,6 +23,7 @@ struct SessionView {
     SolidTexts object;     // the object panel as its last add read it
     SolidTexts aperture;   // the aperture panel likewise
     std::string error;     // the error box's text if the step failed, else empty
+    bool added = false;    // the step was an add whose type named a solid, and it did not fail
     bool operator==(const SessionView&) const = default;
 };
 

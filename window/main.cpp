@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program: one window, and the parts list the command line names, if any.
-#include "window/app_shell.h"
-#include "window/command_line.h"
-#include "window/display_platform.h"
-#include "window/main_window.h"
-#include "window/termination_signals.h"
+#include "window/base/message_box.h"
+#include "window/main_window/main_window.h"
+#include "window/shell/app_shell.h"
+#include "window/shell/command_line.h"
+#include "window/shell/display_platform.h"
+#include "window/shell/termination_signals.h"
+#include "window/work/parts_list_actions.h"
 
 #include <QFileInfo>
 #include <QTimer>

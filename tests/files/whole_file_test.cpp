@@ -3,7 +3,7 @@
 // Writing a file whole: a full disk, however the write or the flush fails, leaves the old
 // file as it was and says why.
 #include "full_folder.h"
-#include "window/files/whole_file.h"
+#include "window/base/whole_file.h"
 
 #include <gtest/gtest.h>
 

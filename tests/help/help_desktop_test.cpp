@@ -3,6 +3,7 @@
 // The help window for keyboard and screen-reader users, and on any desktop: names, keys,
 // Find, visible focus, the desktop's colours and font, and a size that fits the screen.
 #include "window/help/help_look.h"
+#include "window/help/help_text_access.h"
 #include "window/help/help_viewer.h"
 
 #include <QAccessible>
@@ -505,6 +506,8 @@ void THelpDesktopTest::listEntriesWhole()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // As the program's application installs it.
+    pondrix::InstallHelpTextAccess();
     THelpDesktopTest test;
     return QTest::qExec(&test, argc, argv);
 }

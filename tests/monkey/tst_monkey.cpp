@@ -10,11 +10,12 @@
 #include "core/materials.h"
 #include "core/number_text.h"
 #include "core/session.h"
-#include "window/app_shell.h"
-#include "window/cspin_edit.h"
+#include "window/base/message_box.h"
 #include "window/help/help_viewer.h"
-#include "window/main_window.h"
-#include "window/main_window_layout.h"
+#include "window/main_window/cspin_edit.h"
+#include "window/main_window/main_window.h"
+#include "window/main_window/main_window_layout.h"
+#include "window/shell/app_shell.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -214,7 +215,8 @@ QString Describe(const CalcFields& f)
 // own session, with the texts read from the window at the press.
 class TMirror {
 public:
-    TMirror(TForm1& form, QStringList& errors) : form_(form), errors_(errors), model_(form.DecimalSeparator())
+    TMirror(TForm1& form, QStringList& errors)
+        : form_(form), errors_(errors), model_(form.Work().CurrentSession().DecimalSeparator())
     {
         for (std::string_view name : STATE_BUTTONS) {
             auto* button = Find<QPushButton>(name);
@@ -238,9 +240,9 @@ public:
         if (!problems.isEmpty())
             return problems.join(QLatin1Char('\n'));
         const CalcFields& replayed = model_.State().Fields();
-        if (!SameFields(form_.State().Fields(), replayed))
+        if (!SameFields(form_.Work().CurrentSession().State().Fields(), replayed))
             return QStringLiteral("the window holds %1, the replay %2")
-                .arg(Describe(form_.State().Fields()), Describe(replayed));
+                .arg(Describe(form_.Work().CurrentSession().State().Fields()), Describe(replayed));
         const QString volumeText = QString::fromStdString(model_.View().volume);
         const QString weightText = QString::fromStdString(model_.View().weight);
         if (Find<QLineEdit>(FORM.volumeField)->text() != volumeText)
@@ -602,7 +604,8 @@ void TMonkeyTest::randomWalkKeepsTotalsConsistent()
             popup->close();
 
         recent << QStringLiteral("#%1 %2").arg(step).arg(action);
-        walk.addData(QStringLiteral("%1 %2\n").arg(action, Describe(form_->State().Fields())).toUtf8());
+        walk.addData(
+            QStringLiteral("%1 %2\n").arg(action, Describe(form_->Work().CurrentSession().State().Fields())).toUtf8());
         if (recent.size() > 12)
             recent.removeFirst();
         const QString context = recent.join(QLatin1Char('\n'));

@@ -4,7 +4,7 @@
 // the application is given, as a dark desktop theme or a -style option gives them.
 #include "../window/form_driver.h"
 #include "../window/test_main.h"
-#include "window/main_window_layout.h"
+#include "window/main_window/main_window_layout.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -34,6 +34,12 @@ for _ in $(seq 1 100); do
 done
 [ -S "$runtime/$socket" ] || { cat "$work/weston.log"; fail "weston did not open $socket"; }
 
+# Mesa's software driver, which EGL loads when Qt asks whether the compositor draws window
+# decorations, keeps a block in its own static data and is unloaded at exit with it. Under
+# LeakSanitizer the block then looks lost, and the driver has no frame pointers, so only the
+# slow unwinder reaches the named frames (libEGL_mesa) that tests/lsan.supp suppresses.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+
 (cd "$work" && exec env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
    WAYLAND_DEBUG=1 "$program" >"$work/program.out" 2>"$work/program.err") &
 program_pid=$!
@@ -47,13 +53,23 @@ done
 grep -q "xdg_toplevel@[0-9]*\.set_title(\"$caption\")" "$work/program.err" || fail "no toplevel titled '$caption'"
 grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$work/program.err" || fail "app id is not $app_id"
 grep -q 'ack_configure' "$work/program.err" || fail "the compositor never configured the window"
-sleep 1
 
-(cd "$work" && XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" weston-screenshooter) || fail "screenshooter failed"
-shot=$(ls "$work"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
-[ -n "$shot" ] || fail "no screenshot written"
-# The window's pale green fills a large part of the 800 x 600 screen.
-green=$(convert "$shot" -fill white -opaque 'rgb(192,220,192)' -fill black +opaque white -format '%[fx:int(mean*w*h)]' info:)
+# The window's pale green fills a large part of the 800 x 600 screen once the compositor has
+# put the program's first frame on it. A loaded machine may take a while to get there, so
+# screenshots are taken until one shows that frame, for at most 20 seconds.
+green_pixels() {
+  convert "$1" -fill white -opaque 'rgb(192,220,192)' -fill black +opaque white -format '%[fx:int(mean*w*h)]' info:
+}
+green=0
+for _ in $(seq 1 100); do
+  rm -f "$work"/wayland-screenshot-*.png
+  (cd "$work" && XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" weston-screenshooter) || fail "screenshooter failed"
+  shot=$(ls "$work"/wayland-screenshot-*.png 2>/dev/null | head -n 1)
+  [ -n "$shot" ] || fail "no screenshot written"
+  green=$(green_pixels "$shot")
+  [ "$green" -ge 100000 ] && break
+  sleep 0.2
+done
 echo "wayland_weston: $green pixels of the window's green on the screenshot"
 [ "$green" -ge 100000 ] || fail "the window is not on the screen"
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report module as the program finds and loads it. This test is built in a folder of its
 // own, where no module lies beside it and none is installed, as a program without the module.
-#include "window/app_shell.h"
-#include "window/report_loader.h"
+#include "window/base/message_box.h"
+#include "window/work/report_loader.h"
 
 #include <QApplication>
 #include <QComboBox>

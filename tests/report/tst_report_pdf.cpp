@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printed report written as a PDF offscreen and its text read back with pdftotext. Every
 // figure expected here is worked out by hand beside its test.
-#include "window/report/report_printer.h"
-#include "window/report/report_rows.h"
+#include "report/report_printer.h"
+#include "report/report_rows.h"
 
 #include "core/session.h"
 

@@ -3,10 +3,11 @@
 // Drives a shown main window the way a user does: by control name, keys and clicks.
 #pragma once
 
-#include "window/app_shell.h"
-#include "window/cspin_edit.h"
-#include "window/main_window.h"
-#include "window/main_window_layout.h"
+#include "window/base/message_box.h"
+#include "window/help/help_viewer_owner.h"
+#include "window/main_window/cspin_edit.h"
+#include "window/main_window/main_window.h"
+#include "window/main_window/main_window_layout.h"
 #include "window/pictures/shape_pictures.h"
 
 #include <QAbstractItemView>

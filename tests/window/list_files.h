@@ -4,7 +4,7 @@
 // and the answer the file dialog gives.
 #pragma once
 
-#include "window/parts_list_actions.h"
+#include "window/work/parts_list_actions.h"
 
 #include <QFile>
 #include <QString>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "private_state.h"
-#include "window/app_shell.h"
+#include "window/shell/app_shell.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

@@ -5,6 +5,7 @@
 // "selection gone" when a choice replaces the selected text.
 #include "form_driver.h"
 #include "private_state.h"
+#include "window/shell/app_shell.h"
 
 #include <QAccessible>
 #include <QLocale>

@@ -3,7 +3,7 @@
 // The quantity spin box: its range, what typed text counts as, and settling on focus loss.
 #include "test_main.h"
 
-#include "window/cspin_edit.h"
+#include "window/main_window/cspin_edit.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

@@ -4,7 +4,7 @@
 // drops what a window without the focus says, and a closing dialog still has the focus.
 #include "form_driver.h"
 #include "test_main.h"
-#include "window/parts_list_actions.h"
+#include "window/work/parts_list_actions.h"
 
 #include <QDialog>
 #include <QFile>

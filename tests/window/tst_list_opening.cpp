@@ -5,8 +5,8 @@
 #include "form_driver.h"
 #include "list_files.h"
 #include "test_main.h"
-#include "window/parts_list_actions.h"
-#include "window/progress_wait.h"
+#include "window/work/parts_list_actions.h"
+#include "window/work/progress_wait.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -56,8 +56,8 @@ QStringList Snapshot(const TFormDriver& d)
             text = label->text() + QString::number(label->pixmap().cacheKey());
         seen << Name(row.name) + (control->isHidden() ? "(hidden)=" : "=") + text;
     }
-    seen << QStringLiteral("steps=%1").arg(d.form->CurrentSession().Steps().size())
-         << QStringLiteral("file=") + d.form->PartsListActions().FileName();
+    seen << QStringLiteral("steps=%1").arg(d.form->Work().CurrentSession().Steps().size())
+         << QStringLiteral("file=") + d.form->Work().FileName();
     return seen;
 }
 
@@ -137,7 +137,7 @@ void TestListOpening::cancelLeavesTheWindowAsItWas()
     QCOMPARE(dialogSeen, QStringLiteral("window modal|Opening <b>big<i>.csv…|plain"));
     QCOMPARE(errors.texts, QStringList());
     QCOMPARE(Snapshot(d), shownBefore);
-    QCOMPARE(d.form->PartsListActions().FileName(), before);
+    QCOMPARE(d.form->Work().FileName(), before);
 }
 
 // While a long list runs, timers fire and the window paints the frames it asks for.
@@ -178,7 +178,7 @@ void TestListOpening::windowRepaintsWhileAListOpens()
     d.form->removeEventFilter(&paints);
     QVERIFY2(ticksWhileOpening >= 2, qPrintable(QString::number(ticksWhileOpening)));
     QVERIFY2(paints.count >= 2, qPrintable(QString::number(paints.count)));
-    QCOMPARE(d.form->CurrentSession().Steps().size(), std::size_t(200'000));
+    QCOMPARE(d.form->Work().CurrentSession().Steps().size(), std::size_t(200'000));
     QCOMPARE(d.Text(OBJECT_PANEL.typeBox), QStringLiteral("Cylinder"));
     QCOMPARE(d.Text(OBJECT_PANEL.rows[0].entry), QStringLiteral("10"));
 }
@@ -279,7 +279,7 @@ void TestListOpening::largestListSavesAndOpensAgain()
     {
         TFormDriver d;
         d.form->PartsListActions().OpenFile(first);
-        QCOMPARE(d.form->CurrentSession().Steps().size(), std::size_t(steps));
+        QCOMPARE(d.form->Work().CurrentSession().Steps().size(), std::size_t(steps));
         TChooser chooser(saved);
         d.form->PartsListActions().Save();
     }
@@ -289,7 +289,7 @@ void TestListOpening::largestListSavesAndOpensAgain()
     d.form->PartsListActions().OpenFile(saved);
     for (const QString& text : errors.texts)
         QVERIFY2(text.startsWith(QStringLiteral("Opened saved.csv: %1 step").arg(steps)), qPrintable(text));
-    QCOMPARE(d.form->CurrentSession().Steps().size(), std::size_t(steps));
+    QCOMPARE(d.form->Work().CurrentSession().Steps().size(), std::size_t(steps));
     TChooser chooser(again);
     d.form->PartsListActions().Save();
     QVERIFY(ReadAll(again) == ReadAll(saved));

@@ -9,7 +9,7 @@
 #include "test_main.h"
 #include "window/materials/materials_dialog.h"
 #include "window/materials/own_materials.h"
-#include "window/parts_list_actions.h"
+#include "window/work/parts_list_actions.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -150,10 +150,11 @@ TMaterialsDialog* OpenDialogByKeys(const TFormDriver& d)
     if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }))
         return nullptr;
     QTest::keyClick(menu, Qt::Key_M);
-    if (!QTest::qWaitFor(
-            [&d] { return d.form->OwnMaterials().Dialog() && d.form->OwnMaterials().Dialog()->isVisible(); }))
+    if (!QTest::qWaitFor([&d] {
+            return d.form->Work().OwnMaterials().Dialog() && d.form->Work().OwnMaterials().Dialog()->isVisible();
+        }))
         return nullptr;
-    TMaterialsDialog* dialog = d.form->OwnMaterials().Dialog();
+    TMaterialsDialog* dialog = d.form->Work().OwnMaterials().Dialog();
     // The offscreen platform has no window manager to activate a new window, as a desktop's does.
     dialog->activateWindow();
     return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }) ? dialog : nullptr;
@@ -325,7 +326,7 @@ void TestOwnMaterials::fileIsReadAtTheFirstUseOfTheBox()
     QCOMPARE(Items(d), BoxWith(own));
     QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Choose Material"));
     QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("0"));
-    QVERIFY(d.form->CurrentSession().Steps().empty());
+    QVERIFY(d.form->Work().CurrentSession().Steps().empty());
 }
 
 // However often the box is used, and whatever else asks for the materials, one box.
@@ -347,7 +348,7 @@ void TestOwnMaterials::faultsAreShownOnce()
     list.close();
     d.form->PartsListActions().OpenFile(path);
     QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1000"));
-    QVERIFY(d.form->Materials().Own().empty());
+    QVERIFY(d.form->Work().Materials().Own().empty());
     QCOMPARE(errors.texts.size(), 1);
 }
 
@@ -431,7 +432,7 @@ void TestOwnMaterials::ownMaterialFillsTheDensityEntry()
     QCOMPARE(Items(d), BoxWith({QStringLiteral("Gauge steel")}));
     d.ChooseFromList(FORM.materialBox, QStringLiteral("Gauge steel"));
     QCOMPARE(d.Text(FORM.densityEntry), density);
-    QCOMPARE(d.form->State().Density(), stored);
+    QCOMPARE(d.form->Work().CurrentSession().State().Density(), stored);
     // The text the entry shows is read back by the next add as the very density chosen.
     d.ChooseFromList(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
     d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
@@ -440,8 +441,8 @@ void TestOwnMaterials::ownMaterialFillsTheDensityEntry()
     d.Click(OBJECT_PANEL.addButton);
     QCOMPARE(errors.texts, QStringList());
     QCOMPARE(ReadNumber(density.toStdString()), stored);
-    QCOMPARE(d.form->State().Density(), stored);
-    QCOMPARE(d.form->CurrentSession().Steps().size(), std::size_t(2));
+    QCOMPARE(d.form->Work().CurrentSession().State().Density(), stored);
+    QCOMPARE(d.form->Work().CurrentSession().Steps().size(), std::size_t(2));
 }
 
 // PEEK, 1310 kg/m3: two plates 100 x 50 x 20 weigh 0.262 kg. The list saved records the
@@ -601,7 +602,7 @@ void TestOwnMaterials::dialogIsDrivenByKeys()
 
     // OK, by Enter.
     Key(Qt::Key_Return);
-    QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+    QTRY_VERIFY(!d.form->Work().OwnMaterials().Dialog());
     QCOMPARE(errors.texts, QStringList());
     QCOMPARE(config.Read(), QByteArray("material,density\nGauge steel,7.9\nMild steel,7850\n"));
     QCOMPARE(Items(d), BoxWith({QStringLiteral("Gauge steel"), QStringLiteral("Mild steel")}));
@@ -626,7 +627,7 @@ void TestOwnMaterials::cancelWritesNothing()
     Key(Qt::Key_Return);
     Mnemonic(Qt::Key_R);
     Key(Qt::Key_Escape);
-    QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+    QTRY_VERIFY(!d.form->Work().OwnMaterials().Dialog());
     QCOMPARE(config.Read(), QByteArray("material;density\nPEEK;1310\n"));
     QCOMPARE(Items(d), BoxWith({QStringLiteral("PEEK")}));
     QCOMPARE(errors.texts, QStringList());
@@ -646,12 +647,12 @@ void TestOwnMaterials::removingTheChosenMaterialKeepsTheBoxText()
     Mnemonic(Qt::Key_R);
     QCOMPARE(TableOf(dialog)->rowCount(), 0);
     Key(Qt::Key_Return);
-    QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+    QTRY_VERIFY(!d.form->Work().OwnMaterials().Dialog());
     QCOMPARE(config.Read(), QByteArray("material,density\n"));
     QCOMPARE(Items(d), BoxWith({}));
     QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("PEEK"));
     QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1310"));
-    QCOMPARE(d.form->CurrentSession().Steps().size(), std::size_t(1));
+    QCOMPARE(d.form->Work().CurrentSession().Steps().size(), std::size_t(1));
     QCOMPARE(errors.texts, QStringList());
 }
 
@@ -710,7 +711,7 @@ void TestOwnMaterials::commonMaterialsSkipNamesAlreadyThere()
     Mnemonic(Qt::Key_C);
     QCOMPARE(TableOf(dialog)->rowCount(), 13);
     Key(Qt::Key_Return);
-    QTRY_VERIFY(!d.form->OwnMaterials().Dialog());
+    QTRY_VERIFY(!d.form->Work().OwnMaterials().Dialog());
     QCOMPARE(errors.texts, QStringList());
     QCOMPARE(Items(d).size(), 13 + 21);
 }
@@ -724,7 +725,7 @@ void TestOwnMaterials::windowClosedWithTheDialogOpen()
     TFormDriver d;
     const QPointer<TMaterialsDialog> dialog = OpenDialogByKeys(d);
     QVERIFY(dialog);
-    d.form->Announce(QStringLiteral("something to tell"));
+    d.form->Announcer().Announce(QStringLiteral("something to tell"));
     d.form.reset();
     QVERIFY(!dialog);
     QTest::qWait(50);

@@ -4,8 +4,8 @@
 #include "form_driver.h"
 #include "list_files.h"
 #include "test_main.h"
-#include "window/parts_list_actions.h"
-#include "window/report_loader.h"
+#include "window/work/parts_list_actions.h"
+#include "window/work/report_loader.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -143,7 +143,7 @@ void TestPartsList::openedListShowsWhereItEnds()
     d.Click(FORM.undoButton);
     QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0002000000"));
     QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5748000000"));
-    QCOMPARE(d.form->PartsListActions().FileName(), path);
+    QCOMPARE(d.form->Work().FileName(), path);
 }
 
 // Reset starts a list no file holds: the report names no file, and Save suggests a new one.
@@ -155,11 +155,11 @@ void TestPartsList::resetForgetsTheFile()
     Write(path, TYPICAL_LIST);
     TFormDriver d;
     d.form->PartsListActions().OpenFile(path);
-    QCOMPARE(d.form->PartsListActions().FileName(), path);
+    QCOMPARE(d.form->Work().FileName(), path);
     TPrintRecorder printed;
     QTest::keyClick(d.form.get(), Qt::Key_P, Qt::ControlModifier);
     d.Click(FORM.resetButton);
-    QCOMPARE(d.form->PartsListActions().FileName(), QString());
+    QCOMPARE(d.form->Work().FileName(), QString());
     QTest::keyClick(d.form.get(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(printed.inputs.size(), 2);
     QCOMPARE(printed.inputs[0].filePath, path);
@@ -241,7 +241,7 @@ void TestPartsList::failedSaveKeepsTheOldFileAndSaysWhy()
              qPrintable(errors.texts.first()));
     QVERIFY2(errors.texts.first().contains(QStringLiteral("gone/parts.csv': ")), qPrintable(errors.texts.first()));
     QVERIFY(!QFile::exists(path));
-    QVERIFY(d.form->PartsListActions().FileName().isEmpty());
+    QVERIFY(d.form->Work().FileName().isEmpty());
 }
 
 void TestPartsList::badFileChangesNothing_data()
@@ -290,7 +290,7 @@ void TestPartsList::badFileChangesNothing()
     QCOMPARE(errors.texts, QStringList{shown.arg(path)});
     QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Water"));
     QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("1000"));
-    QVERIFY(d.form->PartsListActions().FileName().isEmpty());
+    QVERIFY(d.form->Work().FileName().isEmpty());
 }
 
 // However many steps fail, one box gives their count and the first one.

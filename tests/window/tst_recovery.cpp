@@ -6,12 +6,13 @@
 //   tst_recovery [Qt Test options]
 //   tst_recovery CHILD   (a window of its own that the tests start and kill; see RunChild)
 #include "form_driver.h"
-#include "list_files.h"
 #include "format/parts_list_file.h"
+#include "list_files.h"
 #include "private_state.h"
-#include "window/parts_list_actions.h"
 #include "window/recovery/whole_rows.h"
-#include "window/report_loader.h"
+#include "window/shell/app_shell.h"
+#include "window/work/parts_list_actions.h"
+#include "window/work/report_loader.h"
 
 #include <QDir>
 #include <QFile>
@@ -613,7 +614,7 @@ void TestRecovery::recentFilesAreTheLastEightSavedOrOpened()
     QTest::keyClick(recent, Qt::Key_Return);
     QTRY_COMPARE(d.Find("Notice")->accessibleName(), QStringLiteral("Opened list4.csv: 1 step"));
     QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Water"));
-    QCOMPARE(d.form->PartsListActions().FileName(), paths[3]);
+    QCOMPARE(d.form->Work().FileName(), paths[3]);
 }
 
 // A kept list opened from "Recent work" is named, spoken and saved as the list it was, never as
@@ -640,7 +641,7 @@ void TestRecovery::keptListOpensAsTheFileItBelongedTo()
     QVERIFY(qAbs(QDateTime::fromString(when, QStringLiteral("yyyy-MM-dd HH:mm:ss")).secsTo(started)) < 60);
     ChooseFirst(recent);
     QTRY_COMPARE(d.Find("Notice")->accessibleName(), QStringLiteral("Opened the work of %1: 4 steps").arg(when));
-    QCOMPARE(d.form->PartsListActions().FileName(), plates);
+    QCOMPARE(d.form->Work().FileName(), plates);
     QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0002000000"));
     QCOMPARE(errors.texts, QStringList());
 }

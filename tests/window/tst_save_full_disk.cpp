@@ -4,10 +4,10 @@
 // the file and the system's reason. Run twice: on a 64 KiB tmpfs (as root), and with the
 // full-disk library preloaded.
 #include "form_driver.h"
-#include "list_files.h"
 #include "full_folder.h"
+#include "list_files.h"
 #include "test_main.h"
-#include "window/parts_list_actions.h"
+#include "window/work/parts_list_actions.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -87,7 +87,7 @@ void TestSaveFullDisk::fullDiskKeepsTheOldFile()
         QStringList{QStringLiteral("The parts list could not be saved to '%1': No space left on device.").arg(old)});
     QCOMPARE(ReadAll(old), OLD_LIST);
     QCOMPARE(full.Names(), std::vector<std::string>{"old.csv"});
-    QCOMPARE(d.form->PartsListActions().FileName(), opened);
+    QCOMPARE(d.form->Work().FileName(), opened);
 }
 
 PONDRIX_WINDOW_TEST_MAIN(TestSaveFullDisk)

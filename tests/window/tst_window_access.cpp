@@ -6,9 +6,9 @@
 #include "form_driver.h"
 #include "test_main.h"
 
+#include "window/access/spoken_names.h"
 #include "window/help/help_viewer.h"
-#include "window/main_window_access.h"
-#include "window/main_window_layout.h"
+#include "window/main_window/main_window_layout.h"
 
 #include <QAccessible>
 

@@ -5,7 +5,7 @@
 #include "test_main.h"
 
 #include "window/help/help_viewer.h"
-#include "window/main_window_layout.h"
+#include "window/main_window/main_window_layout.h"
 
 #include <QMap>
 
@@ -98,7 +98,7 @@ void TestWindowBehaviour::startState()
         }
     }
     QCOMPARE(QApplication::focusWidget(), d.Find(OBJECT_PANEL.typeBox));
-    QCOMPARE(d.form->State().Fields(), CalcFields{});
+    QCOMPARE(d.form->Work().CurrentSession().State().Fields(), CalcFields{});
 }
 
 void TestWindowBehaviour::typicalRun()
@@ -133,7 +133,7 @@ void TestWindowBehaviour::typicalRun()
     d.Click(FORM.resetButton);
     QCOMPARE(d.Text(FORM.volumeField), QString());
     QCOMPARE(d.Text(FORM.weightField), QString());
-    QCOMPARE(d.form->State().Fields(), CalcFields{});
+    QCOMPARE(d.form->Work().CurrentSession().State().Fields(), CalcFields{});
     QVERIFY(errors.texts.isEmpty());
 }
 
@@ -488,7 +488,7 @@ void TestWindowBehaviour::undoAfterMaterialChange()
     QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("19320"));
     d.Click(FORM.undoButton);
     QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("19320"));
-    QCOMPARE(d.form->State().Density(), 19320.0f);
+    QCOMPARE(d.form->Work().CurrentSession().State().Density(), 19320.0f);
     QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0000000000"));
     QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.0000000000"));
 }
@@ -511,7 +511,7 @@ void TestWindowBehaviour::resetGivesStartState()
 
     d.Click(FORM.resetButton);
     QCOMPARE(VisibleState(d), start);
-    QCOMPARE(d.form->State().Fields(), CalcFields{});
+    QCOMPARE(d.form->Work().CurrentSession().State().Fields(), CalcFields{});
 }
 
 void TestWindowBehaviour::quantityOutOfRangeIsClampedBeforeAdd()
@@ -522,7 +522,7 @@ void TestWindowBehaviour::quantityOutOfRangeIsClampedBeforeAdd()
                 QStringLiteral("5000"));
     d.Click(OBJECT_PANEL.addButton);
     QCOMPARE(d.Text(OBJECT_PANEL.quantity), QStringLiteral("1000"));
-    QCOMPARE(d.form->State().Fields().objectQuantity, 1000.0f);
+    QCOMPARE(d.form->Work().CurrentSession().State().Fields().objectQuantity, 1000.0f);
 }
 
 void TestWindowBehaviour::commaLocale()
@@ -546,10 +546,10 @@ void TestWindowBehaviour::localeChangeRereadsSystemLocale()
 {
     TFormDriver d;
     d.form->ReadDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(d.form->DecimalSeparator(), std::string(","));
+    QCOMPARE(d.form->Work().CurrentSession().DecimalSeparator(), std::string(","));
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(d.form.get(), &change);
-    QCOMPARE(d.form->DecimalSeparator(), QLocale::system().decimalPoint().toStdString());
+    QCOMPARE(d.form->Work().CurrentSession().DecimalSeparator(), QLocale::system().decimalPoint().toStdString());
 }
 
 void TestWindowBehaviour::helpOpensOneViewer()

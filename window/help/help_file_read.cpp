@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/help/help_file_read.h"
 
-#include "window/files/regular_file.h"
+#include "window/base/regular_file.h"
 #include "window/help/help_limits.h"
 
 namespace pondrix {

@@ -214,11 +214,8 @@ QAccessibleInterface* HelpTextFactory(const QString&, QObject* object)
 
 }  // namespace
 
-void ReadAsDocument(QTextEdit* pane)
-{
-    static const bool installed = (QAccessible::installFactory(HelpTextFactory), true);
-    Q_UNUSED(installed);
-    pane->setProperty(READ_AS_DOCUMENT, true);
-}
+void InstallHelpTextAccess() { QAccessible::installFactory(HelpTextFactory); }
+
+void ReadAsDocument(QTextEdit* pane) { pane->setProperty(READ_AS_DOCUMENT, true); }
 
 }  // namespace pondrix

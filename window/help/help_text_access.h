@@ -13,6 +13,9 @@ class QTextEdit;
 
 namespace pondrix {
 
+// Installs the interface for the panes read as documents; the application does this once,
+// before any pane is made.
+void InstallHelpTextAccess();
 // Gives the pane this interface; call before anything asks for the pane's interface.
 void ReadAsDocument(QTextEdit* pane);
 

@@ -5,8 +5,8 @@
 #include "core/common_materials.h"
 #include "core/number_text.h"
 #include "format/materials_file.h"
-#include "window/app_shell.h"
-#include "window/main_window_access.h"
+#include "window/access/spoken_names.h"
+#include "window/base/message_box.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

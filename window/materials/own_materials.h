@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The user's own materials in the window: read from their file at the first use of the
-// material box, never while the window starts; shown in the box between the twenty built-in
-// materials and "Other"; edited in their dialog.
+// The user's own materials in the window: read from their file the first time they are asked
+// for, never while the window starts; put among the session's materials; edited in their
+// dialog.
 #pragma once
 
 #include "core/material_catalogue.h"
@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QString>
 
-class QComboBox;
 class QWidget;
 
 namespace pondrix {
@@ -21,30 +20,30 @@ class TMaterialsDialog;
 class TOwnMaterials : public QObject {
     Q_OBJECT
 public:
-    // The file is the user's own materials file (UserMaterialsFile).
-    TOwnMaterials(QComboBox& box, Session& session, QWidget& window);
+    // The file is the user's own materials file (UserMaterialsFile); the dialog and the box
+    // of faults show over the window.
+    TOwnMaterials(Session& session, QWidget& window);
 
-    // The box's materials, read first if they have not been yet; a file with faults then
-    // gives one box naming the file, the rows and the reasons.
+    // The session's materials, the own ones read first if they have not been yet; a file with
+    // faults then gives one box naming the file, the rows and the reasons.
     const MaterialCatalogue& Catalogue();
 
-    // Opens the dialog on the materials; OK writes the file and shows the materials in the
-    // box, which keeps its text. Returns at once; the dialog is modal to the window.
+    // Opens the dialog on the materials; OK writes the file and takes the materials.
+    // Returns at once; the dialog is modal to the window.
     void Edit();
     // The open dialog, if any.
     TMaterialsDialog* Dialog() const { return dialog_; }
     // Closes the open dialog, if any, as Cancel does.
     void CloseDialog();
 
-protected:
-    // The first focus, click or wheel turn on the box reads the file.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+signals:
+    // The session has new own materials, read from the file or kept by the dialog.
+    void Changed(const MaterialCatalogue& materials);
 
 private:
-    void Read();
-    void Show(OwnMaterials materials);
+    void ReadFile();
+    void Take(OwnMaterials materials);
 
-    QComboBox& box_;
     Session& session_;
     QWidget& window_;
     QString file_;

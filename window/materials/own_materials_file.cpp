@@ -3,8 +3,8 @@
 #include "window/materials/own_materials_file.h"
 
 #include "format/materials_path.h"
-#include "window/files/regular_file.h"
-#include "window/files/whole_file.h"
+#include "window/base/regular_file.h"
+#include "window/base/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>

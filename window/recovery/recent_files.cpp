@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/recovery/recent_files.h"
 
-#include "window/files/whole_file.h"
+#include "window/base/whole_file.h"
 
 #include <QDir>
 #include <QFile>

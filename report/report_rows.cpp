@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report/report_rows.h"
+
+#include "core/list_account.h"
+#include "core/number_text.h"
+#include "core/step_volume.h"
+#include "core/utf8_text.h"
+#include "format/list_words.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <string_view>
+
+namespace pondrix {
+namespace {
+
+const QString MM = QStringLiteral(" mm");
+const QString DENSITY_UNIT = QStringLiteral(" kg/m³");
+
+// The program's own texts.
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// A text from an entry or a file, by the one text rule.
+QString Shown(std::string_view text) { return Text(ShownPiece(text)); }
+
+// The step's word in a list file, as a title: "Material", "Aperture".
+QString StepTitleOf(StepKind kind)
+{
+    QString title = Text(format::StepName(kind));
+    title[0] = title[0].toUpper();
+    return title;
+}
+
+// An empty text prints as empty, as the window shows an empty field.
+QString WithUnit(const QString& text, const QString& unit) { return text.isEmpty() ? QString() : text + unit; }
+
+void DescribeSolid(const PartsStep& step, ShapeSide side, const std::string& decimalSeparator, TReportRow& row)
+{
+    row.subject = Shown(step.solid.type);
+    row.quantity = QString::number(step.solid.quantity);
+    const auto kind = FindShape(step.solid.type, side);
+    if (!kind)
+        return;
+    const ShapeInfo& info = InfoOf(*kind);
+    row.picture = Text(info.pictureName);
+    row.dimensions.push_back({QStringLiteral("a"), Shown(step.solid.a) + MM, Text(info.meaningA)});
+    if (info.usesB)
+        row.dimensions.push_back({QStringLiteral("b"), Shown(step.solid.b) + MM, Text(info.meaningB)});
+    if (info.usesC)
+        row.dimensions.push_back({QStringLiteral("c"), Shown(step.solid.c) + MM, Text(info.meaningC)});
+    if (const auto volume = StepVolumeOf(step, decimalSeparator)) {
+        row.formula = Text(volume->formula);
+        row.share = Text(volume->share);
+    }
+}
+
+// What an undo or a reset did, in words.
+QString NoteOf(const PartsStep& step, std::size_t backBefore)
+{
+    if (step.kind == StepKind::Undo)
+        return QStringLiteral("Undo: back to the totals before step %1").arg(backBefore);
+    if (step.kind == StepKind::Reset)
+        return QStringLiteral("Reset: everything cleared");
+    return {};
+}
+
+TReportRow RowOf(const PartsStep& step, std::size_t number, std::size_t backBefore, const std::string& separator)
+{
+    TReportRow row;
+    row.number = QString::number(number);
+    row.step = StepTitleOf(step.kind);
+    if (step.kind == StepKind::Material)
+        row.subject = Shown(step.material);
+    if (step.kind == StepKind::Density)
+        row.subject = Shown(step.density) + DENSITY_UNIT;
+    if (const auto side = SideOf(step.kind))
+        DescribeSolid(step, *side, separator, row);
+    row.note = NoteOf(step, backBefore);
+    row.error = Text(step.error);
+    row.volume = Text(step.volume);
+    row.weight = Text(step.weight);
+    return row;
+}
+
+// The summary's material line: the material box's text, left out where it names nothing; one
+// of the user's own materials is said to be so.
+QString MaterialLine(std::string_view material, const std::vector<std::string>& own)
+{
+    if (material == Session::MATERIAL_START)
+        return {};
+    const bool isOwn = std::find(own.begin(), own.end(), material) != own.end();
+    return Shown(material) + (isOwn ? QStringLiteral(" (own material)") : QString());
+}
+
+QString OtherShownSentence(const OtherShown& other, const QString& weighedDensity)
+{
+    const QString density = Shown(other.density) + DENSITY_UNIT;
+    const QString shown =
+        other.material.empty() ? density : QStringLiteral("%1 (%2)").arg(Shown(other.material), density);
+    return QStringLiteral("The window now shows %1; the weight above is at %2, as of the last add.")
+        .arg(shown, weighedDensity);
+}
+
+TReportSummary SummaryOf(const TReportInput& input, const ListAccount& account)
+{
+    const SessionView& shown = input.final;
+    TReportSummary summary;
+    if (account.weighed) {
+        summary.material = MaterialLine(account.weighed->material, input.ownMaterials);
+        summary.density = Text(FormatDensity(account.weighed->density, input.decimalSeparator)) + DENSITY_UNIT;
+        if (const auto other = OtherShownThan(*account.weighed, shown.material, shown.density))
+            summary.otherShown = OtherShownSentence(*other, summary.density);
+    } else {
+        summary.material = MaterialLine(shown.material, input.ownMaterials);
+        summary.density = WithUnit(Shown(shown.density), DENSITY_UNIT);
+    }
+    summary.volume = WithUnit(Text(shown.volume), QStringLiteral(" m³"));
+    summary.weight = WithUnit(Text(shown.weight), QStringLiteral(" kg"));
+    if (account.belowZero)
+        summary.volumeNote = QStringLiteral("More is cut out than added.");
+    return summary;
+}
+
+}  // namespace
+
+TReportTexts ReportTexts(const TReportInput& input)
+{
+    const ListAccount account = AccountForList(input.steps, input.decimalSeparator);
+    TReportTexts texts;
+    if (!input.filePath.isEmpty())
+        texts.fileLine = QStringLiteral("File: ") + Shown(QFileInfo(input.filePath).fileName().toStdString());
+    texts.rows.reserve(input.steps.size());
+    for (std::size_t index = 0; index < input.steps.size(); ++index)
+        texts.rows.push_back(RowOf(input.steps[index], index + 1, account.backBefore[index], input.decimalSeparator));
+    texts.summary = SummaryOf(input, account);
+    return texts;
+}
+
+}  // namespace pondrix

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The report's content as texts: one row a step and the closing summary, before any layout.
+// Every figure comes from the core; every text taken from an entry or a file is shown by the
+// core's one text rule (ShownPiece).
+#pragma once
+
+#include "report/report_input.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace pondrix {
+
+struct TReportDimension {
+    QString letter;   // "a", "b" or "c"
+    QString value;    // the entry's text with its unit, "100 mm"
+    QString meaning;  // what the letter measures on this solid
+};
+
+struct TReportRow {
+    QString number;   // the step's place in the list, from 1
+    QString step;     // "Material", "Density", "Object", "Aperture", "Undo", "Reset"
+    QString subject;  // the material, the density or the solid's name
+    QString note;     // what an undo or a reset did: "Undo: back to the totals before step 4"
+    QString picture;  // the solid's drawing, empty where there is none
+    std::vector<TReportDimension> dimensions;
+    QString quantity;
+    // The volume rule with the numbers put in, its result and the step's signed share:
+    // "V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³".
+    QString formula;
+    QString error;   // the error box's text of a failed step
+    QString share;   // the step's own signed volume, "-0.0000015708"
+    QString volume;  // the result texts shown after the step
+    QString weight;
+};
+
+struct TReportSummary {
+    // What the weight was worked out with: the material box and the density as the add that
+    // worked it out read them; the window's own texts where no add has. A material line is
+    // left out where the box names none ("Choose Material").
+    QString material;
+    QString density;
+    QString volume;
+    QString weight;
+    QString volumeNote;  // "More is cut out than added." beside a net volume below zero
+    // Where the window now shows another material or density than the weight was worked out
+    // with: "The window now shows Copper (8940 kg/m³); the weight above is at 7874 kg/m³, as of
+    // the last add."
+    QString otherShown;
+};
+
+struct TReportTexts {
+    QString fileLine;  // "File: plates.csv"; empty for a list not opened or saved since Reset
+    std::vector<TReportRow> rows;
+    TReportSummary summary;
+};
+
+TReportTexts ReportTexts(const TReportInput& input);
+
+}  // namespace pondrix

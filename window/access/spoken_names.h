@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader hears of the main window beyond its on-screen texts: what each
+// dimension means for the chosen solid, what the drawing shows, and numbers as they are said.
+#pragma once
+
+#include <QString>
+
+namespace pondrix {
+
+struct ShapeInfo;
+enum class ShapeSide;
+
+// Spoken names of one dimension of a solid, for example "a, diameter of the cylinder, in
+// millimetres", for the entry and for its "a =" label alike: a screen reader names a field by
+// its label, so the label carries the unit too. index is 0, 1 or 2 for a, b or c.
+QString DimensionEntryName(const ShapeInfo& info, int index);
+QString DimensionLabelName(const ShapeInfo& info, int index);
+// "Object: cylinder": which panel and which solid, as the entries' description.
+QString DimensionEntryDescription(const ShapeInfo& info, ShapeSide side);
+// "Drawing of the cylinder: a is the diameter, b is the length".
+QString DrawingName(const ShapeInfo& info);
+
+// The blank drawing's name while the type box holds a text that names no solid.
+QString UnknownSolidName(const QString& typeText);
+
+// A shown number as it is spoken: without the zeros that end its fraction, so "1.5624000000"
+// is heard as "1.5624" and "2.0000000000" as "2". Whole numbers keep their zeros.
+QString SpokenNumber(const QString& shown);
+
+}  // namespace pondrix

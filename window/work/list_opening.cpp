@@ -1,0 +1,170 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/work/list_opening.h"
+
+#include "core/error_text.h"
+#include "core/utf8_text.h"
+#include "format/box_names.h"
+#include "format/input_error.h"
+#include "format/list_limits.h"
+#include "format/parts_list_file.h"
+#include "window/base/regular_file.h"
+
+#include <QStringList>
+
+#include <exception>
+#include <istream>
+#include <sstream>
+#include <streambuf>
+#include <utility>
+
+namespace pondrix {
+
+namespace {
+
+// Reads bytes already in memory, and tells how far it has come.
+class TBytesBuffer : public std::streambuf {
+public:
+    explicit TBytesBuffer(const QByteArray& bytes)
+    {
+        char* begin = const_cast<char*>(bytes.constData());  // only ever read
+        setg(begin, begin, begin + bytes.size());
+    }
+    std::size_t Consumed() const { return static_cast<std::size_t>(gptr() - eback()); }
+};
+
+// Of the progress, the part that reading and running the list takes; writing it takes the rest.
+constexpr std::size_t READ_PER_MILLE = 900;
+
+QString Steps(long count) { return count == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(count); }
+
+// "Row 2: 'Iron' is not in the material box; did you mean 'Iron ( Fe )'?", worked out only
+// for the rows a box shows.
+// A material the box lacks, whose row recorded its density, ran with that density.
+QString NameHintLine(const format::TListedStep& row, const MaterialCatalogue& materials)
+{
+    std::string hint = format::StepNameHint(row.step, materials).value_or("");
+    if (row.step.kind == StepKind::Material && !row.step.density.empty())
+        hint += " It ran with the density the row records, " + row.step.density + ".";
+    return QStringLiteral("Row %1: %2").arg(row.row).arg(QString::fromStdString(ReadableText(hint)));
+}
+
+}  // namespace
+
+TListOpening::TListOpening(QString path, std::string decimalSeparator, MaterialCatalogue materials)
+    : path_(std::move(path)), decimalSeparator_(std::move(decimalSeparator)), materials_(std::move(materials))
+{}
+
+void TListOpening::Run()
+{
+    try {
+        Open();
+    } catch (const format::InputError& fault) {
+        result_ = {};
+        result_.fault = fault.Describe(path_.toStdString());
+    } catch (const std::exception& failure) {
+        result_ = {};
+        result_.fault = QStringLiteral("The parts list '%1' could not be opened: %2")
+                            .arg(path_, QString::fromLocal8Bit(failure.what()))
+                            .toStdString();
+    }
+    perMille_ = 1000;
+}
+
+// The list, then the text the window keeps it in for recovery, written here too so that a
+// long list holds up the window no more at its end than at its start.
+void TListOpening::Open()
+{
+    std::optional<Session> session = RunFile();
+    if (!session || cancelled_)
+        return;
+    std::ostringstream written;
+    format::WritePartsList(written, session->Steps(), decimalSeparator_);
+    result_.written = std::move(written).str();
+    result_.session = std::move(session);
+}
+
+// Read whole, then checked and run row by row in a session of its own: nothing the window
+// shows changes until the last row ran. The file's bytes go once the list has run.
+std::optional<Session> TListOpening::RunFile()
+{
+    const auto notOpened = [this](const QString& why) {
+        result_ = {};
+        result_.fault = QStringLiteral("The parts list '%1' could not be opened: %2").arg(path_, why).toStdString();
+        return std::nullopt;
+    };
+    const TFileBytes file = ReadRegularFile(path_, qint64(format::MAX_LIST_BYTES));
+    if (!file.fault.isEmpty())
+        return notOpened(file.fault);
+    TBytesBuffer bytes(file.bytes);
+    std::istream in(&bytes);
+    format::TPartsListReader reader(in, format::NameCheck::AsTyped, materials_);
+    Session session(decimalSeparator_, Session::Keeping::PartsList);
+    session.SetMaterials(materials_);
+    format::TSavedListSize size;
+    format::TListedStep listed;
+    while (reader.Next(listed)) {
+        if (const auto fault = size.CountRow())
+            return notOpened(QString::fromStdString(*fault));
+        const std::size_t before = session.Steps().size();
+        Note(listed, session.Take(listed.step).error);
+        if (session.Steps().size() <= before) {
+            size.Restart();
+        } else {
+            if (const auto fault = size.Keep(session.Steps().back()))
+                throw format::InputError(listed.row, 0, "", *fault);
+            if (const auto fault = size.Whole())
+                return notOpened(QString::fromStdString(*fault));
+        }
+        if (cancelled_.load(std::memory_order_relaxed))
+            return std::nullopt;
+        perMille_.store(int(bytes.Consumed() * READ_PER_MILLE / std::size_t(file.bytes.size())),
+                        std::memory_order_relaxed);
+    }
+    result_.lastRowUnended = reader.LastRowUnended();
+    return session;
+}
+
+void TListOpening::Note(const format::TListedStep& listed, const std::string& error)
+{
+    ++result_.steps;
+    if (!error.empty() && result_.failed++ == 0) {
+        result_.firstFailedRow = listed.row;
+        result_.firstFailure = error;
+    }
+    if (listed.namesNothing && std::size_t(result_.namingNothing++) < ROWS_LISTED)
+        result_.firstNamingNothing.push_back(listed);
+}
+
+QString OpenedNotice(const QString& fileName, const TOpenOutcome& opened)
+{
+    QString notice = QStringLiteral("Opened %1: %2").arg(fileName, Steps(opened.steps));
+    if (opened.failed > 0)
+        notice += QStringLiteral(", %1 failed").arg(opened.failed);
+    return notice;
+}
+
+// However many rows failed or named nothing, the box stays a few lines long: the first
+// failure, and the first rows naming nothing with a count of the others. Each line's quoted
+// pieces are shortened on their own.
+std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened, const MaterialCatalogue& materials)
+{
+    if (opened.failed == 0 && opened.namingNothing == 0 && !opened.lastRowUnended)
+        return {};
+    QString box = QString::fromStdString(ErrorBoxText(OpenedNotice(fileName, opened).toStdString()));
+    if (opened.failed > 0)
+        box += QStringLiteral(" The first is row %1: %2")
+                   .arg(opened.firstFailedRow)
+                   .arg(QString::fromStdString(opened.firstFailure));
+    if (opened.lastRowUnended)
+        box += QStringLiteral("\nThe last row has no line end: the file may be unfinished.");
+    if (opened.namingNothing > 0)
+        box += QStringLiteral("\nRows that name no material or solid of the lists ran as typed:");
+    for (const format::TListedStep& row : opened.firstNamingNothing)
+        box += QLatin1Char('\n') + NameHintLine(row, materials);
+    if (const long more = opened.namingNothing - long(opened.firstNamingNothing.size()); more > 0)
+        box += QStringLiteral("\nand %1 more.").arg(more);
+    return box.toStdString();
+}
+
+}  // namespace pondrix

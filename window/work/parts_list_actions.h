@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keeping the work: the window's parts list saved as a file, opened again (also by dropping
+// the file on the window) and printed, reached by shortcuts and by the window's context menu.
+#pragma once
+
+#include "core/parts_list.h"
+#include "report/report_input.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QKeySequence;
+class QPoint;
+class QMenu;
+class QWidget;
+
+namespace pondrix {
+
+class TAnnouncer;
+class TWork;
+
+enum class FileChoice { Save, Open };
+
+// Asks the user for a file, as the standard file dialog does; an empty name means cancelled.
+// Tests set their own chooser so that no dialog blocks them.
+using FileChooser = std::function<QString(QWidget* parent, FileChoice choice, const QString& suggested)>;
+void SetFileChooser(FileChooser chooser);
+
+class TPartsListActions : public QObject {
+    Q_OBJECT
+public:
+    // The actions act on the work, in the window, and tell a screen reader what they did.
+    TPartsListActions(TWork& work, QWidget& window, TAnnouncer& announcer);
+
+    void Save();
+    void Open();
+    void OpenFile(const QString& path);
+    void Print();
+    // What Print prints: the list, the window's texts at its end, and the names of the user's
+    // own materials, which the report says are so.
+    TReportInput ReportInput();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void AddAction(const QString& text, const QKeySequence& keys, void (TPartsListActions::*slot)());
+    void ShowMenu(const QPoint& at);
+    void ShowMenuByKeyboard();
+    bool SaveTo(const QString& path);
+    void OpenSoon(const QString& path);
+
+    TWork& work_;
+    QWidget& window_;
+    TAnnouncer& announcer_;
+    QList<QAction*> actions_;
+    QMenu* menu_ = nullptr;  // made when first shown
+};
+
+}  // namespace pondrix

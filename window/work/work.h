@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Pondrix developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The work the window holds: the session of steps since the window opened or was last reset,
+// kept in a recovery file after every step, the file the list was last opened from or saved
+// to, and the materials its steps choose from. The window and its actions change the work
+// here alone: each step answers with what the window then shows, and Reset and Open, which
+// replace the work whole, say so once with the view.
+#pragma once
+
+#include "core/session.h"
+#include "window/materials/own_materials.h"
+#include "window/recovery/work_keeper.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace pondrix {
+
+class TWork : public QObject {
+    Q_OBJECT
+public:
+    // The dialog of own materials and the boxes about the work show over the window.
+    explicit TWork(QWidget& window);
+
+    const Session& CurrentSession() const { return session_; }
+    // The separator of the numbers shown from the next step on.
+    void SetDecimalSeparator(std::string decimalSeparator);
+
+    // The steps, each kept for recovery once taken.
+    const SessionView& ChooseMaterial(std::string_view materialText);
+    const SessionView& AddSolid(ShapeSide side, std::string_view densityText, const SolidTexts& solid);
+    const SessionView& Undo();
+    // Back to the texts the window opens with, in a list that no file holds yet.
+    void Reset();
+
+    // The density entry as it shows now. A density typed since the last step reaches the
+    // session only at the next add; Save and Print keep it all the same.
+    void SetDensityEntry(std::string text) { densityEntry_ = std::move(text); }
+    const std::string& DensityEntry() const { return densityEntry_; }
+    // The density step that the next add would keep first, if the entry holds another text.
+    std::optional<PartsStep> PendingDensity() const { return session_.PendingDensityStep(densityEntry_); }
+
+    // Takes a session that ran the list in the file from a fresh start, written as
+    // WritePartsList writes it for the recovery file. Returns how the outcome names the file.
+    QString Open(Session&& session, std::string_view written, const QString& path);
+    // Save wrote the list to the file.
+    void Saved(const QString& path);
+    // The file the list was last opened from or saved to; empty before that and after Reset.
+    const QString& FileName() const { return fileName_; }
+
+    // What keeps the window's lists and knows the recent ones.
+    TWorkKeeper& Keeper() { return keeper_; }
+    // The material box's materials, the user's own read first if they have not been yet.
+    const MaterialCatalogue& Materials() { return ownMaterials_.Catalogue(); }
+    TOwnMaterials& OwnMaterials() { return ownMaterials_; }
+
+signals:
+    // The work was replaced whole: every text the window shows, as it now stands.
+    void Changed(const SessionView& view);
+
+private:
+    // After every step.
+    const SessionView& Kept(const SessionView& view);
+
+    Session session_{".", Session::Keeping::PartsList};
+    TWorkKeeper keeper_;
+    QString fileName_;
+    std::string densityEntry_;
+    TOwnMaterials ownMaterials_;
+};
+
+}  // namespace pondrix
