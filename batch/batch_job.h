@@ -6,7 +6,7 @@
 
 #include "core/material_catalogue.h"
 #include "format/step_reader.h"
-#include "model/model_loader.h"
+#include "model/model_steps.h"
 
 #include <functional>
 #include <iostream>
@@ -25,7 +25,7 @@ struct TBatchOptions {
     std::string modelFolder = ".";
     model::StlUnit stlUnit = model::StlUnit::Millimetres;
     // Measures a model: the model module, loaded on first use.
-    std::function<model::TModelReading(const model::TModelRequest&)> readModel = model::ReadModel;
+    model::ModelReader readModel = model::ReadModel;
 };
 
 struct TBatchStreams {

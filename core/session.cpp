@@ -107,6 +107,7 @@ const SessionView& Session::AddModel(std::string_view densityText, const ModelTe
     Perform([&] {
         state_.AddModel(model.side, view_.density, model.quantity, model.volume);
         ShowTotals();
+        view_.added = true;
     });
     Keep(ModelStep(model));
     return view_;
@@ -114,6 +115,7 @@ const SessionView& Session::AddModel(std::string_view densityText, const ModelTe
 
 const SessionView& Session::Refuse(std::string_view message)
 {
+    view_.added = false;
     view_.error = ErrorBoxText(message);
     return view_;
 }

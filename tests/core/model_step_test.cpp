@@ -112,10 +112,10 @@ TEST(ModelSession, KeptAndRunAgain)
 {
     Session session(".", Session::Keeping::PartsList);
     session.ChooseMaterial("Iron ( Fe )");
-    session.AddModel(session.View().density, Model("100000", ShapeSide::Objects, 2));
+    EXPECT_TRUE(session.AddModel(session.View().density, Model("100000", ShapeSide::Objects, 2)).added);
     EXPECT_EQ(session.View().volume, "0.0002000000");
     EXPECT_EQ(session.View().weight, "1.5748000000");
-    session.AddModel(session.View().density, Model("nothing"));
+    EXPECT_FALSE(session.AddModel(session.View().density, Model("nothing")).added);
     EXPECT_EQ(session.View().error, "'nothing' is not a valid integer value.");
 
     const PartsList kept = session.Steps();
@@ -139,6 +139,7 @@ TEST(ModelSession, RefusedStepChangesNothing)
     const SessionView before = session.View();
     const SessionView& refused = session.Refuse("'bracket.step' cannot be measured: it holds no solid");
     EXPECT_EQ(refused.error, "'bracket.step' cannot be measured: it holds no solid.");
+    EXPECT_FALSE(refused.added);
     EXPECT_EQ(refused.volume, before.volume);
     EXPECT_EQ(refused.weight, before.weight);
     EXPECT_EQ(session.Steps().size(), 2u);
