@@ -113,10 +113,11 @@ const SessionView& Session::AddModel(std::string_view densityText, const ModelTe
     return view_;
 }
 
-const SessionView& Session::Refuse(std::string_view message)
+const SessionView& Session::Refuse(const PartsStep& step, std::string_view message)
 {
     view_.added = false;
     view_.error = ErrorBoxText(message);
+    Keep(step);
     return view_;
 }
 
@@ -141,6 +142,8 @@ const SessionView& Session::Take(const PartsStep& step)
     case StepKind::Aperture:
         return AddSolid(*SideOf(step.kind), view_.density, step.solid);
     case StepKind::Model:
+        // A model without a volume was one that could not be measured.
+        if (step.model.volume.empty()) return Refuse(step, "'" + step.model.file + "' has no recorded volume");
         return AddModel(view_.density, step.model);
     case StepKind::Undo:
         return Undo();

@@ -66,8 +66,9 @@ public:
     // A model measured from its file, on its side, read as the solids' adds read theirs.
     const SessionView& AddModel(std::string_view densityText, const ModelTexts& model);
     // A step that cannot be taken at all, as a model whose file cannot be measured: the texts
-    // stay as they were, and the error box shows the message. The parts list does not keep it.
-    const SessionView& Refuse(std::string_view message);
+    // and the state stay as they were, and the error box shows the message. The parts list
+    // keeps the step with it, as it keeps a failed step.
+    const SessionView& Refuse(const PartsStep& step, std::string_view message);
     const SessionView& Undo();
     // Back to the texts the window opens with; the result fields become empty and a new parts
     // list starts.

@@ -47,12 +47,12 @@ const SessionView& TModelSteps::Take(Session& session, PartsStep& step, long row
     const TModelReading reading = read_(request);
     last_ = reading.measure;
     if (!reading.moduleFault.empty())
-        return session.Refuse(reading.moduleFault);
+        return session.Refuse(step, reading.moduleFault);
     if (!reading.measure.fault.empty())
-        return session.Refuse(CannotBeMeasured(model.file, reading.measure.fault));
+        return session.Refuse(step, CannotBeMeasured(model.file, reading.measure.fault));
     const auto volume = FormatModelVolume(reading.measure.volume);
     if (!volume)
-        return session.Refuse(CannotBeMeasured(model.file, "its volume cannot be written as a number"));
+        return session.Refuse(step, CannotBeMeasured(model.file, "its volume cannot be written as a number"));
     model.volume = *volume;
     model.sha256 = reading.measure.sha256;
     return session.Take(step);

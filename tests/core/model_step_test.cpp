@@ -131,18 +131,27 @@ TEST(ModelSession, KeptAndRunAgain)
     EXPECT_EQ(again.Steps(), kept);
 }
 
-// A step that cannot be taken shows its message and changes nothing else.
+// A step that cannot be taken shows its message and changes nothing else; it is kept with
+// the message, and runs again as refused.
 TEST(ModelSession, RefusedStepChangesNothing)
 {
     Session session(".", Session::Keeping::PartsList);
     session.AddModel("1000", Model("1000000"));
     const SessionView before = session.View();
-    const SessionView& refused = session.Refuse("'bracket.step' cannot be measured: it holds no solid");
+    const SessionView& refused =
+        session.Refuse(ModelStep(Model("")), "'bracket.step' cannot be measured: it holds no solid");
     EXPECT_EQ(refused.error, "'bracket.step' cannot be measured: it holds no solid.");
     EXPECT_FALSE(refused.added);
     EXPECT_EQ(refused.volume, before.volume);
     EXPECT_EQ(refused.weight, before.weight);
-    EXPECT_EQ(session.Steps().size(), 2u);
+    ASSERT_EQ(session.Steps().size(), 3u);
+    EXPECT_EQ(session.Steps().back().error, "'bracket.step' cannot be measured: it holds no solid.");
+    EXPECT_EQ(session.Steps().back().volume, before.volume);
+    Session again(".", Session::Keeping::PartsList);
+    for (const PartsStep& step : session.Steps())
+        again.Take(step);
+    EXPECT_EQ(again.View().error, "'bracket.step' has no recorded volume.");
+    EXPECT_EQ(again.State().Snapshots(), session.State().Snapshots());
     // Undo goes back before the model's add: the refused step took no snapshot.
     EXPECT_EQ(session.Undo().volume, "0.0000000000");
 }
