@@ -50,13 +50,21 @@ void TWorkKeeper::Keep(const PartsList& steps, std::string_view decimalSeparator
         EndList();
     if (!file_ && !StartFile(decimalSeparator))
         return;
+    bool widened = false;
+    for (std::size_t index = written_; index < steps.size() && !widened && columns_ == format::ListColumns::Plain;
+         ++index)
+        widened = steps.KindAt(index) == StepKind::Model;
     std::ostringstream rows;
-    if (written_ == 0)
+    if (written_ == 0 || widened) {
         format::WritePartsList(rows, steps, separator_);
-    else
-        format::WritePartsListRows(rows, steps, written_, separator_);
+        columns_ = format::ColumnsFor(steps);
+    } else {
+        format::WritePartsListRows(rows, steps, written_, separator_, columns_);
+    }
     QString fault;
-    if (!file_->Append(rows.view(), qint64(steps.size() - written_), fault)) {
+    const bool kept = written_ > 0 && widened ? file_->Rewrite(rows.view(), qint64(steps.size()), fault)
+                                              : file_->Append(rows.view(), qint64(steps.size() - written_), fault);
+    if (!kept) {
         Fault(fault);
         return;
     }
@@ -64,11 +72,13 @@ void TWorkKeeper::Keep(const PartsList& steps, std::string_view decimalSeparator
     WriteBackSoon();
 }
 
-void TWorkKeeper::KeepWritten(std::size_t steps, std::string_view decimalSeparator, std::string_view written)
+void TWorkKeeper::KeepWritten(std::size_t steps, std::string_view decimalSeparator, std::string_view written,
+                              format::ListColumns columns)
 {
     EndList();
     if (steps == 0 || !StartFile(decimalSeparator))
         return;
+    columns_ = columns;
     QString fault;
     if (!file_->Append(written, qint64(steps), fault)) {
         Fault(fault);
@@ -171,6 +181,7 @@ bool TWorkKeeper::StartFile(std::string_view decimalSeparator)
     }
     separator_ = decimalSeparator;
     written_ = 0;
+    columns_ = format::ListColumns::Plain;
     if (!listFile_.isEmpty() && !file_->NameListFile(listFile_, fault))
         Fault(fault);
     PruneKeptLists(folder_);
