@@ -7,6 +7,7 @@
 #include "core/step_volume.h"
 #include "core/utf8_text.h"
 #include "format/list_words.h"
+#include "model/model_texts.h"
 
 #include <QFileInfo>
 
@@ -55,6 +56,23 @@ void DescribeSolid(const PartsStep& step, ShapeSide side, const std::string& dec
     }
 }
 
+void DescribeModel(const PartsStep& step, const TReportInput& input, TReportRow& row)
+{
+    row.subject = Shown(QFileInfo(QString::fromStdString(step.model.file)).fileName().toStdString());
+    row.quantity = QString::number(step.model.quantity);
+    row.modelLines.push_back(step.model.side == ShapeSide::Objects ? QStringLiteral("added as an object")
+                                                                   : QStringLiteral("cut out as an aperture"));
+    if (const auto measured = input.models.find(step.model.file); measured != input.models.end()) {
+        row.modelLines.push_back(Text(model::FitsInText(measured->second.size, input.decimalSeparator)));
+        row.drawing = measured->second.drawing;
+    }
+    row.modelLines.push_back(Text(model::MEASURED_FROM_THE_FILE));
+    if (const auto volume = StepVolumeOf(step, input.decimalSeparator)) {
+        row.formula = Text(volume->formula);
+        row.share = Text(volume->share);
+    }
+}
+
 // What an undo or a reset did, in words.
 QString NoteOf(const PartsStep& step, std::size_t backBefore)
 {
@@ -65,8 +83,9 @@ QString NoteOf(const PartsStep& step, std::size_t backBefore)
     return {};
 }
 
-TReportRow RowOf(const PartsStep& step, std::size_t number, std::size_t backBefore, const std::string& separator)
+TReportRow RowOf(const PartsStep& step, std::size_t number, std::size_t backBefore, const TReportInput& input)
 {
+    const std::string& separator = input.decimalSeparator;
     TReportRow row;
     row.number = QString::number(number);
     row.step = StepTitleOf(step.kind);
@@ -76,6 +95,8 @@ TReportRow RowOf(const PartsStep& step, std::size_t number, std::size_t backBefo
         row.subject = Shown(step.density) + DENSITY_UNIT;
     if (const auto side = SideOf(step.kind))
         DescribeSolid(step, *side, separator, row);
+    if (step.kind == StepKind::Model)
+        DescribeModel(step, input, row);
     row.note = NoteOf(step, backBefore);
     row.error = Text(step.error);
     row.volume = Text(step.volume);
@@ -132,7 +153,7 @@ TReportTexts ReportTexts(const TReportInput& input)
         texts.fileLine = QStringLiteral("File: ") + Shown(QFileInfo(input.filePath).fileName().toStdString());
     texts.rows.reserve(input.steps.size());
     for (std::size_t index = 0; index < input.steps.size(); ++index)
-        texts.rows.push_back(RowOf(input.steps[index], index + 1, account.backBefore[index], input.decimalSeparator));
+        texts.rows.push_back(RowOf(input.steps[index], index + 1, account.backBefore[index], input));
     texts.summary = SummaryOf(input, account);
     return texts;
 }

@@ -454,8 +454,8 @@ void TestPartsList::contextMenuListsTheActions()
         items << action->text() + QLatin1Char('\t') + action->shortcut().toString();
     QCOMPARE(items,
              (QStringList{QStringLiteral("&Save parts list…\tCtrl+S"), QStringLiteral("&Open parts list…\tCtrl+O"),
-                          QStringLiteral("&Print report…\tCtrl+P"), QStringLiteral("Recent &work\t"),
-                          QStringLiteral("\t"), QStringLiteral("&Materials…\t")}));
+                          QStringLiteral("&Print report…\tCtrl+P"), QStringLiteral("A&dd model…\tCtrl+M"),
+                          QStringLiteral("Recent &work\t"), QStringLiteral("\t"), QStringLiteral("&Materials…\t")}));
     QCOMPARE(menu->activeAction(), menu->actions().constFirst());
     // A screen reader is told the menu by name; the toolkit shows it no parent to name.
     QTRY_COMPARE(Notice(d), QStringLiteral("Parts list menu"));

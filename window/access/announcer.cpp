@@ -66,6 +66,16 @@ void TAnnouncer::AnnounceNothingAdded(const QString& typeText, const QString& we
                  .arg(typeText, SpokenNumber(weight), SpokenNumber(volume)));
 }
 
+void TAnnouncer::AnnounceModelAdded(const QString& fileName, bool cutOut, int quantity, const QString& weight,
+                                    const QString& volume)
+{
+    const QString times = quantity == 1 ? QString() : QStringLiteral(" %1 times").arg(quantity);
+    Announce((cutOut ? QStringLiteral("Cut out %1%2 as an aperture") : QStringLiteral("Added %1%2 as an object"))
+                 .arg(fileName, times) +
+             QStringLiteral(": weight %1 kilograms, volume %2 cubic metres")
+                 .arg(SpokenNumber(weight), SpokenNumber(volume)));
+}
+
 void TAnnouncer::AnnounceReset() { Announce(QStringLiteral("Reset: everything cleared")); }
 
 void TAnnouncer::AnnounceDensity(const QComboBox& material, const QString& density, bool reweighPending)

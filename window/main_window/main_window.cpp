@@ -272,6 +272,7 @@ void TForm1::ConnectHandlers()
     connect(helpButton_, &QPushButton::clicked, this, guarded(&TForm1::OnHelp));
     connect(exitButton_, &QPushButton::clicked, this, guarded(&TForm1::OnExit));
     connect(&work_, &TWork::Changed, this, &TForm1::ShowAll);
+    connect(&work_, &TWork::ModelAdded, this, &TForm1::ShowResults);
     connect(densityEntry_, &QLineEdit::textChanged, this,
             [this](const QString& text) { work_.SetDensityEntry(text.toStdString()); });
     PressAddOnEnter(objectPanel_);

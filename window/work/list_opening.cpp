@@ -8,8 +8,10 @@
 #include "format/input_error.h"
 #include "format/list_limits.h"
 #include "format/parts_list_file.h"
+#include "model/model_steps.h"
 #include "window/base/regular_file.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <exception>
@@ -103,11 +105,24 @@ std::optional<Session> TListOpening::RunFile()
     session.SetMaterials(materials_);
     format::TSavedListSize size;
     format::TListedStep listed;
+    // A model's file is named from the list's folder; a model the list records no volume of
+    // is measured, and may be cancelled with the list.
+    model::TModelSteps models(
+        QFileInfo(path_).absolutePath().toStdString(), model::StlUnit::Millimetres,
+        [this](long row, const std::string& note) {
+            result_.modelNotes.push_back("Row " + std::to_string(row) + ": " + note);
+        },
+        model::ReadModel, [this](double) { return !cancelled_.load(std::memory_order_relaxed); });
     while (reader.Next(listed)) {
         if (const auto fault = size.CountRow())
             return notOpened(QString::fromStdString(*fault));
         const std::size_t before = session.Steps().size();
-        Note(listed, session.Take(listed.step).error);
+        const bool measuring = listed.step.kind == StepKind::Model && listed.step.model.volume.empty();
+        const SessionView& shown = listed.step.kind == StepKind::Model ? models.Take(session, listed.step, listed.row)
+                                                                       : session.Take(listed.step);
+        if (measuring && models.LastMeasure().fault.empty())
+            result_.measured.emplace_back(listed.step.model.file, models.LastMeasure());
+        Note(listed, shown.error);
         if (session.Steps().size() <= before) {
             size.Restart();
         } else {
@@ -149,7 +164,7 @@ QString OpenedNotice(const QString& fileName, const TOpenOutcome& opened)
 // pieces are shortened on their own.
 std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened, const MaterialCatalogue& materials)
 {
-    if (opened.failed == 0 && opened.namingNothing == 0 && !opened.lastRowUnended)
+    if (opened.failed == 0 && opened.namingNothing == 0 && !opened.lastRowUnended && opened.modelNotes.empty())
         return {};
     QString box = QString::fromStdString(ErrorBoxText(OpenedNotice(fileName, opened).toStdString()));
     if (opened.failed > 0)
@@ -158,6 +173,8 @@ std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened, const
                    .arg(QString::fromStdString(opened.firstFailure));
     if (opened.lastRowUnended)
         box += QStringLiteral("\nThe last row has no line end: the file may be unfinished.");
+    for (const std::string& note : opened.modelNotes)
+        box += QLatin1Char('\n') + QString::fromStdString(ErrorBoxText(note));
     if (opened.namingNothing > 0)
         box += QStringLiteral("\nRows that name no material or solid of the lists ran as typed:");
     for (const format::TListedStep& row : opened.firstNamingNothing)
