@@ -4,6 +4,7 @@
 
 #include "core/calc_state.h"
 #include "model/model_texts.h"
+#include "window/access/spoken_names.h"
 #include "window/model/model_drawing_view.h"
 
 #include <QComboBox>
@@ -19,6 +20,8 @@ namespace pondrix {
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr double CUBIC_MILLIMETRES_PER_CUBIC_INCH = 25.4 * 25.4 * 25.4;
 
 QString Solids(std::size_t count)
 {
@@ -61,7 +64,11 @@ void TModelDialog::AddFacts(const TModelShown& shown)
     if (shown.stl && shown.stlUnit == model::StlUnit::Inches)
         volume += QStringLiteral(" (%1)").arg(Text(model::CubicInchesText(measure.volume, shown.decimalSeparator)));
     const QString fits = Text(model::FitsInText(measure.size, shown.decimalSeparator));
-    summary_ = QStringLiteral("%1: %2, volume %3, %4").arg(shown.fileName, Solids(measure.solids), volume, fits);
+    const auto spoken = [](double value) { return QString::number(value, 'g', 10); };
+    const bool inches = shown.stl && shown.stlUnit == model::StlUnit::Inches;
+    summary_ = ModelSummaryName(shown.fileName, measure.solids, Text(shown.volumeText),
+                                inches ? spoken(measure.volume / CUBIC_MILLIMETRES_PER_CUBIC_INCH) : QString(),
+                                {spoken(measure.size[0]), spoken(measure.size[1]), spoken(measure.size[2])});
     auto* facts = new QFormLayout;
     facts->addRow(QStringLiteral("File:"), Fact(shown.fileName, "ModelFile", this));
     facts->addRow(QStringLiteral("Solids:"), Fact(Solids(measure.solids), "ModelSolids", this));

@@ -45,7 +45,8 @@ public:
     model::StlUnit StlUnit() const;
     static std::optional<ShapeSide> SideOf(int outcome);
 
-    // "bracket.step: 1 solid, volume 100000 mm³, fits in 100 × 50 × 20 mm".
+    // What a screen reader hears as the dialog opens: "bracket.step: 1 solid, volume 100000
+    // cubic millimetres, fits in 100 by 50 by 20 millimetres".
     QString Summary() const { return summary_; }
 
 protected:
