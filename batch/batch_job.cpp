@@ -10,6 +10,7 @@
 #include "format/input_error.h"
 #include "format/list_words.h"
 #include "format/parts_list_file.h"
+#include "format/parts_list_run.h"
 #include "model/model_steps.h"
 
 #include <array>
@@ -41,7 +42,6 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
     writer.Write({"row", "step", "volume", "weight", "error"});
     Session session(options.decimalSeparator);
     session.SetMaterials(options.materials);
-    format::TListedStep listed;
     model::TModelSteps models(
         options.modelFolder, options.stlUnit,
         [&streams](long row, const std::string& note) {
@@ -49,14 +49,18 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
         },
         options.readModel);
     bool failed = false;
-    while (reader.Next(listed)) {
-        const SessionView& shown = listed.step.kind == StepKind::Model ? models.Take(session, listed.step, listed.row)
-                                                                       : session.Take(listed.step);
-        failed = failed || !shown.error.empty();
-        writer.Write(
-            {std::to_string(listed.row), format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error});
-        if (!streams.spool) throw SpoolFault(streams, "cannot be written");
-    }
+    format::RunPartsList(
+        reader, session,
+        [&](const format::TListedStep& listed, const SessionView& shown) {
+            failed = failed || !shown.error.empty();
+            writer.Write({std::to_string(listed.row), format::StepName(listed.step.kind), shown.volume, shown.weight,
+                          shown.error});
+            if (!streams.spool) throw SpoolFault(streams, "cannot be written");
+            return true;
+        },
+        [&models](Session& runner, format::TListedStep& listed) -> const SessionView& {
+            return models.Take(runner, listed.step, listed.row);
+        });
     return failed;
 }
 

@@ -12,6 +12,7 @@
 #include "window/main_window/main_window.h"
 #include "window/shell/app_shell.h"
 #include "window/work/list_opening.h"
+#include "window/work/parts_list_actions.h"
 
 #include <QElapsedTimer>
 #include <QEvent>

@@ -35,9 +35,12 @@ const SessionView& Session::Perform(Operation operation)
     return view_;
 }
 
-void Session::Keep(PartsStep step)
+// A session that keeps nothing builds no step.
+template <typename MakeStep>
+void Session::Keep(MakeStep makeStep)
 {
     if (keeping_ == Keeping::Nothing) return;
+    PartsStep step = makeStep();
     step.volume = view_.volume;
     step.weight = view_.weight;
     step.error = view_.error;
@@ -57,14 +60,14 @@ const SessionView& Session::ChooseMaterial(std::string_view materialText, std::s
         view_.density = pondrix::ChooseMaterial(state_, materials_, materialText, decimalSeparator_);
         changed = true;
     });
-    Keep(MaterialStep(materialText, changed ? std::string_view(view_.density) : std::string_view()));
+    Keep([&] { return MaterialStep(materialText, changed ? std::string_view(view_.density) : std::string_view()); });
     return view_;
 }
 
 const SessionView& Session::TypeDensity(std::string_view densityText)
 {
     Perform([&] { view_.density = densityText; });
-    Keep(DensityStep(view_.density));
+    Keep([&] { return DensityStep(view_.density); });
     return view_;
 }
 
@@ -97,7 +100,7 @@ const SessionView& Session::AddSolid(ShapeSide side, std::string_view densityTex
         ShowTotals();
         view_.added = named;
     });
-    Keep(SolidStep(object ? StepKind::Object : StepKind::Aperture, solid));
+    Keep([&] { return SolidStep(object ? StepKind::Object : StepKind::Aperture, solid); });
     return view_;
 }
 
@@ -109,7 +112,7 @@ const SessionView& Session::AddModel(std::string_view densityText, const ModelTe
         ShowTotals();
         view_.added = true;
     });
-    Keep(ModelStep(model));
+    Keep([&] { return ModelStep(model); });
     return view_;
 }
 
@@ -117,7 +120,7 @@ const SessionView& Session::Refuse(const PartsStep& step, std::string_view messa
 {
     view_.added = false;
     view_.error = ErrorBoxText(message);
-    Keep(step);
+    Keep([&] { return step; });
     return view_;
 }
 
@@ -127,7 +130,7 @@ const SessionView& Session::Undo()
         state_.UndoLast();
         ShowTotals();
     });
-    Keep(PlainStep(StepKind::Undo));
+    Keep([] { return PlainStep(StepKind::Undo); });
     return view_;
 }
 

@@ -95,7 +95,8 @@ private:
     const SessionView& Perform(Operation operation);
     const SessionView& ChooseMaterial(std::string_view materialText, std::string_view recordedDensity);
     void ShowTotals();
-    void Keep(PartsStep step);
+    template <typename MakeStep>
+    void Keep(MakeStep makeStep);
 
     std::string decimalSeparator_;
     Keeping keeping_;

@@ -18,8 +18,7 @@ std::string Alternatives(const std::vector<std::string_view>& names)
 {
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == names.size() ? " or " : ", ";
+        if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
         text += Quoted(names[i]);
     }
     return text;
@@ -28,8 +27,7 @@ std::string Alternatives(const std::vector<std::string_view>& names)
 std::string List(const std::vector<std::string_view>& names)
 {
     std::string text;
-    for (std::string_view name : names)
-        text += (text.empty() ? "" : ", ") + std::string(name);
+    for (std::string_view name : names) text += (text.empty() ? "" : ", ") + std::string(name);
     return text;
 }
 
@@ -41,10 +39,8 @@ std::string NotAnItem(std::string_view text, const std::vector<std::string_view>
 {
     const std::vector<std::string_view> closest = ClosestNames(text, items);
     std::string fault = Quoted(text) + " is not in the " + std::string(box);
-    if (!closest.empty())
-        return fault + "; did you mean " + Alternatives(closest) + "?";
-    if (listing == Listing::ClosestOnly)
-        return fault + ".";
+    if (!closest.empty()) return fault + "; did you mean " + Alternatives(closest) + "?";
+    if (listing == Listing::ClosestOnly) return fault + ".";
     return fault + ", which lists " + List(items);
 }
 
@@ -74,8 +70,7 @@ bool IsMaterialItem(std::string_view text, const MaterialCatalogue& materials) {
 
 std::optional<std::string> MaterialNameFault(std::string_view text, const MaterialCatalogue& materials)
 {
-    if (IsMaterialItem(text, materials))
-        return std::nullopt;
+    if (IsMaterialItem(text, materials)) return std::nullopt;
     return NotAnItem(text, MaterialItems(materials), "material box");
 }
 
@@ -83,8 +78,7 @@ bool IsTypeItem(std::string_view text, ShapeSide side) { return FindShape(text, 
 
 std::optional<std::string> TypeNameFault(std::string_view text, ShapeSide side)
 {
-    if (IsTypeItem(text, side))
-        return std::nullopt;
+    if (IsTypeItem(text, side)) return std::nullopt;
     return NotAnItem(text, TypeItems(side), TypeBox(side));
 }
 

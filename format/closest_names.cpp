@@ -18,11 +18,9 @@ char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 
 std::string_view WithoutParentheses(std::string_view name)
 {
     const std::size_t open = name.rfind('(');
-    if (!name.ends_with(')') || open == std::string_view::npos)
-        return name;
+    if (!name.ends_with(')') || open == std::string_view::npos) return name;
     std::string_view before = name.substr(0, open);
-    while (before.ends_with(' '))
-        before.remove_suffix(1);
+    while (before.ends_with(' ')) before.remove_suffix(1);
     return before.empty() ? name : before;
 }
 
@@ -32,11 +30,9 @@ std::optional<std::size_t> LikelyDistance(std::string_view text, std::string_vie
 {
     const std::size_t longer = std::max(text.size(), name.size()), shorter = std::min(text.size(), name.size());
     // The difference in length is a floor of the distance: far longer texts need no table.
-    if (longer - shorter > longer / 2)
-        return std::nullopt;
+    if (longer - shorter > longer / 2) return std::nullopt;
     const std::size_t distance = EditDistance(text, name);
-    if (distance > longer / 2)
-        return std::nullopt;
+    if (distance > longer / 2) return std::nullopt;
     return distance;
 }
 
@@ -44,11 +40,9 @@ std::optional<std::size_t> NameDistance(std::string_view text, std::string_view 
 {
     const auto whole = LikelyDistance(text, name);
     const std::string_view shortName = WithoutParentheses(name);
-    if (shortName.size() == name.size())
-        return whole;
+    if (shortName.size() == name.size()) return whole;
     const auto part = LikelyDistance(text, shortName);
-    if (!whole || !part)
-        return whole ? whole : part;
+    if (!whole || !part) return whole ? whole : part;
     return std::min(*whole, *part);
 }
 
@@ -76,8 +70,7 @@ std::vector<std::string_view> ClosestNames(std::string_view text, std::span<cons
     std::size_t best = 0;
     for (std::string_view name : names) {
         const auto found = NameDistance(text, name);
-        if (!found)
-            continue;
+        if (!found) continue;
         const std::size_t distance = *found;
         if (closest.empty() || distance < best) {
             closest.assign(1, name);

@@ -24,11 +24,9 @@ TCsvReader::TCsvReader(std::istream& in, std::size_t maxRowBytes)
 bool TCsvReader::Next(std::vector<std::string>& fields)
 {
     while (ReadRecord(fields)) {
-        if (std::none_of(fields.begin(), fields.end(), [](const std::string& f) { return !f.empty(); }))
-            continue;
+        if (std::none_of(fields.begin(), fields.end(), [](const std::string& f) { return !f.empty(); })) continue;
         // A blank row before the first record leaves the separator open.
-        if (separator_ == 0)
-            separator_ = ',';
+        if (separator_ == 0) separator_ = ',';
         return true;
     }
     return false;
@@ -40,30 +38,25 @@ int TCsvReader::Peek()
         in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
         end_ = static_cast<std::size_t>(in_.gcount());
         position_ = 0;
-        if (in_.bad())
-            throw InputError(row_ + 1, 0, "", std::string(UNREADABLE_INPUT));
+        if (in_.bad()) throw InputError(row_ + 1, 0, "", std::string(UNREADABLE_INPUT));
         if (!started_) {
             started_ = true;
-            if (std::string_view(buffer_.data(), end_).starts_with(BYTE_ORDER_MARK))
-                position_ = BYTE_ORDER_MARK.size();
+            if (std::string_view(buffer_.data(), end_).starts_with(BYTE_ORDER_MARK)) position_ = BYTE_ORDER_MARK.size();
         }
-        if (position_ == end_)
-            return std::char_traits<char>::eof();
+        if (position_ == end_) return std::char_traits<char>::eof();
     }
     return static_cast<unsigned char>(buffer_[position_]);
 }
 
 bool TCsvReader::IsSeparator(char c)
 {
-    if (separator_ == 0 && (c == ',' || c == ';'))
-        separator_ = c;
+    if (separator_ == 0 && (c == ',' || c == ';')) separator_ = c;
     return c == separator_;
 }
 
 void TCsvReader::EndField(std::vector<std::string>& fields)
 {
-    if (!IsUtf8(field_))
-        Fail(fields, "not UTF-8 text");
+    if (!IsUtf8(field_)) Fail(fields, "not UTF-8 text");
     fields.push_back(field_);
     field_.clear();
 }
@@ -82,10 +75,8 @@ bool TCsvReader::ReadRecord(std::vector<std::string>& fields)
     for (;;) {
         const int next = Peek();
         if (next == std::char_traits<char>::eof()) {
-            if (state == State::Quoted)
-                Fail(fields, "a quoted field is not closed at the end of the input");
-            if (rowBytes_ == 0)
-                return false;
+            if (state == State::Quoted) Fail(fields, "a quoted field is not closed at the end of the input");
+            if (rowBytes_ == 0) return false;
             EndField(fields);
             ++row_;
             lastRecordUnended_ = true;
@@ -93,8 +84,7 @@ bool TCsvReader::ReadRecord(std::vector<std::string>& fields)
         }
         const char c = static_cast<char>(next);
         ++position_;
-        if (c == '\0')
-            Fail(fields, "a NUL byte: this is not a text file");
+        if (c == '\0') Fail(fields, "a NUL byte: this is not a text file");
         // The line end is not part of the row, so the limit is the same whichever ends it.
         const bool endsRecord = (c == '\n' || c == '\r') && state != State::Quoted;
         if (!endsRecord && ++rowBytes_ > maxRowBytes_)
@@ -121,8 +111,7 @@ bool TCsvReader::ReadRecord(std::vector<std::string>& fields)
             }
             break;
         case State::Unquoted:
-            if (c == '"')
-                Fail(fields, "a quote inside a field that does not start with one");
+            if (c == '"') Fail(fields, "a quote inside a field that does not start with one");
             break;
         }
 
@@ -133,14 +122,12 @@ bool TCsvReader::ReadRecord(std::vector<std::string>& fields)
             continue;
         }
         if (endsRecord) {
-            if (c == '\r' && Peek() == '\n')
-                ++position_;
+            if (c == '\r' && Peek() == '\n') ++position_;
             EndField(fields);
             ++row_;
             return true;
         }
-        if (state == State::QuoteInQuoted)
-            Fail(fields, "text after the closing quote of a field");
+        if (state == State::QuoteInQuoted) Fail(fields, "text after the closing quote of a field");
         field_.push_back(c);
         state = State::Unquoted;
     }

@@ -12,8 +12,7 @@ void TCsvWriter::Write(std::span<const std::string_view> fields)
 {
     bool first = true;
     for (std::string_view field : fields) {
-        if (!first)
-            out_.put(separator_);
+        if (!first) out_.put(separator_);
         first = false;
         WriteField(field);
     }
@@ -45,8 +44,7 @@ void TCsvWriter::WriteField(std::string_view field)
     }
     out_.put('"');
     for (char c : field) {
-        if (c == '"')
-            out_.put('"');
+        if (c == '"') out_.put('"');
         out_.put(c);
     }
     out_.put('"');

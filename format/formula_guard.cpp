@@ -21,8 +21,7 @@ bool StartsLikeFormula(std::string_view field)
 bool IsNumber(std::string_view field)
 {
     // Only a sign can start both a formula and a number; the rest need no reading.
-    if (!field.starts_with('+') && !field.starts_with('-'))
-        return false;
+    if (!field.starts_with('+') && !field.starts_with('-')) return false;
     try {
         ReadNumber(field);
         return true;
@@ -37,8 +36,7 @@ bool NeedsFormulaGuard(std::string_view field) { return StartsLikeFormula(field)
 
 std::string GuardedField(std::string_view field)
 {
-    if (!NeedsFormulaGuard(field))
-        return std::string(field);
+    if (!NeedsFormulaGuard(field)) return std::string(field);
     std::string guarded(1, GUARD);
     guarded += field;
     return guarded;
@@ -46,8 +44,7 @@ std::string GuardedField(std::string_view field)
 
 std::string_view UnguardedField(std::string_view field)
 {
-    if (field.starts_with(GUARD) && StartsLikeFormula(field.substr(1)))
-        field.remove_prefix(1);
+    if (field.starts_with(GUARD) && StartsLikeFormula(field.substr(1))) field.remove_prefix(1);
     return field;
 }
 

@@ -12,12 +12,9 @@ std::string InputError::Describe(const std::string& fileName) const
 {
     std::ostringstream text;
     text << fileName << ": row " << row_;
-    if (column_ > 0 || !columnName_.empty())
-        text << ", column";
-    if (column_ > 0)
-        text << ' ' << column_;
-    if (!columnName_.empty())
-        text << " '" << columnName_ << '\'';
+    if (column_ > 0 || !columnName_.empty()) text << ", column";
+    if (column_ > 0) text << ' ' << column_;
+    if (!columnName_.empty()) text << " '" << columnName_ << '\'';
     text << ": " << what();
     return text.str();
 }

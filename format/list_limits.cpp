@@ -39,8 +39,7 @@ std::size_t SavedHeaderBytes(ListColumns columns) { return LargerWritten(HeaderF
 
 std::size_t SavedRowBytes(const PartsStep& step, ListColumns columns)
 {
-    if (step.kind == StepKind::Model)
-        columns = ListColumns::WithModels;
+    if (step.kind == StepKind::Model) columns = ListColumns::WithModels;
     const std::vector<std::string> fields = StepFields(step, columns);
     const std::vector<std::string_view> views(fields.begin(), fields.end());
     return LargerWritten(views);
@@ -66,8 +65,7 @@ void TSavedListSize::Restart()
 
 std::optional<std::string> TSavedListSize::CountRow()
 {
-    if (++rows_ > MAX_LIST_STEPS)
-        return TooManySteps();
+    if (++rows_ > MAX_LIST_STEPS) return TooManySteps();
     return std::nullopt;
 }
 
@@ -95,23 +93,20 @@ std::optional<std::string> TSavedListSize::Keep(const PartsStep& kept)
 std::optional<std::string> TSavedListSize::Whole() const
 {
     const std::size_t bytes = bytes_ + (models_ ? plainRows_ * ModelFieldBytes() : 0);
-    if (bytes > MAX_LIST_BYTES)
-        return TooLarge();
+    if (bytes > MAX_LIST_BYTES) return TooLarge();
     return std::nullopt;
 }
 
 std::optional<std::string> SavedListFault(const PartsList& steps, const std::optional<PartsStep>& trailing)
 {
-    if (steps.size() + (trailing ? 1 : 0) > MAX_LIST_STEPS)
-        return TooManySteps();
+    if (steps.size() + (trailing ? 1 : 0) > MAX_LIST_STEPS) return TooManySteps();
     TSavedListSize size;
     const auto keep = [&size](const PartsStep& step) {
         auto fault = size.Keep(step);
         return fault ? fault : size.Whole();
     };
     for (const PartsStep& step : steps)
-        if (auto fault = keep(step))
-            return fault;
+        if (auto fault = keep(step)) return fault;
     return trailing ? keep(*trailing) : std::nullopt;
 }
 

@@ -53,8 +53,7 @@ template <typename Kind, std::size_t N>
 std::optional<Kind> KindNamed(const std::array<Word<Kind>, N>& words, std::string_view name)
 {
     const auto found = std::ranges::find(words, name, &Word<Kind>::name);
-    if (found == words.end())
-        return std::nullopt;
+    if (found == words.end()) return std::nullopt;
     return found->kind;
 }
 
@@ -62,8 +61,7 @@ template <typename Kind, std::size_t N>
 std::string NameList(const std::array<Word<Kind>, N>& words)
 {
     std::string list;
-    for (const Word<Kind>& word : words)
-        list += (list.empty() ? "" : ", ") + std::string(word.name);
+    for (const Word<Kind>& word : words) list += (list.empty() ? "" : ", ") + std::string(word.name);
     return list;
 }
 
@@ -81,8 +79,7 @@ constexpr std::array<Column, COLUMN_COUNT - 4> PLAIN_COLUMNS{
 
 std::span<const Column> ColumnsOf(ListColumns columns)
 {
-    if (columns == ListColumns::Plain)
-        return PLAIN_COLUMNS;
+    if (columns == ListColumns::Plain) return PLAIN_COLUMNS;
     return ALL_COLUMNS;
 }
 
@@ -93,14 +90,11 @@ std::string ColumnNameList() { return NameList(COLUMNS); }
 std::string FoldedColumnName(std::string_view written)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!written.empty() && blank(written.front()))
-        written.remove_prefix(1);
-    while (!written.empty() && blank(written.back()))
-        written.remove_suffix(1);
+    while (!written.empty() && blank(written.front())) written.remove_prefix(1);
+    while (!written.empty() && blank(written.back())) written.remove_suffix(1);
     std::string folded(written);
     for (char& c : folded)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return folded;
 }
 
@@ -115,10 +109,8 @@ std::string_view SideName(ShapeSide side)
 
 std::optional<ShapeSide> SideNamed(std::string_view name)
 {
-    if (name.empty() || name == SideName(ShapeSide::Objects))
-        return ShapeSide::Objects;
-    if (name == SideName(ShapeSide::Apertures))
-        return ShapeSide::Apertures;
+    if (name.empty() || name == SideName(ShapeSide::Objects)) return ShapeSide::Objects;
+    if (name == SideName(ShapeSide::Apertures)) return ShapeSide::Apertures;
     return std::nullopt;
 }
 

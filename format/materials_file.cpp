@@ -30,13 +30,10 @@ struct TColumns {
 // The two columns in either order, or none.
 std::optional<TColumns> ColumnsOf(const std::vector<std::string>& header)
 {
-    if (header.size() != 2)
-        return std::nullopt;
+    if (header.size() != 2) return std::nullopt;
     const std::array<std::string, 2> names{FoldedColumnName(header[0]), FoldedColumnName(header[1])};
-    if (names[0] == MATERIAL_COLUMN && names[1] == DENSITY_COLUMN)
-        return TColumns{0, 1};
-    if (names[0] == DENSITY_COLUMN && names[1] == MATERIAL_COLUMN)
-        return TColumns{1, 0};
+    if (names[0] == MATERIAL_COLUMN && names[1] == DENSITY_COLUMN) return TColumns{0, 1};
+    if (names[0] == DENSITY_COLUMN && names[1] == MATERIAL_COLUMN) return TColumns{1, 0};
     return std::nullopt;
 }
 
@@ -54,11 +51,9 @@ std::optional<std::string> TakeRow(const std::vector<std::string>& record, const
                " fields, but the header names 2 columns: a density with a decimal comma goes in quotes, or "
                "the fields are separated by semicolons";
     const std::string name = Field(record, columns.material);
-    if (auto fault = OwnNameFault(name, file.materials, rows))
-        return fault;
+    if (auto fault = OwnNameFault(name, file.materials, rows)) return fault;
     const OwnDensity density = ReadOwnDensity(Field(record, columns.density));
-    if (!density.density)
-        return density.fault;
+    if (!density.density) return density.fault;
     file.materials.push_back({name, *density.density});
     rows.push_back(row);
     return std::nullopt;
@@ -79,8 +74,7 @@ TMaterialsFile ReadMaterialsFile(std::string_view bytes)
     std::vector<std::string> record;
     std::vector<long> rows;  // where each kept material stands
     try {
-        if (!csv.Next(record))
-            return file;
+        if (!csv.Next(record)) return file;
         const auto columns = ColumnsOf(record);
         if (!columns) {
             file.faults.push_back({csv.Row(),
@@ -107,8 +101,7 @@ void WriteMaterialsFile(std::ostream& out, const OwnMaterials& materials, std::s
 
 std::string DescribeMaterialsFault(const std::string& fileName, const TMaterialsFault& fault)
 {
-    if (fault.row == 0)
-        return fileName + ": " + fault.reason;
+    if (fault.row == 0) return fileName + ": " + fault.reason;
     return fileName + ": row " + std::to_string(fault.row) + ": " + fault.reason;
 }
 

@@ -15,10 +15,8 @@ constexpr std::string_view FILE_IN_CONFIG = "/pondrix/materials.csv";
 // A relative XDG_CONFIG_HOME is invalid and ignored, as the base directory rules say.
 std::string UserMaterialsPath(const char* configHome, const char* home)
 {
-    if (configHome && configHome[0] == '/')
-        return std::string(configHome) + std::string(FILE_IN_CONFIG);
-    if (home && home[0] == '/')
-        return std::string(home) + "/.config" + std::string(FILE_IN_CONFIG);
+    if (configHome && configHome[0] == '/') return std::string(configHome) + std::string(FILE_IN_CONFIG);
+    if (home && home[0] == '/') return std::string(home) + "/.config" + std::string(FILE_IN_CONFIG);
     return {};
 }
 

@@ -24,8 +24,7 @@ ListColumns ColumnsFor(const PartsList& steps, const std::optional<PartsStep>& t
 std::vector<std::string_view> HeaderFields(ListColumns columns)
 {
     std::vector<std::string_view> header;
-    for (const Column column : ColumnsOf(columns))
-        header.push_back(ColumnName(column));
+    for (const Column column : ColumnsOf(columns)) header.push_back(ColumnName(column));
     return header;
 }
 
@@ -107,29 +106,25 @@ void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view 
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
     csv.Write(HeaderFields(columns));
     WritePartsListRows(out, steps, 0, decimalSeparator, columns);
-    if (trailing)
-        WriteStep(csv, *trailing, columns);
+    if (trailing) WriteStep(csv, *trailing, columns);
 }
 
 void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator,
                         ListColumns columns)
 {
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
-    for (std::size_t index = first; index < steps.size(); ++index)
-        WriteStep(csv, steps[index], columns);
+    for (std::size_t index = first; index < steps.size(); ++index) WriteStep(csv, steps[index], columns);
 }
 
 TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials) : csv_(in)
 {
-    if (!csv_.Next(record_))
-        throw InputError(1, 0, "", "the input is empty; its first row names the columns");
+    if (!csv_.Next(record_)) throw InputError(1, 0, "", "the input is empty; its first row names the columns");
     steps_.emplace(record_, csv_.Row(), names, materials);
 }
 
 bool TPartsListReader::Next(TListedStep& listed)
 {
-    if (!csv_.Next(record_))
-        return false;
+    if (!csv_.Next(record_)) return false;
     // Only the very last row can lack its line end.
     steps_->Read(record_, csv_.Row(), listed, csv_.LastRecordUnended());
     return true;
@@ -140,8 +135,7 @@ TReadPartsList ReadPartsList(std::istream& in, const MaterialCatalogue& material
     TPartsListReader reader(in, NameCheck::AsTyped, materials);
     TReadPartsList list;
     TListedStep next;
-    while (reader.Next(next))
-        list.steps.push_back(next);
+    while (reader.Next(next)) list.steps.push_back(next);
     list.lastRowUnended = reader.LastRowUnended();
     return list;
 }

@@ -26,17 +26,14 @@ std::optional<float> Read(std::string_view text)
 std::optional<std::string> RecordedDensityFault(std::string_view material, std::string_view recorded,
                                                 const MaterialCatalogue& materials)
 {
-    if (recorded.empty())
-        return std::nullopt;
+    if (recorded.empty()) return std::nullopt;
     const std::optional<float> read = Read(recorded);
     if (const auto density = materials.Density(material)) {
-        if (read == density)
-            return std::nullopt;
+        if (read == density) return std::nullopt;
         return Quoted(material) + " has the density " + FormatDensity(*density) + ", but the row records " +
                ShortenedPiece(recorded);
     }
-    if (materials.IsItem(material) || read)
-        return std::nullopt;
+    if (materials.IsItem(material) || read) return std::nullopt;
     return "the recorded density " + Quoted(recorded) + " is not a number";
 }
 

@@ -34,8 +34,7 @@ std::string Lowercase(std::string_view text)
 {
     std::string lower(text);
     for (char& c : lower)
-        if (c >= 'A' && c <= 'F')
-            c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
     return lower;
 }
 
@@ -60,8 +59,7 @@ TStepReader::TStepReader(const std::vector<std::string>& header, long headerRow,
             throw InputError(headerRow, position, "",
                              "unknown column " + Quoted(header[i]) + "; the columns are " + ColumnNameList());
         int& index = index_[static_cast<std::size_t>(*known)];
-        if (index >= 0)
-            throw InputError(headerRow, position, header[i], "named twice in the header");
+        if (index >= 0) throw InputError(headerRow, position, header[i], "named twice in the header");
         index = static_cast<int>(i);
     }
     if (index_[static_cast<std::size_t>(Column::Step)] < 0)
@@ -71,8 +69,7 @@ TStepReader::TStepReader(const std::vector<std::string>& header, long headerRow,
 std::string_view TStepReader::Text(const std::vector<std::string>& record, Column column) const
 {
     const int index = index_[static_cast<std::size_t>(column)];
-    if (index < 0 || static_cast<std::size_t>(index) >= record.size())
-        return {};
+    if (index < 0 || static_cast<std::size_t>(index) >= record.size()) return {};
     return UnguardedField(record[static_cast<std::size_t>(index)]);
 }
 
@@ -91,8 +88,7 @@ InputError TStepReader::ColumnFault(Column column, long row, const std::string& 
 int TStepReader::ReadQuantity(const std::vector<std::string>& record, long row) const
 {
     const std::string_view text = Text(record, Column::Quantity);
-    if (text.empty())
-        return MIN_QUANTITY;
+    if (text.empty()) return MIN_QUANTITY;
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     const bool digitsOnly = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -108,12 +104,10 @@ int TStepReader::ReadQuantity(const std::vector<std::string>& record, long row) 
 // lost to a separator, would otherwise run with the later fields read as empty.
 void TStepReader::CheckFieldCount(const std::vector<std::string>& record, long row, bool cutShort) const
 {
-    if (record.size() == columnCount_ || (cutShort && record.size() < columnCount_))
-        return;
+    if (record.size() == columnCount_ || (cutShort && record.size() < columnCount_)) return;
     const std::string message =
         "the row has " + Counted(record.size(), "field") + ", but the header names " + Counted(columnCount_, "column");
-    if (record.size() > columnCount_)
-        throw InputError(row, static_cast<int>(columnCount_) + 1, "", message);
+    if (record.size() > columnCount_) throw InputError(row, static_cast<int>(columnCount_) + 1, "", message);
     // The first column the row lacks.
     const auto lacking = std::ranges::find(index_, static_cast<int>(record.size()));
     throw InputError(row, static_cast<int>(record.size()) + 1,
@@ -128,8 +122,7 @@ void TStepReader::Read(const std::vector<std::string>& record, long row, TListed
     const auto kind = StepNamed(name);
     if (!kind)
         throw ColumnFault(Column::Step, row, "unknown step " + Quoted(name) + "; the steps are " + StepNameList());
-    if (const auto reads = STEP_READS[static_cast<std::size_t>(*kind)])
-        Require(*reads, row, "step", name);
+    if (const auto reads = STEP_READS[static_cast<std::size_t>(*kind)]) Require(*reads, row, "step", name);
 
     listed.row = row;
     PartsStep& step = listed.step;
@@ -178,8 +171,7 @@ void TStepReader::ReadModel(const std::vector<std::string>& record, long row, TL
     listed.namesNothing = false;
     ModelTexts& model = step.model;
     model.file = Text(record, Column::File);
-    if (model.file.empty())
-        throw ColumnFault(Column::File, row, "a model step names the model's file");
+    if (model.file.empty()) throw ColumnFault(Column::File, row, "a model step names the model's file");
     const std::string_view side = Text(record, Column::Side);
     const auto named = SideNamed(side);
     if (!named)
@@ -216,14 +208,11 @@ void TStepReader::CheckSolid(const TListedStep& listed, ShapeSide side) const
 {
     const std::string& type = listed.step.solid.type;
     if (names_ == NameCheck::BoxItems)
-        if (const auto fault = TypeNameFault(type, side))
-            throw ColumnFault(Column::Type, listed.row, *fault);
+        if (const auto fault = TypeNameFault(type, side)) throw ColumnFault(Column::Type, listed.row, *fault);
     if (const auto kind = FindShape(type, side)) {
         const ShapeInfo& info = InfoOf(*kind);
-        if (info.usesB)
-            Require(Column::B, listed.row, "type", info.listText);
-        if (info.usesC)
-            Require(Column::C, listed.row, "type", info.listText);
+        if (info.usesB) Require(Column::B, listed.row, "type", info.listText);
+        if (info.usesC) Require(Column::C, listed.row, "type", info.listText);
     }
 }
 

@@ -32,6 +32,8 @@ std::string TModelSteps::PathOf(const std::string& file) const
 
 const SessionView& TModelSteps::Take(Session& session, PartsStep& step, long row)
 {
+    if (step.kind != StepKind::Model)
+        return session.Take(step);
     ModelTexts& model = step.model;
     const std::string path = PathOf(model.file);
     if (!model.volume.empty()) {

@@ -27,7 +27,7 @@ public:
     TModelSteps(std::string folder, StlUnit stlUnit, NoteSink notes, ModelReader read = ReadModel,
                 std::function<bool(double)> progress = {});
 
-    // Takes the model step of that row into the session. Its volume is measured first where
+    // Takes the step of that row into the session; a model step's volume is measured first where
     // the list records none: a file that cannot be measured, or a module that cannot be
     // loaded, refuses the step with the reason. Where the list records the volume and the
     // file's SHA-256, and the file is there with other bytes or cannot be read, the note sink

@@ -20,15 +20,14 @@ namespace {
 const QString MM = QStringLiteral(" mm");
 const QString DENSITY_UNIT = QStringLiteral(" kg/m³");
 
-// The program's own texts.
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-// A text from an entry or a file, by the one text rule.
-QString Shown(std::string_view text) { return Text(ShownPiece(text)); }
+// A text from an entry or a file, by the one text rule; the program's own texts are shown as
+// they are.
+QString Shown(std::string_view text) { return QString::fromUtf8(ShownPiece(text)); }
 
 // The step's word in a list file, as a title: "Material", "Aperture".
 QString StepTitleOf(StepKind kind)
 {
-    QString title = Text(format::StepName(kind));
+    QString title = QString::fromUtf8(format::StepName(kind));
     title[0] = title[0].toUpper();
     return title;
 }
@@ -44,15 +43,15 @@ void DescribeSolid(const PartsStep& step, ShapeSide side, const std::string& dec
     if (!kind)
         return;
     const ShapeInfo& info = InfoOf(*kind);
-    row.picture = Text(info.pictureName);
-    row.dimensions.push_back({QStringLiteral("a"), Shown(step.solid.a) + MM, Text(info.meaningA)});
+    row.picture = QString::fromUtf8(info.pictureName);
+    row.dimensions.push_back({QStringLiteral("a"), Shown(step.solid.a) + MM, QString::fromUtf8(info.meaningA)});
     if (info.usesB)
-        row.dimensions.push_back({QStringLiteral("b"), Shown(step.solid.b) + MM, Text(info.meaningB)});
+        row.dimensions.push_back({QStringLiteral("b"), Shown(step.solid.b) + MM, QString::fromUtf8(info.meaningB)});
     if (info.usesC)
-        row.dimensions.push_back({QStringLiteral("c"), Shown(step.solid.c) + MM, Text(info.meaningC)});
+        row.dimensions.push_back({QStringLiteral("c"), Shown(step.solid.c) + MM, QString::fromUtf8(info.meaningC)});
     if (const auto volume = StepVolumeOf(step, decimalSeparator)) {
-        row.formula = Text(volume->formula);
-        row.share = Text(volume->share);
+        row.formula = QString::fromUtf8(volume->formula);
+        row.share = QString::fromUtf8(volume->share);
     }
 }
 
@@ -63,13 +62,13 @@ void DescribeModel(const PartsStep& step, const TReportInput& input, TReportRow&
     row.modelLines.push_back(step.model.side == ShapeSide::Objects ? QStringLiteral("added as an object")
                                                                    : QStringLiteral("cut out as an aperture"));
     if (const auto measured = input.models.find(step.model.file); measured != input.models.end()) {
-        row.modelLines.push_back(Text(model::FitsInText(measured->second.size, input.decimalSeparator)));
+        row.modelLines.push_back(QString::fromUtf8(model::FitsInText(measured->second.size, input.decimalSeparator)));
         row.drawing = measured->second.drawing;
     }
-    row.modelLines.push_back(Text(model::MEASURED_FROM_THE_FILE));
+    row.modelLines.push_back(QString::fromUtf8(model::MEASURED_FROM_THE_FILE));
     if (const auto volume = StepVolumeOf(step, input.decimalSeparator)) {
-        row.formula = Text(volume->formula);
-        row.share = Text(volume->share);
+        row.formula = QString::fromUtf8(volume->formula);
+        row.share = QString::fromUtf8(volume->share);
     }
 }
 
@@ -98,9 +97,9 @@ TReportRow RowOf(const PartsStep& step, std::size_t number, std::size_t backBefo
     if (step.kind == StepKind::Model)
         DescribeModel(step, input, row);
     row.note = NoteOf(step, backBefore);
-    row.error = Text(step.error);
-    row.volume = Text(step.volume);
-    row.weight = Text(step.weight);
+    row.error = QString::fromUtf8(step.error);
+    row.volume = QString::fromUtf8(step.volume);
+    row.weight = QString::fromUtf8(step.weight);
     return row;
 }
 
@@ -129,15 +128,16 @@ TReportSummary SummaryOf(const TReportInput& input, const ListAccount& account)
     TReportSummary summary;
     if (account.weighed) {
         summary.material = MaterialLine(account.weighed->material, input.ownMaterials);
-        summary.density = Text(FormatDensity(account.weighed->density, input.decimalSeparator)) + DENSITY_UNIT;
+        summary.density =
+            QString::fromUtf8(FormatDensity(account.weighed->density, input.decimalSeparator)) + DENSITY_UNIT;
         if (const auto other = OtherShownThan(*account.weighed, shown.material, shown.density))
             summary.otherShown = OtherShownSentence(*other, summary.density);
     } else {
         summary.material = MaterialLine(shown.material, input.ownMaterials);
         summary.density = WithUnit(Shown(shown.density), DENSITY_UNIT);
     }
-    summary.volume = WithUnit(Text(shown.volume), QStringLiteral(" m³"));
-    summary.weight = WithUnit(Text(shown.weight), QStringLiteral(" kg"));
+    summary.volume = WithUnit(QString::fromUtf8(shown.volume), QStringLiteral(" m³"));
+    summary.weight = WithUnit(QString::fromUtf8(shown.weight), QStringLiteral(" kg"));
     if (account.belowZero)
         summary.volumeNote = QStringLiteral("More is cut out than added.");
     return summary;

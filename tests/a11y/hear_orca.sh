@@ -35,7 +35,8 @@ if [ -z "$stage" ]; then
 fi
 
 if [ "$stage" = display ]; then
-    work=$(mktemp -d)
+    # In /tmp whatever TMPDIR is: a socket's path must fit in 108 bytes.
+    work=$(mktemp -d -p /tmp)
     trap 'rm -rf "$work"' EXIT
     private_display_start hear_orca "$work" || exit 1
     HEAR_STAGE=session HEAR_WORK=$work dbus-run-session -- "$0" "$@"
@@ -51,7 +52,7 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/dat
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" \
     "$work/speech/modules" "$work/orca"
 chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset WAYLAND_DISPLAY NO_AT_BRIDGE SPEECHD_ADDRESS
 
 accessibility_bus_start hear_orca || exit 1

@@ -39,7 +39,7 @@ if [ -z "${READ_TREE_INNER:-}" ]; then
     exit 1
 fi
 
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The steps the reader takes are kept in a state folder of the test's own, not the user's.
 export XDG_STATE_HOME="$READ_TREE_WORK/state"
 unset WAYLAND_DISPLAY NO_AT_BRIDGE

@@ -7,7 +7,8 @@
 # Usage: start_failures.sh PROGRAM
 set -u
 program=$1
-work=$(mktemp -d)
+# In /tmp whatever TMPDIR is: a socket's path must fit in 108 bytes.
+work=$(mktemp -d -p /tmp)
 trap 'rm -rf "$work"' EXIT
 runtime="$work/runtime"
 mkdir -m 0700 "$runtime"

@@ -10,7 +10,8 @@ program=$1
 caption=$2
 app_id=org.pondrix.Pondrix
 
-work=$(mktemp -d)
+# In /tmp whatever TMPDIR is: a socket's path must fit in 108 bytes.
+work=$(mktemp -d -p /tmp)
 runtime="$work/runtime"
 mkdir -m 0700 "$runtime"
 socket="pondrix-test-$$"

@@ -22,7 +22,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Nothing of the user's own is read or written.
 export HOME="$work/home" XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config" \
-  XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8
+  XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
 status=0
 fail() { echo "open_at_start: $*"; status=1; }

@@ -144,7 +144,6 @@ int main(int argc, char** argv)
 {
     // Qt passes events on only while a bridge is active, which the offscreen platform never
     // is: this test runs on an X display with the accessibility bus (see CMakeLists.txt).
-    qputenv("LC_ALL", "C");
     // Own materials are looked for in an empty folder, never in the real home.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));

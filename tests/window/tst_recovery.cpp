@@ -7,9 +7,9 @@
 //   tst_recovery CHILD   (a window of its own that the tests start and kill; see RunChild)
 #include "form_driver.h"
 #include "format/parts_list_file.h"
+#include "format/whole_rows.h"
 #include "list_files.h"
 #include "private_state.h"
-#include "window/recovery/whole_rows.h"
 #include "window/shell/app_shell.h"
 #include "window/work/parts_list_actions.h"
 #include "window/work/report_loader.h"
@@ -711,8 +711,8 @@ void TestRecovery::wholeRowsEndAtLineFeedsOutsideQuotes()
     Write(path, bytes);
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     QVERIFY(fd >= 0);
-    TWholeRows found;
-    QVERIFY(ScanWholeRows(fd, 0, found));
+    format::TWholeRows found;
+    QVERIFY(format::ScanWholeRows(fd, 0, found));
     ::close(fd);
     QCOMPARE(found.end, end);
     QCOMPARE(found.rows, rows);
@@ -720,6 +720,7 @@ void TestRecovery::wholeRowsEndAtLineFeedsOutsideQuotes()
 
 int main(int argc, char** argv)
 {
+    KeepTemporaryPathsShort();
     // Own materials are looked for in an empty folder, never in the real home.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));

@@ -21,7 +21,7 @@ ErrorSink& Sink()
     return sink;
 }
 
-void ShowMessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon = QMessageBox::Critical)
+void ShowMessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     // The text quotes files and entries: shown as it is, never as markup, pictures or links.
@@ -46,28 +46,18 @@ QString ApplicationTitle(QStringView programPath)
 
 void SetErrorSink(ErrorSink sink) { Sink() = std::move(sink); }
 
-void ShowError(std::string_view message) { ShowErrorBox(ErrorBoxText(message)); }
+void ShowError(std::string_view message) { ShowBox(BoxKind::Error, ErrorBoxText(message)); }
 
-void ShowWarning(std::string_view message) { ShowWarningBox(ErrorBoxText(message)); }
+void ShowWarning(std::string_view message) { ShowBox(BoxKind::Warning, ErrorBoxText(message)); }
 
-void ShowWarningBox(std::string_view boxText)
+void ShowBox(BoxKind kind, std::string_view boxText)
 {
-    const QString text = QString::fromUtf8(boxText.data(), static_cast<qsizetype>(boxText.size()));
+    const QString text = QString::fromUtf8(boxText);
     const QString caption = ApplicationTitle(QCoreApplication::applicationFilePath());
     if (Sink())
         Sink()(text, caption);
     else
-        ShowMessageBox(text, caption, QMessageBox::Warning);
-}
-
-void ShowErrorBox(std::string_view boxText)
-{
-    const QString text = QString::fromUtf8(boxText.data(), static_cast<qsizetype>(boxText.size()));
-    const QString caption = ApplicationTitle(QCoreApplication::applicationFilePath());
-    if (Sink())
-        Sink()(text, caption);
-    else
-        ShowMessageBox(text, caption);
+        ShowMessageBox(text, caption, kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::Warning);
 }
 
 void RunGuarded(const std::function<void()>& handler)

@@ -16,21 +16,20 @@ namespace pondrix {
 // first lower-cased: the boxes' caption.
 QString ApplicationTitle(QStringView programPath);
 
-// Where the error display sends its box. Unset, it shows a modal critical message box with
-// one OK button; tests set a sink that records the text and caption instead.
+// Where the box goes. Unset, it is a modal message box with one OK button; tests set a sink
+// that records the text and caption instead.
 using ErrorSink = std::function<void(const QString& text, const QString& caption)>;
 void SetErrorSink(ErrorSink sink);
 
-// The one error display: shows a failure's message as the error box's text (ErrorBoxText).
+// The one box: a text already made as the box shows it (by ErrorBoxText, as a failed step
+// carries it, or by ReadableText a line, so that the pieces of one line are not shortened as
+// one), with the icon of an error or of a notice that something did not go as asked.
+enum class BoxKind { Error, Warning };
+void ShowBox(BoxKind kind, std::string_view boxText);
+// A failure's message as the error box's text (ErrorBoxText).
 void ShowError(std::string_view message);
-// Shows a text already made by ErrorBoxText, as a failed step carries it.
-void ShowErrorBox(std::string_view boxText);
-// Shows a notice that something did not go as asked (no error): the same box with a warning
-// icon. Tests see it through the error sink.
+// A notice's message, likewise, in the warning box.
 void ShowWarning(std::string_view message);
-// The same for a notice of several lines already made as the box shows them (ErrorBoxText
-// or ReadableText a line), so that the pieces of one line are not shortened as one.
-void ShowWarningBox(std::string_view boxText);
 
 // Runs a handler and shows what it throws; the event loop then carries on. Every handler
 // runs inside it: a failure must not unwind through the toolkit's own frames.

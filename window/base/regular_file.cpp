@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/base/regular_file.h"
 
+#include "window/base/descriptor.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -15,24 +17,6 @@
 namespace pondrix {
 
 namespace {
-
-// Closes a descriptor on every way out.
-class TDescriptor {
-public:
-    explicit TDescriptor(int fd) : fd_(fd) {}
-    ~TDescriptor()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)).toLower(); }
 

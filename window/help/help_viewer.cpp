@@ -92,7 +92,18 @@ QString THelpViewer::HeldFile() const { return holding_.stage == THolding::Stage
 
 bool THelpViewer::Loading() const { return holding_.stage == THolding::Stage::Loading; }
 
+// The contents and the index in tabs on the left, the text with its find bar on the right.
 void THelpViewer::BuildLayout()
+{
+    CreateContents();
+    QWidget* indexPage = NewIndexPage();
+    CreateTabs(indexPage);
+    QWidget* textSide = NewTextSide();
+    CreateSplitter(textSide);
+    ConnectPanes();
+}
+
+void THelpViewer::CreateContents()
 {
     contents_ = new QTreeWidget;
     contents_->setObjectName(QStringLiteral("HelpContents"));
@@ -101,7 +112,11 @@ void THelpViewer::BuildLayout()
     contents_->setRootIsDecorated(true);
     ShowKeyboardFocus(contents_);
     WrapEntries(contents_);
+}
 
+// The keyword filter above the index.
+QWidget* THelpViewer::NewIndexPage()
+{
     indexFilter_ = new QLineEdit;
     indexFilter_->setObjectName(QStringLiteral("HelpIndexFilter"));
     indexFilter_->setAccessibleName(QStringLiteral("Index keyword"));
@@ -119,7 +134,11 @@ void THelpViewer::BuildLayout()
     auto* indexLayout = new QVBoxLayout(indexPage);
     indexLayout->addWidget(indexFilter_);
     indexLayout->addWidget(index_);
+    return indexPage;
+}
 
+void THelpViewer::CreateTabs(QWidget* indexPage)
+{
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("HelpTabs"));
     tabs_->setAccessibleName(QStringLiteral("Contents and index"));
@@ -127,7 +146,11 @@ void THelpViewer::BuildLayout()
     tabs_->addTab(indexPage, QStringLiteral("&Index"));
     indexPage->setFocusProxy(indexFilter_);
     tabs_->tabBar()->installEventFilter(this);
+}
 
+// The text, read as a document, with the find bar below it.
+QWidget* THelpViewer::NewTextSide()
+{
     text_ = new THelpBrowser;
     // Before it is named: naming it already asks for its accessible interface.
     ReadAsDocument(text_);
@@ -144,7 +167,11 @@ void THelpViewer::BuildLayout()
     textLayout->setContentsMargins(0, 0, 0, 0);
     textLayout->addWidget(text_);
     textLayout->addWidget(findBar_);
+    return textSide;
+}
 
+void THelpViewer::CreateSplitter(QWidget* textSide)
+{
     splitter_ = new QSplitter(Qt::Horizontal);
     splitter_->addWidget(tabs_);
     splitter_->addWidget(textSide);
@@ -152,7 +179,10 @@ void THelpViewer::BuildLayout()
     splitter_->setSizes({250, 610});
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(splitter_);
+}
 
+void THelpViewer::ConnectPanes()
+{
     // A click shows the topic and leaves the list where it is; Enter also takes the keyboard
     // to the topic's heading, to be read on from there.
     connect(contents_, &QTreeWidget::itemClicked, this,

@@ -59,6 +59,12 @@ private:
     };
 
     void BuildLayout();
+    void CreateContents();
+    QWidget* NewIndexPage();
+    void CreateTabs(QWidget* indexPage);
+    QWidget* NewTextSide();
+    void CreateSplitter(QWidget* textSide);
+    void ConnectPanes();
     void BindKeys();
     void StartLoading(const QString& path);
     void ShowPage(THelpPage& page);

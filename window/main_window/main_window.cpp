@@ -37,8 +37,6 @@ namespace {
 
 const QString BLANK_PICTURE = QStringLiteral("Zero");
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 std::string Text(const QLineEdit* entry) { return entry->text().toStdString(); }
 std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
 
@@ -48,12 +46,12 @@ int FittedWidth(const ControlRow& row, const QWidget* control)
 {
     if (row.kind != ControlKind::Label)
         return row.width;
-    return std::max(row.width, control->fontMetrics().horizontalAdvance(ToQString(row.text)));
+    return std::max(row.width, control->fontMetrics().horizontalAdvance(QString::fromUtf8(row.text)));
 }
 
 QWidget* NewControl(const ControlRow& row, QWidget* parent)
 {
-    const QString text = ToQString(row.text);
+    const QString text = QString::fromUtf8(row.text);
     switch (row.kind) {
     case ControlKind::GroupBox: {
         // Named only once its accessible kind is set: naming it already asks for its interface.
@@ -167,11 +165,11 @@ TForm1::CreatedControls TForm1::CreateControls()
     for (const ControlRow& row : MainWindowLayout()) {
         QWidget* parent = row.parent.empty() ? static_cast<QWidget*>(this) : Take<QGroupBox>(created, row.parent);
         QWidget* control = NewControl(row, parent);
-        control->setObjectName(ToQString(row.name));
+        control->setObjectName(QString::fromUtf8(row.name));
         control->setFont(DesignedFont(row.font));
         control->setGeometry(row.x, row.y, FittedWidth(row, control), row.height);
-        control->setAccessibleName(ToQString(row.accessibleName));
-        control->setAccessibleDescription(ToQString(row.accessibleDescription));
+        control->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        control->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
         created.emplace(row.name, control);
     }
 
@@ -237,14 +235,19 @@ void TForm1::TieLabels(const CreatedControls& created)
     }
 }
 
+// Each box takes its items at once: the toolkit then tells its list of one insertion, not of
+// one an item.
 void TForm1::FillLists()
 {
-    for (std::string_view item : MaterialBoxItems())
-        materialBox_->addItem(ToQString(item));
-    for (const TPanelWidgets* panel : {&objectPanel_, &aperturePanel_}) {
-        for (std::string_view text : ShapeListTexts(panel->side))
-            panel->typeBox->addItem(ToQString(text));
-    }
+    const auto fill = [](QComboBox* box, const auto& texts) {
+        QStringList items;
+        for (std::string_view text : texts)
+            items << QString::fromUtf8(text);
+        box->addItems(items);
+    };
+    fill(materialBox_, MaterialBoxItems());
+    for (const TPanelWidgets* panel : {&objectPanel_, &aperturePanel_})
+        fill(panel->typeBox, ShapeListTexts(panel->side));
     // The starting texts, which the session gives, are not list items.
     for (QComboBox* box : {materialBox_, objectPanel_.typeBox, aperturePanel_.typeBox})
         box->setCurrentIndex(-1);
@@ -271,6 +274,8 @@ void TForm1::ConnectHandlers()
     connect(resetButton_, &QPushButton::clicked, this, guarded(&TForm1::OnReset));
     connect(helpButton_, &QPushButton::clicked, this, guarded(&TForm1::OnHelp));
     connect(exitButton_, &QPushButton::clicked, this, guarded(&TForm1::OnExit));
+    // Work replaced whole, by Reset or Open, is shown whole; Save and Print keep the density
+    // entry as it shows.
     connect(&work_, &TWork::Changed, this, &TForm1::ShowAll);
     connect(&work_, &TWork::ModelAdded, this, &TForm1::ShowResults);
     connect(densityEntry_, &QLineEdit::textChanged, this,
@@ -310,7 +315,7 @@ void TForm1::changeEvent(QEvent* event)
 void TForm1::OnMaterialChanged()
 {
     const SessionView& view = work_.ChooseMaterial(Text(materialBox_));
-    densityEntry_->setText(ToQString(view.density));
+    densityEntry_->setText(QString::fromUtf8(view.density));
     announcer_.AnnounceDensity(*materialBox_, densityEntry_->text(),
                                ReweighPending(work_.CurrentSession().State(), view.density));
 }
@@ -373,18 +378,18 @@ void TForm1::AnnounceAdd(const SessionView& view, const std::string& typeText)
     if (view.added)
         announcer_.AnnounceTotals(weightField_->text(), volumeField_->text());
     else
-        announcer_.AnnounceNothingAdded(ToQString(typeText), weightField_->text(), volumeField_->text());
+        announcer_.AnnounceNothingAdded(QString::fromUtf8(typeText), weightField_->text(), volumeField_->text());
 }
 
 // A failed step leaves the result fields as they were and shows its error box.
 void TForm1::ShowResults(const SessionView& view)
 {
     if (!view.error.empty()) {
-        ShowErrorBox(view.error);
+        ShowBox(BoxKind::Error, view.error);
         return;
     }
-    volumeField_->setText(ToQString(view.volume));
-    weightField_->setText(ToQString(view.weight));
+    volumeField_->setText(QString::fromUtf8(view.volume));
+    weightField_->setText(QString::fromUtf8(view.weight));
 }
 
 void TForm1::ShowAll(const SessionView& view)
@@ -392,13 +397,13 @@ void TForm1::ShowAll(const SessionView& view)
     {
         // The box's change signal would name the material again; the session already has it.
         const QSignalBlocker quiet(materialBox_);
-        materialBox_->setEditText(ToQString(view.material));
+        materialBox_->setEditText(QString::fromUtf8(view.material));
     }
-    densityEntry_->setText(ToQString(view.density));
+    densityEntry_->setText(QString::fromUtf8(view.density));
     ShowPanel(objectPanel_, view.object);
     ShowPanel(aperturePanel_, view.aperture);
-    weightField_->setText(ToQString(view.weight));
-    volumeField_->setText(ToQString(view.volume));
+    weightField_->setText(QString::fromUtf8(view.weight));
+    volumeField_->setText(QString::fromUtf8(view.volume));
 }
 
 void TForm1::ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts)
@@ -406,12 +411,12 @@ void TForm1::ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts)
     {
         // A type text set from here keeps the entries below it.
         const QSignalBlocker quiet(panel.typeBox);
-        panel.typeBox->setEditText(ToQString(texts.type));
+        panel.typeBox->setEditText(QString::fromUtf8(texts.type));
     }
-    ShowSolid(panel, ToQString(texts.type));
+    ShowSolid(panel, QString::fromUtf8(texts.type));
     const std::array entries{&texts.a, &texts.b, &texts.c};
     for (std::size_t i = 0; i < panel.rows.size(); ++i)
-        panel.rows[i].entry->setText(ToQString(*entries[i]));
+        panel.rows[i].entry->setText(QString::fromUtf8(*entries[i]));
     panel.quantity->setValue(texts.quantity);
 }
 
@@ -419,10 +424,10 @@ void TForm1::ShowSolid(const TPanelWidgets& panel, const QString& typeText)
 {
     const auto kind = FindShape(typeText.toStdString(), panel.side);
     const ShapeInfo* info = kind ? &InfoOf(*kind) : nullptr;
-    ShowPicture(panel.picture, info ? ToQString(info->pictureName) : BLANK_PICTURE);
+    ShowPicture(panel.picture, info ? QString::fromUtf8(info->pictureName) : BLANK_PICTURE);
     ShowRows(panel, !info || info->usesB, !info || info->usesC);
     DescribePanel(panel, info);
-    if (!info && !typeText.isEmpty() && typeText != ToQString(Session::TYPE_START))
+    if (!info && !typeText.isEmpty() && typeText != QString::fromUtf8(Session::TYPE_START))
         panel.picture->setAccessibleName(UnknownSolidName(typeText));
 }
 
@@ -439,8 +444,8 @@ void TForm1::DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info)
 {
     const auto starting = [](QWidget* control, std::string_view name) {
         const ControlRow& row = LayoutRow(name);
-        control->setAccessibleName(ToQString(row.accessibleName));
-        control->setAccessibleDescription(ToQString(row.accessibleDescription));
+        control->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        control->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
     };
     if (info)
         panel.picture->setAccessibleName(DrawingName(*info));

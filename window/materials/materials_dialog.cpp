@@ -22,8 +22,6 @@ namespace pondrix {
 
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 bool Blank(const QString& text) { return text.trimmed().isEmpty(); }
 
 QString CellText(const QTableWidget& table, int row, int column)
@@ -38,17 +36,32 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, const OwnMaterials& material
                                    const QString& fileName, MaterialsSaver save)
     : QDialog(parent), decimalSeparator_(std::move(decimalSeparator)), fileName_(fileName), save_(std::move(save))
 {
-    setObjectName(Q(MATERIALS_DIALOG.dialog));
+    setObjectName(QString::fromUtf8(MATERIALS_DIALOG.dialog));
     setWindowTitle(QStringLiteral("Own materials"));
+    // Made in the order Tab goes through them.
+    QLabel* intro = NewIntro();
+    CreateTable(materials);
+    CreateButtons();
+    QLabel* where = NewFileLabel(fileName);
+    QDialogButtonBox* answers = NewAnswers();
+    LayOut(intro, where, answers);
+    StartOnFirstRow();
+}
 
+QLabel* TMaterialsDialog::NewIntro()
+{
     auto* intro = new QLabel(QStringLiteral("Your own materials come after the twenty built-in ones in the material "
                                             "box. Densities are in kilograms per cubic metre."),
                              this);
     intro->setWordWrap(true);
     intro->setTextFormat(Qt::PlainText);
+    return intro;
+}
 
+void TMaterialsDialog::CreateTable(const OwnMaterials& materials)
+{
     table_ = new QTableWidget(0, 2, this);
-    table_->setObjectName(Q(MATERIALS_DIALOG.table));
+    table_->setObjectName(QString::fromUtf8(MATERIALS_DIALOG.table));
     table_->setAccessibleName(QStringLiteral("Own materials"));
     table_->setAccessibleDescription(
         QStringLiteral("A material a row, with its density. Arrow keys move between cells, F2 or typing edits one."));
@@ -66,39 +79,56 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, const OwnMaterials& material
     if (auto* corner = table_->findChild<QAbstractButton*>())
         corner->setAccessibleName(QStringLiteral("Row numbers"));
     for (const OwnMaterial& material : materials)
-        AppendRow(Q(material.name), Q(FormatDensity(material.density, decimalSeparator_)));
+        AppendRow(QString::fromUtf8(material.name),
+                  QString::fromUtf8(FormatDensity(material.density, decimalSeparator_)));
     connect(table_, &QTableWidget::itemChanged, this, &TMaterialsDialog::OnItemChanged);
     connect(table_, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });
+}
 
-    auto* addButton = NewButton(QStringLiteral("&Add"), MATERIALS_DIALOG.addButton, &TMaterialsDialog::OnAdd);
+void TMaterialsDialog::CreateButtons()
+{
+    addButton_ = NewButton(QStringLiteral("&Add"), MATERIALS_DIALOG.addButton, &TMaterialsDialog::OnAdd);
     removeButton_ = NewButton(QStringLiteral("&Remove"), MATERIALS_DIALOG.removeButton, &TMaterialsDialog::OnRemove);
     upButton_ = NewButton(QStringLiteral("Move &up"), MATERIALS_DIALOG.upButton, &TMaterialsDialog::OnMoveUp);
     downButton_ = NewButton(QStringLiteral("Move &down"), MATERIALS_DIALOG.downButton, &TMaterialsDialog::OnMoveDown);
-    auto* commonButton = NewButton(QStringLiteral("Add &common engineering materials"), MATERIALS_DIALOG.commonButton,
-                                   &TMaterialsDialog::OnAddCommon);
+    commonButton_ = NewButton(QStringLiteral("Add &common engineering materials"), MATERIALS_DIALOG.commonButton,
+                              &TMaterialsDialog::OnAddCommon);
+}
 
+QLabel* TMaterialsDialog::NewFileLabel(const QString& fileName)
+{
     auto* where = new QLabel(QStringLiteral("Kept in %1").arg(fileName), this);
     where->setTextFormat(Qt::PlainText);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     where->setWordWrap(true);
+    return where;
+}
 
+QDialogButtonBox* TMaterialsDialog::NewAnswers()
+{
     auto* answers = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    answers->button(QDialogButtonBox::Ok)->setObjectName(Q(MATERIALS_DIALOG.okButton));
-    answers->button(QDialogButtonBox::Cancel)->setObjectName(Q(MATERIALS_DIALOG.cancelButton));
+    answers->button(QDialogButtonBox::Ok)->setObjectName(QString::fromUtf8(MATERIALS_DIALOG.okButton));
+    answers->button(QDialogButtonBox::Cancel)->setObjectName(QString::fromUtf8(MATERIALS_DIALOG.cancelButton));
     for (QAbstractButton* button : answers->buttons())
         button->setAccessibleName(button->text().remove(QLatin1Char('&')));
     connect(answers, &QDialogButtonBox::accepted, this, &TMaterialsDialog::accept);
     connect(answers, &QDialogButtonBox::rejected, this, &TMaterialsDialog::reject);
+    return answers;
+}
 
+// The text above, the table with the row buttons beside it, the common materials' button,
+// the file below, then OK and Cancel.
+void TMaterialsDialog::LayOut(QLabel* intro, QLabel* where, QDialogButtonBox* answers)
+{
     auto* rowButtons = new QVBoxLayout;
-    for (QPushButton* button : {addButton, removeButton_, upButton_, downButton_})
+    for (QPushButton* button : {addButton_, removeButton_, upButton_, downButton_})
         rowButtons->addWidget(button);
     rowButtons->addStretch();
     auto* tableAndButtons = new QHBoxLayout;
     tableAndButtons->addWidget(table_, 1);
     tableAndButtons->addLayout(rowButtons);
     auto* commonRow = new QHBoxLayout;
-    commonRow->addWidget(commonButton);
+    commonRow->addWidget(commonButton_);
     commonRow->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
@@ -107,7 +137,10 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, const OwnMaterials& material
     layout->addWidget(where);
     layout->addWidget(answers);
     resize(520, 420);
+}
 
+void TMaterialsDialog::StartOnFirstRow()
+{
     if (table_->rowCount() > 0)
         table_->setCurrentCell(0, NAME_COLUMN);
     UpdateButtons();
@@ -117,7 +150,7 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, const OwnMaterials& material
 QPushButton* TMaterialsDialog::NewButton(const QString& text, std::string_view name, void (TMaterialsDialog::*action)())
 {
     auto* button = new QPushButton(text, this);
-    button->setObjectName(Q(name));
+    button->setObjectName(QString::fromUtf8(name));
     button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, action);
@@ -159,7 +192,7 @@ void TMaterialsDialog::OnItemChanged(QTableWidgetItem* item)
         const OwnDensity read = ReadOwnDensity(item->text().toStdString());
         if (read.density) {
             showingDensity_ = true;
-            item->setText(Q(FormatDensity(*read.density, decimalSeparator_)));
+            item->setText(QString::fromUtf8(FormatDensity(*read.density, decimalSeparator_)));
             showingDensity_ = false;
         }
     }
@@ -227,13 +260,13 @@ void TMaterialsDialog::OnAddCommon()
 {
     int first = -1;
     for (const CommonMaterial& material : CommonMaterials()) {
-        const QString name = Q(material.name);
+        const QString name = QString::fromUtf8(material.name);
         bool present = false;
         for (int row = 0; row < table_->rowCount() && !present; ++row)
             present = CellText(*table_, row, NAME_COLUMN) == name;
         if (present)
             continue;
-        AppendRow(name, Q(FormatDensity(material.density, decimalSeparator_)));
+        AppendRow(name, QString::fromUtf8(FormatDensity(material.density, decimalSeparator_)));
         if (first < 0)
             first = table_->rowCount() - 1;
     }
@@ -267,7 +300,7 @@ void TMaterialsDialog::accept()
         rows.push_back(shownRow);
     }
     if (!faults.empty()) {
-        ShowWarningBox("The own materials were not saved.\n" + format::RowFaultLines(faults));
+        ShowBox(BoxKind::Warning, "The own materials were not saved.\n" + format::RowFaultLines(faults));
         ShowCurrent(int(faults.front().row) - 1);
         return;
     }

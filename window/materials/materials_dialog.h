@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+class QDialogButtonBox;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -56,6 +58,13 @@ public:
     void accept() override;
 
 private:
+    QLabel* NewIntro();
+    void CreateTable(const OwnMaterials& materials);
+    void CreateButtons();
+    QLabel* NewFileLabel(const QString& fileName);
+    QDialogButtonBox* NewAnswers();
+    void LayOut(QLabel* intro, QLabel* where, QDialogButtonBox* answers);
+    void StartOnFirstRow();
     QPushButton* NewButton(const QString& text, std::string_view name, void (TMaterialsDialog::*action)());
     void AppendRow(const QString& name, const QString& density);
     void OnAdd();
@@ -74,9 +83,11 @@ private:
     MaterialsSaver save_;
     OwnMaterials saved_;
     QTableWidget* table_ = nullptr;
+    QPushButton* addButton_ = nullptr;
     QPushButton* removeButton_ = nullptr;
     QPushButton* upButton_ = nullptr;
     QPushButton* downButton_ = nullptr;
+    QPushButton* commonButton_ = nullptr;
     bool showingDensity_ = false;  // a density being shown anew is no edit of the user's
 };
 

@@ -30,7 +30,7 @@ void TOwnMaterials::ReadFile()
         file.faults.empty() ? std::string() : format::MaterialsFaultsText(file_.toStdString(), file);
     Take(std::move(file.materials));
     if (!faults.empty())
-        ShowWarningBox(faults);
+        ShowBox(BoxKind::Warning, faults);
 }
 
 void TOwnMaterials::Take(OwnMaterials materials)

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/recovery/kept_lists.h"
 
+#include "format/whole_rows.h"
+#include "window/base/descriptor.h"
 #include "window/recovery/kept_list_info.h"
 #include "window/recovery/kept_list_name.h"
-#include "window/recovery/whole_rows.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,23 +21,6 @@
 namespace pondrix {
 
 namespace {
-
-// An open file, closed when it goes.
-class TFd {
-public:
-    explicit TFd(int fd) : fd_(fd) {}
-    ~TFd()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    TFd(const TFd&) = delete;
-    TFd& operator=(const TFd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 int OpenExisting(const QString& path, int flags)
 {
@@ -90,7 +74,7 @@ TKeptList ReadKeptList(const QString& path, const QDateTime& started)
         return list;
     list.listFile = info->listFile;
     const TTakenList taken = Take(path);
-    const TFd fd(taken.fd);
+    const TDescriptor fd(taken.fd);
     qint64 size = 0;
     if (fd.get() < 0 || !IsRegularFile(fd.get(), size))
         return list;
@@ -104,8 +88,8 @@ TKeptList ReadKeptList(const QString& path, const QDateTime& started)
     // had it all) is counted from its header.
     const bool counted = info->length <= size;
     const qint64 from = counted ? info->length : 0;
-    TWholeRows rows;
-    if (!ScanWholeRows(fd.get(), from, rows))
+    format::TWholeRows rows;
+    if (!format::ScanWholeRows(fd.get(), from, rows))
         return list;
     list.steps = counted ? info->steps + rows.rows : std::max<qint64>(rows.rows - 1, 0);
     if (rows.end < size && taken.writable)
@@ -152,7 +136,7 @@ void PruneKeptLists(const QString& folder, std::size_t keep)
         if (!IsKeptListName(file.fileName()) || kept++ < keep)
             continue;
         const TTakenList taken = Take(file.filePath());
-        const TFd fd(taken.fd);
+        const TDescriptor fd(taken.fd);
         if (fd.get() < 0 || taken.held)
             continue;
         QFile::remove(KeptListInfoPath(file.filePath()));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/recovery/recent_work_menu.h"
 
+#include "window/base/step_count.h"
 #include "window/recovery/kept_list_name.h"
 #include "window/recovery/kept_lists.h"
 #include "window/recovery/work_keeper.h"
@@ -19,8 +20,6 @@ constexpr QLatin1String TIME_FORMAT("yyyy-MM-dd HH:mm:ss");
 
 // A menu takes "&" as the mark of its shortcut letter; a name's own "&" is doubled.
 QString MenuText(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
-
-QString Steps(qint64 count) { return count == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(count); }
 
 void AddEntry(QMenu& menu, const QString& text, const QString& path, const std::function<void(const QString&)>& open)
 {
@@ -60,7 +59,8 @@ QString KeptListEntry(const TKeptList& list)
     const QString when = list.started.toLocalTime().toString(TIME_FORMAT);
     if (!IsKeptListName(QFileInfo(list.path).fileName()))
         return QStringLiteral("%1, changed %2").arg(QFileInfo(list.path).fileName(), when);
-    QString text = when + QStringLiteral(", ") + (list.steps ? Steps(*list.steps) : QStringLiteral("steps unknown"));
+    QString text =
+        when + QStringLiteral(", ") + (list.steps ? StepCount(*list.steps) : QStringLiteral("steps unknown"));
     if (!list.listFile.isEmpty())
         text += QStringLiteral(", ") + QFileInfo(list.listFile).fileName();
     return text;

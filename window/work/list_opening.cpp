@@ -8,8 +8,10 @@
 #include "format/input_error.h"
 #include "format/list_limits.h"
 #include "format/parts_list_file.h"
+#include "format/parts_list_run.h"
 #include "model/model_steps.h"
 #include "window/base/regular_file.h"
+#include "window/base/step_count.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -38,17 +40,21 @@ public:
 // Of the progress, the part that reading and running the list takes; writing it takes the rest.
 constexpr std::size_t READ_PER_MILLE = 900;
 
-QString Steps(long count) { return count == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(count); }
+// "The parts list 'parts.csv' could not be opened: it is a folder".
+std::string NotOpened(const QString& path, const QString& why)
+{
+    return QStringLiteral("The parts list '%1' could not be opened: %2").arg(path, why).toStdString();
+}
 
 // "Row 2: 'Iron' is not in the material box; did you mean 'Iron ( Fe )'?", worked out only
 // for the rows a box shows.
 // A material the box lacks, whose row recorded its density, ran with that density.
-QString NameHintLine(const format::TListedStep& row, const MaterialCatalogue& materials)
+std::string NameHintLine(const format::TListedStep& row, const MaterialCatalogue& materials)
 {
     std::string hint = format::StepNameHint(row.step, materials).value_or("");
     if (row.step.kind == StepKind::Material && !row.step.density.empty())
         hint += " It ran with the density the row records, " + row.step.density + ".";
-    return QStringLiteral("Row %1: %2").arg(row.row).arg(QString::fromStdString(ReadableText(hint)));
+    return "Row " + std::to_string(row.row) + ": " + ReadableText(hint);
 }
 
 }  // namespace
@@ -66,9 +72,7 @@ void TListOpening::Run()
         result_.fault = fault.Describe(path_.toStdString());
     } catch (const std::exception& failure) {
         result_ = {};
-        result_.fault = QStringLiteral("The parts list '%1' could not be opened: %2")
-                            .arg(path_, QString::fromLocal8Bit(failure.what()))
-                            .toStdString();
+        result_.fault = NotOpened(path_, QString::fromLocal8Bit(failure.what()));
     }
     perMille_ = 1000;
 }
@@ -92,7 +96,7 @@ std::optional<Session> TListOpening::RunFile()
 {
     const auto notOpened = [this](const QString& why) {
         result_ = {};
-        result_.fault = QStringLiteral("The parts list '%1' could not be opened: %2").arg(path_, why).toStdString();
+        result_.fault = NotOpened(path_, why);
         return std::nullopt;
     };
     const TFileBytes file = ReadRegularFile(path_, qint64(format::MAX_LIST_BYTES));
@@ -104,7 +108,8 @@ std::optional<Session> TListOpening::RunFile()
     Session session(decimalSeparator_, Session::Keeping::PartsList);
     session.SetMaterials(materials_);
     format::TSavedListSize size;
-    format::TListedStep listed;
+    std::size_t kept = 0;  // steps the session keeps
+    std::optional<std::string> tooLarge;
     // A model's file is named from the list's folder; a model the list records no volume of
     // is measured, and may be cancelled with the list.
     model::TModelSteps models(
@@ -113,29 +118,38 @@ std::optional<Session> TListOpening::RunFile()
             result_.modelNotes.push_back("Row " + std::to_string(row) + ": " + note);
         },
         model::ReadModel, [this](double) { return !cancelled_.load(std::memory_order_relaxed); });
-    while (reader.Next(listed)) {
-        if (const auto fault = size.CountRow())
-            return notOpened(QString::fromStdString(*fault));
-        const std::size_t before = session.Steps().size();
+    const auto take = [&](Session& runner, format::TListedStep& listed) -> const SessionView& {
         const bool measuring = listed.step.kind == StepKind::Model && listed.step.model.volume.empty();
-        const SessionView& shown = listed.step.kind == StepKind::Model ? models.Take(session, listed.step, listed.row)
-                                                                       : session.Take(listed.step);
+        const SessionView& shown = models.Take(runner, listed.step, listed.row);
         if (measuring && models.LastMeasure().fault.empty())
             result_.measured.emplace_back(listed.step.model.file, models.LastMeasure());
-        Note(listed, shown.error);
-        if (session.Steps().size() <= before) {
-            size.Restart();
-        } else {
-            if (const auto fault = size.Keep(session.Steps().back()))
-                throw format::InputError(listed.row, 0, "", *fault);
-            if (const auto fault = size.Whole())
-                return notOpened(QString::fromStdString(*fault));
-        }
-        if (cancelled_.load(std::memory_order_relaxed))
-            return std::nullopt;
-        perMille_.store(int(bytes.Consumed() * READ_PER_MILLE / std::size_t(file.bytes.size())),
-                        std::memory_order_relaxed);
-    }
+        return shown;
+    };
+    format::RunPartsList(
+        reader, session,
+        [&](const format::TListedStep& listed, const SessionView& shown) {
+            Note(listed, shown.error);
+            if ((tooLarge = size.CountRow()))
+                return false;
+            // A reset step drops the steps kept before it; every other step is kept.
+            if (session.Steps().size() <= kept) {
+                size.Restart();
+            } else {
+                if (const auto fault = size.Keep(session.Steps().back()))
+                    throw format::InputError(listed.row, 0, "", *fault);
+                if ((tooLarge = size.Whole()))
+                    return false;
+            }
+            kept = session.Steps().size();
+            perMille_.store(int(bytes.Consumed() * READ_PER_MILLE / std::size_t(file.bytes.size())),
+                            std::memory_order_relaxed);
+            return !cancelled_.load(std::memory_order_relaxed);
+        },
+        take);
+    if (tooLarge)
+        return notOpened(QString::fromStdString(*tooLarge));
+    if (cancelled_)
+        return std::nullopt;
     result_.lastRowUnended = reader.LastRowUnended();
     return session;
 }
@@ -153,7 +167,7 @@ void TListOpening::Note(const format::TListedStep& listed, const std::string& er
 
 QString OpenedNotice(const QString& fileName, const TOpenOutcome& opened)
 {
-    QString notice = QStringLiteral("Opened %1: %2").arg(fileName, Steps(opened.steps));
+    QString notice = QStringLiteral("Opened %1: %2").arg(fileName, StepCount(opened.steps));
     if (opened.failed > 0)
         notice += QStringLiteral(", %1 failed").arg(opened.failed);
     return notice;
@@ -166,22 +180,20 @@ std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened, const
 {
     if (opened.failed == 0 && opened.namingNothing == 0 && !opened.lastRowUnended && opened.modelNotes.empty())
         return {};
-    QString box = QString::fromStdString(ErrorBoxText(OpenedNotice(fileName, opened).toStdString()));
+    std::string box = ErrorBoxText(OpenedNotice(fileName, opened).toStdString());
     if (opened.failed > 0)
-        box += QStringLiteral(" The first is row %1: %2")
-                   .arg(opened.firstFailedRow)
-                   .arg(QString::fromStdString(opened.firstFailure));
+        box += " The first is row " + std::to_string(opened.firstFailedRow) + ": " + opened.firstFailure;
     if (opened.lastRowUnended)
-        box += QStringLiteral("\nThe last row has no line end: the file may be unfinished.");
+        box += "\nThe last row has no line end: the file may be unfinished.";
     for (const std::string& note : opened.modelNotes)
-        box += QLatin1Char('\n') + QString::fromStdString(ErrorBoxText(note));
+        box += "\n" + ErrorBoxText(note);
     if (opened.namingNothing > 0)
-        box += QStringLiteral("\nRows that name no material or solid of the lists ran as typed:");
+        box += "\nRows that name no material or solid of the lists ran as typed:";
     for (const format::TListedStep& row : opened.firstNamingNothing)
-        box += QLatin1Char('\n') + NameHintLine(row, materials);
+        box += '\n' + NameHintLine(row, materials);
     if (const long more = opened.namingNothing - long(opened.firstNamingNothing.size()); more > 0)
-        box += QStringLiteral("\nand %1 more.").arg(more);
-    return box.toStdString();
+        box += "\nand " + std::to_string(more) + " more.";
+    return box;
 }
 
 }  // namespace pondrix

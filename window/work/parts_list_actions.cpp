@@ -7,6 +7,7 @@
 #include "format/parts_list_file.h"
 #include "window/access/announcer.h"
 #include "window/base/message_box.h"
+#include "window/base/step_count.h"
 #include "window/base/whole_file.h"
 #include "window/recovery/folders.h"
 #include "window/recovery/recent_work_menu.h"
@@ -48,8 +49,6 @@ QString ChooseWithDialog(QWidget* parent, FileChoice choice, const QString& sugg
             QStringLiteral("Models (*.step *.stp *.stl *.STEP *.STP *.STL);;All files (*)"));
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Open parts list"), suggested, filter);
 }
-
-QString Steps(qsizetype count) { return count == 1 ? QStringLiteral("1 step") : QStringLiteral("%1 steps").arg(count); }
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
@@ -153,7 +152,7 @@ void TPartsListActions::Save()
         return;
     if (SaveTo(path)) {
         work_.Saved(path);
-        announcer_.Announce(QStringLiteral("Saved %1 to %2").arg(Steps(steps), QFileInfo(path).fileName()));
+        announcer_.Announce(QStringLiteral("Saved %1 to %2").arg(StepCount(steps), QFileInfo(path).fileName()));
     }
 }
 
@@ -201,7 +200,7 @@ void TPartsListActions::OpenFile(const QString& path)
     const QString shownName = work_.Open(std::move(*outcome.session), outcome.written, path);
     announcer_.Announce(OpenedNotice(shownName, outcome));
     if (const std::string box = OpenedBox(shownName, outcome, work_.Materials()); !box.empty())
-        ShowWarningBox(box);
+        ShowBox(BoxKind::Warning, box);
 }
 
 void TPartsListActions::OpenAnyFile(const QString& path)

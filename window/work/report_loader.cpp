@@ -18,7 +18,7 @@ TReportEntries& LoadedEntries()
     return entries;
 }
 
-void ShowPrintFailure(const QString& text) { ShowErrorBox(text.toStdString()); }
+void ShowPrintFailure(const QString& text) { ShowBox(BoxKind::Error, text.toStdString()); }
 
 PrintSink& Sink()
 {
