@@ -37,11 +37,12 @@ OutputFault SpoolFault(const TBatchStreams& streams, std::string_view what)
 // step failed.
 bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
 {
-    format::TPartsListReader reader(streams.in, options.names, options.materials);
+    format::TPartsListReader reader(streams.in, options.names, options.materials, options.units);
     format::TCsvWriter writer(streams.spool, format::FieldSeparatorFor(options.decimalSeparator));
     writer.Write({"row", "step", "volume", "weight", "error"});
     Session session(options.decimalSeparator);
     session.SetMaterials(options.materials);
+    session.Reset(options.units);
     model::TModelSteps models(
         options.modelFolder, options.stlUnit,
         [&streams](long row, const std::string& note) {

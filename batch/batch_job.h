@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/material_catalogue.h"
+#include "core/units.h"
 #include "format/step_reader.h"
 #include "model/model_steps.h"
 
@@ -19,7 +20,8 @@ enum ExitCode : int { EXIT_ALL_RAN = 0, EXIT_STEP_FAILED = 1, EXIT_BAD_INPUT = 2
 struct TBatchOptions {
     std::string decimalSeparator = ".";
     format::NameCheck names = format::NameCheck::BoxItems;
-    MaterialCatalogue materials{};  // the material box's items beside the built-in ones
+    MaterialCatalogue materials{};     // the material box's items beside the built-in ones
+    Units units = Units::Millimetres;  // those the list starts in
     // Where a model step's file is, when the list names it by a relative path: the list's
     // folder.
     std::string modelFolder = ".";

@@ -12,6 +12,7 @@
 #include "core/utf8_text.h"
 #include "format/csv_reader.h"
 #include "format/list_limits.h"
+#include "format/list_words.h"
 #include "model/model_limits.h"
 #include "pondrix_config.h"
 
@@ -40,6 +41,7 @@ constexpr std::string_view PROGRAM = "pondrix-batch";
 constexpr std::string_view HELP =
     R"HELP(Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE]
                      [--stl-inches] [--] FILE
+       pondrix-batch --units in [other options] [--] FILE
 Runs a parts list, one step a row, with the calculation of the Pondrix window, and writes
 the volume and weight texts the window would show after each step. FILE - reads standard
 input; pipes and FIFOs are read as files are.
@@ -47,14 +49,16 @@ input; pipes and FIFOs are read as files are.
 Input: CSV as spreadsheets write it (UTF-8, byte-order mark allowed, "," or ";" between
 fields, double quotes around fields that hold separators, quotes or line breaks). The first
 row names the columns, in any order, whatever their case and surrounding blanks, from:
-  step      material, density, object, aperture, undo, reset or model
+  step      material, density, object, aperture, undo, reset, units or model
   material  a material box item, e.g. "Iron ( Fe )" or "Other" (material steps); as in
             the box, naming the text the box already holds changes nothing
-  density   the density entry's text in kg per cubic metre (density steps); for a
-            material step, the density it put into the entry, as a list saved from
-            the window records it (may be empty)
-  type      a type box item, e.g. "Parallelepiped" (object and aperture steps)
-  a, b, c   the dimension entries in mm; b and c only where the solid uses them
+  density   the density entry's text in kg per cubic metre, in inches in lb per cubic
+            inch (density steps); for a material step, the density it put into the
+            entry, as a list saved from the window records it (may be empty)
+  type      a type box item, e.g. "Parallelepiped" (object and aperture steps); mm or
+            in (units steps)
+  a, b, c   the dimension entries in mm, or in inches, where a fraction may stand:
+            "3/8", "1 1/2", "1-1/2"; b and c only where the solid uses them
   quantity  a whole number from {QUANTITY_RANGE}; 1 when empty or not named
   side      for a model step: object (added; also when empty or not named) or aperture
             (cut out)
@@ -70,6 +74,10 @@ row names the columns, in any order, whatever their case and surrounding blanks,
             what the window showed after the step, as a list saved from the window
             holds them; read past, as the results are always worked out again
 Numbers are read as the window reads them: "2.5" and "2,5" both mean two and a half.
+A list starts in millimetres, cubic metres and kilograms, or with --units in in inches,
+cubic inches and pounds. A units step switches to the units its type names, as the
+window's Units menu does: the volume, the weight and the density become the single nearest
+to their value times the factor, and the rows after it read and show the new units.
 Blank rows are skipped; every other row has as many fields as the header.
 A row holds at most {MAX_ROW_BYTES} bytes, its line end not counted; a list saved from the
 window keeps to this, with its result columns. A list may be of any length (the window
@@ -107,6 +115,7 @@ window's error box, the core's message with its closing full stop. Numbers use t
 separator of the locale's numeric category (LC_ALL, LC_NUMERIC, LANG), or "," with
 --decimal-comma; with a "," separator the fields are separated by ";". The output is kept in
 an unnamed temporary file in TMPDIR (or /tmp) until the list has been checked whole.
+In inches the volume is in cubic inches and the weight in pounds.
 
 Exit status: 0 when every step ran, 1 when a step failed (the run goes on with the state
 the window would keep), 2 for a usage or file error, a fault of the materials file or
@@ -117,6 +126,7 @@ with nothing written to standard output.
 Options:
   --decimal-comma  write numbers with a decimal comma
   --as-typed       run materials and types that are no box item as the window does
+  --units UNITS    start the list in mm (the default) or in (inches and pounds)
   --materials FILE the own materials from FILE instead of the user's materials file
   --stl-inches     STL files' numbers are inches, not millimetres
   --               end of options: a later argument is the file, even if it starts with -
@@ -224,6 +234,12 @@ TCommandLine ReadCommandLine(int argc, char** argv)
             line.decimalComma = true;
         } else if (option && arg == "--as-typed") {
             line.options.names = NameCheck::AsTyped;
+        } else if (option && arg == "--units") {
+            if (i + 1 == argc) throw TUsageFault{"--units needs mm or in"};
+            const std::string_view units = argv[++i];
+            const auto named = pondrix::format::UnitsNamed(units);
+            if (!named) throw TUsageFault{"--units takes mm or in, not '" + std::string(units) + "'"};
+            line.options.units = *named;
         } else if (option && arg == "--stl-inches") {
             line.options.stlUnit = pondrix::model::StlUnit::Inches;
         } else if (option && arg == "--materials") {

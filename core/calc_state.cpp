@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/calc_state.h"
 
+#include "core/dimension_text.h"
 #include "core/number_text.h"
 
 #include <string>
@@ -15,10 +16,11 @@ float ReadQuantity(int quantity) { return ReadNumber(std::to_string(quantity)); 
 
 }  // namespace
 
-void ReadUsedDimensions(const ShapeInfo& info, std::string_view bText, std::string_view cText, Dimensions& dims)
+void ReadUsedDimensions(const ShapeInfo& info, std::string_view bText, std::string_view cText, Dimensions& dims,
+                        Units units)
 {
-    if (info.usesB) dims.b = ReadNumber(bText);
-    if (info.usesC) dims.c = ReadNumber(cText);
+    if (info.usesB) dims.b = ReadDimension(bText, units);
+    if (info.usesC) dims.c = ReadDimension(cText, units);
 }
 
 void CalcState::TakeSnapshot()
@@ -59,12 +61,12 @@ bool CalcState::AddSolid(ShapeSide side, std::string_view densityText, int quant
     fields_.density = ReadNumber(densityText);
     if (adds) count = ReadQuantity(quantity);
     TakeSnapshot();
-    dims.a = ReadNumber(aText);
+    dims.a = ReadDimension(aText, units_);
     if (!adds) count = ReadQuantity(quantity);
     const auto kind = FindShape(typeText, side);
     if (kind) {
-        ReadUsedDimensions(InfoOf(*kind), bText, cText, dims);
-        const long double solid = SolidsCubicMetres(*kind, dims, count);
+        ReadUsedDimensions(InfoOf(*kind), bText, cText, dims, units_);
+        const long double solid = SolidsVolume(*kind, dims, count, units_);
         fields_.volume = static_cast<float>(adds ? solid + fields_.volume : fields_.volume - solid);
     }
     Reweigh();
@@ -80,7 +82,7 @@ void CalcState::AddModel(ShapeSide side, std::string_view densityText, int quant
     TakeSnapshot();
     const float volume = ReadNumber(volumeText);
     if (!adds) count = ReadQuantity(quantity);
-    const long double model = static_cast<long double>(volume) * count * MM3_TO_M3;
+    const long double model = ModelsVolume(volume, count, units_);
     fields_.volume = static_cast<float>(adds ? model + fields_.volume : fields_.volume - model);
     Reweigh();
 }
@@ -90,6 +92,20 @@ void CalcState::UndoLast()
     fields_.weight = fields_.undoWeight;
     fields_.volume = fields_.undoVolume;
     weighedDensity_ = undoWeighedDensity_;
+}
+
+void CalcState::SwitchUnits(Units to)
+{
+    const auto factors = FactorsBetween(units_, to);
+    units_ = to;
+    if (!factors) return;
+    for (float* volume : {&fields_.volume, &fields_.undoVolume}) *volume = Converted(*volume, factors->volume);
+    for (float* weight : {&fields_.weight, &fields_.undoWeight}) *weight = Converted(*weight, factors->weight);
+    fields_.density = Converted(fields_.density, factors->density);
+    // The density the weight was worked out with goes along, so that an entry showing the
+    // converted density still reads as the one the weight was worked out with.
+    for (std::optional<float>* weighed : {&weighedDensity_, &undoWeighedDensity_})
+        if (*weighed) **weighed = Converted(**weighed, factors->density);
 }
 
 void CalcState::ResetAll()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/shapes.h"
+#include "core/units.h"
 
 #include <cstdint>
 #include <optional>
@@ -45,10 +46,19 @@ public:
     // A solid measured from a model file, added or cut out as AddSolid adds a typed one: the
     // density read first, then the quantity, the snapshot and the volume text in mm³ as an
     // object's a entry, or the volume text before the quantity for an aperture. The term is
-    // the volume read times the quantity times MM3_TO_M3. The panels' dimensions are kept.
+    // the volume read times the quantity times MM3_TO_M3, or MM3_TO_IN3 in inches
+    // (ModelsVolume): the volume text is in mm³ whatever the units. The panels' dimensions are
+    // kept.
     void AddModel(ShapeSide side, std::string_view densityText, int quantity, std::string_view volumeText);
     void UndoLast();
+    // Every field zero again; the units stay.
     void ResetAll();
+    // Into the other units: volume, weight, density and the two undo fields each become the
+    // single nearest to their value times the factor (FactorsBetween). Dimensions and
+    // quantities stay as they were read.
+    void SwitchUnits(Units to);
+    // The units of the fields, and of the dimensions the next add reads.
+    Units CurrentUnits() const { return units_; }
 
     void SetDensity(float density) { fields_.density = density; }
 
@@ -73,10 +83,13 @@ private:
     std::optional<float> weighedDensity_;
     std::optional<float> undoWeighedDensity_;
     std::uint64_t snapshots_ = 0;
+    Units units_ = Units::Millimetres;
 };
 
-// Reads b, then c, into the dimensions where the solid uses them; a ConversionError leaves
-// what was read before it.
-void ReadUsedDimensions(const ShapeInfo& info, std::string_view bText, std::string_view cText, Dimensions& dims);
+// Reads b, then c, into the dimensions where the solid uses them, as dimension entries read in
+// the units given (ReadDimension); a ConversionError or FractionError leaves what was read
+// before it.
+void ReadUsedDimensions(const ShapeInfo& info, std::string_view bText, std::string_view cText, Dimensions& dims,
+                        Units units = Units::Millimetres);
 
 }  // namespace pondrix

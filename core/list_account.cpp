@@ -46,10 +46,12 @@ ListAccount AccountForList(const PartsList& steps, std::string_view decimalSepar
     UndoFollower follower;
     ListAccount account;
     account.backBefore.reserve(steps.size());
+    account.unitsAfter.reserve(steps.size());
     for (const PartsStep& step : steps) {
         const std::uint64_t snapshots = session.State().Snapshots();
         session.Take(step);
         account.backBefore.push_back(follower.Follow(step, account.backBefore.size() + 1, session, snapshots));
+        account.unitsAfter.push_back(session.View().units);
     }
     if (const auto density = session.State().WeighedDensity()) account.weighed = Weighing{follower.material, *density};
     account.belowZero = session.State().Volume() < 0;

@@ -19,6 +19,9 @@ struct ListAccount {
     // undo put back (1 where no add had taken a snapshot: the totals of the start). 0 for
     // every other step.
     std::vector<std::size_t> backBefore;
+    // One entry a step: the units of the texts shown after it, which are those it read in,
+    // but for a units step, which names them.
+    std::vector<Units> unitsAfter;
     // What the weight at the end was worked out with; none where no add worked one out.
     std::optional<Weighing> weighed;
     // The net volume at the end is below zero: more is cut out than added.

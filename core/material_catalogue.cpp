@@ -42,7 +42,7 @@ std::vector<std::string_view> MaterialCatalogue::BoxItems() const
 std::string ChooseMaterial(CalcState& state, const MaterialCatalogue& materials, std::string_view text,
                            std::string_view decimalSeparator)
 {
-    if (const auto density = materials.Density(text)) state.SetDensity(*density);
+    if (const auto density = materials.Density(text)) state.SetDensity(DensityIn(state.CurrentUnits(), *density));
     return FormatDensity(state.Density(), decimalSeparator);
 }
 

@@ -39,8 +39,9 @@ private:
     OwnMaterials own_;
 };
 
-// A change of the material box with these materials: takes a known material's density into
-// the state and returns the text for the density entry (the state's density, known or not).
+// A change of the material box with these materials: takes a known material's density, in
+// the state's units (DensityIn), into the state and returns the text for the density entry
+// (the state's density, known or not).
 std::string ChooseMaterial(CalcState& state, const MaterialCatalogue& materials, std::string_view text,
                            std::string_view decimalSeparator = ".");
 

@@ -44,6 +44,13 @@ PartsStep DensityStep(std::string_view density)
     return step;
 }
 
+PartsStep UnitsStep(Units units)
+{
+    PartsStep step = PlainStep(StepKind::Units);
+    step.units = units;
+    return step;
+}
+
 PartsStep SolidStep(StepKind kind, const SolidTexts& solid)
 {
     PartsStep step = PlainStep(kind);
@@ -58,9 +65,10 @@ PartsStep ModelStep(const ModelTexts& model)
     return step;
 }
 
-// A step's record: its length, then the kind, the quantity and the nine texts, each number
-// in 7-bit groups (the low group first, the high bit set on all but the last), each text
-// after its length; a model step then has its side, its quantity and its three texts.
+// A step's record: its length, then the kind (and for a units step the units), the quantity
+// and the nine texts, each number in 7-bit groups (the low group first, the high bit set on
+// all but the last), each text after its length; a model step then has its side, its quantity
+// and its three texts.
 namespace {
 
 constexpr std::size_t BLOCK_BYTES = 64 * 1024;
@@ -129,6 +137,7 @@ std::string Encode(const PartsStep& step)
 {
     std::string body;
     body.push_back(static_cast<char>(step.kind));
+    if (step.kind == StepKind::Units) body.push_back(static_cast<char>(step.units));
     PutQuantity(body, step.solid.quantity);
     ForEachText(step, [&](const std::string& text) { PutText(body, text); });
     if (step.kind == StepKind::Model) {
@@ -229,6 +238,7 @@ PartsStep PartsList::operator[](std::size_t index) const
     TakeNumber(in);
     PartsStep step;
     step.kind = static_cast<StepKind>(*in++);
+    if (step.kind == StepKind::Units) step.units = static_cast<Units>(*in++);
     step.solid.quantity = TakeQuantity(in);
     ForEachText(step, [&](std::string& text) { TakeText(in, text); });
     if (step.kind == StepKind::Model) {

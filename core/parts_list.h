@@ -6,6 +6,7 @@
 
 #include "core/shapes.h"
 #include "core/solid_texts.h"
+#include "core/units.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -18,15 +19,17 @@
 
 namespace pondrix {
 
-enum class StepKind { Material, Density, Object, Aperture, Undo, Reset, Model };
+enum class StepKind { Material, Density, Object, Aperture, Undo, Reset, Units, Model };
 
 // The type box an object or aperture step takes its solid from; none for the other steps.
 std::optional<ShapeSide> SideOf(StepKind kind);
 
 // A model step: a solid measured from a CAD file, added or cut out like a typed solid.
 struct ModelTexts {
-    std::string file;    // the file as the list names it
-    std::string volume;  // the model's volume in mm³, as the step reads it; empty: to be measured
+    std::string file;  // the file as the list names it
+    // The model's volume in mm³, whatever the units of the list, as the step reads it; empty:
+    // to be measured.
+    std::string volume;
     std::string sha256;  // of the file's bytes, 64 lowercase hexadecimal digits; empty where unknown
     ShapeSide side = ShapeSide::Objects;
     int quantity = MIN_QUANTITY;
@@ -39,8 +42,9 @@ struct PartsStep {
     // A density step: the density entry's text. A material step: the text it put into the
     // density entry, empty where it changed nothing.
     std::string density;
-    SolidTexts solid;  // an object or aperture step: its panel's texts
-    ModelTexts model;  // a model step
+    SolidTexts solid;                  // an object or aperture step: its panel's texts
+    Units units = Units::Millimetres;  // a units step: the units it switches to
+    ModelTexts model;                  // a model step
     // What the window showed after the step.
     std::string volume;
     std::string weight;
@@ -123,6 +127,7 @@ PartsStep DensityStep(std::string_view density);
 PartsStep SolidStep(StepKind kind, const SolidTexts& solid);  // an object or an aperture
 PartsStep ModelStep(const ModelTexts& model);
 PartsStep PlainStep(StepKind kind);  // undo or reset
+PartsStep UnitsStep(Units units);
 
 // The side a step adds to or cuts from: an object's, an aperture's or a model's; none for
 // the steps that add no solid.

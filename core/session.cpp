@@ -35,12 +35,21 @@ const SessionView& Session::Perform(Operation operation)
     return view_;
 }
 
+std::optional<PartsStep> Session::OpeningUnitsStep(StepKind next) const
+{
+    // A list starts with every field zero, so whichever units a units step names first, it
+    // leaves the fields as they stand.
+    if (!steps_.empty() || next == StepKind::Units || view_.units == Units::Millimetres) return std::nullopt;
+    return UnitsStep(view_.units);
+}
+
 // A session that keeps nothing builds no step.
 template <typename MakeStep>
 void Session::Keep(MakeStep makeStep)
 {
     if (keeping_ == Keeping::Nothing) return;
     PartsStep step = makeStep();
+    if (const auto opening = OpeningUnitsStep(step.kind)) steps_.push_back(*opening);
     step.volume = view_.volume;
     step.weight = view_.weight;
     step.error = view_.error;
@@ -78,6 +87,30 @@ std::optional<PartsStep> Session::PendingDensityStep(std::string_view densityTex
     step.volume = view_.volume;
     step.weight = view_.weight;
     return step;
+}
+
+std::vector<PartsStep> Session::PendingSteps(std::string_view densityText) const
+{
+    std::vector<PartsStep> pending;
+    const auto density = PendingDensityStep(densityText);
+    if (!density) return pending;
+    if (const auto opening = OpeningUnitsStep(StepKind::Density)) pending.push_back(*opening);
+    pending.push_back(*density);
+    return pending;
+}
+
+const SessionView& Session::SwitchUnits(Units units)
+{
+    Perform([&] {
+        if (units == view_.units) return;
+        state_.SwitchUnits(units);
+        view_.units = units;
+        view_.density = FormatDensity(state_.Density(), decimalSeparator_);
+        // Fields still empty stay so: nothing was added or undone, and the totals are zero.
+        if (!view_.volume.empty()) ShowTotals();
+    });
+    Keep([&] { return UnitsStep(units); });
+    return view_;
 }
 
 const SessionView& Session::AddObject(std::string_view densityText, const SolidTexts& object)
@@ -152,15 +185,21 @@ const SessionView& Session::Take(const PartsStep& step)
         return Undo();
     case StepKind::Reset:
         return Reset();
+    case StepKind::Units:
+        return SwitchUnits(step.units);
     }
     return view_;
 }
 
-const SessionView& Session::Reset()
+const SessionView& Session::Reset() { return Reset(view_.units); }
+
+const SessionView& Session::Reset(Units units)
 {
     steps_.clear();
     return Perform([&] {
         state_.ResetAll();
+        state_.SwitchUnits(units);
+        view_.units = units;
         view_.material = MATERIAL_START;
         view_.density = ENTRY_START;
         view_.volume.clear();

@@ -11,19 +11,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pondrix {
 
 // What the window shows once a step is done.
 struct SessionView {
-    std::string material;  // the material box
-    std::string density;   // the density entry
-    std::string volume;    // the volume field, empty until the first add or undo
-    std::string weight;    // the weight field, likewise
-    SolidTexts object;     // the object panel as its last add read it
-    SolidTexts aperture;   // the aperture panel likewise
-    std::string error;     // the error box's text if the step failed, else empty
-    bool added = false;    // the step was an add whose type named a solid, and it did not fail
+    std::string material;              // the material box
+    std::string density;               // the density entry
+    std::string volume;                // the volume field, empty until the first add or undo
+    std::string weight;                // the weight field, likewise
+    SolidTexts object;                 // the object panel as its last add read it
+    SolidTexts aperture;               // the aperture panel likewise
+    std::string error;                 // the error box's text if the step failed, else empty
+    bool added = false;                // the step was an add whose type named a solid, and it did not fail
+    Units units = Units::Millimetres;  // the units of the entries and fields, and their labels
     bool operator==(const SessionView&) const = default;
 };
 
@@ -71,8 +73,14 @@ public:
     const SessionView& Refuse(const PartsStep& step, std::string_view message);
     const SessionView& Undo();
     // Back to the texts the window opens with; the result fields become empty and a new parts
-    // list starts.
+    // list starts. The units stay, or become those given.
     const SessionView& Reset();
+    const SessionView& Reset(Units units);
+    // Converts the state into the units given (CalcState::SwitchUnits); the density entry and
+    // the result fields shown so far show the converted values, the panels keep what was
+    // typed. A list kept in other units than millimetres opens with the units step it started
+    // in, so that it runs again from a fresh start as it ran here.
+    const SessionView& SwitchUnits(Units units);
     // Runs a step as a list holds it, with the density the steps before it left. A material
     // step that names no item of the box takes the density it recorded, if it has one, as
     // the window that took it had it.
@@ -86,6 +94,10 @@ public:
     // entry holds a text other than the one the last step left; with what is shown now. A list
     // saved with it after the steps brings back the entry as typed.
     std::optional<PartsStep> PendingDensityStep(std::string_view densityText) const;
+    // The steps a list saved now keeps after Steps() so that it opens as the window shows it:
+    // that density step, after the units step the list would open with where it holds no step
+    // yet.
+    std::vector<PartsStep> PendingSteps(std::string_view densityText) const;
 
     // The panel of a window that has just opened or been reset.
     static SolidTexts StartingPanel();
@@ -97,6 +109,8 @@ private:
     void ShowTotals();
     template <typename MakeStep>
     void Keep(MakeStep makeStep);
+    // The units step an empty list opens with before its first other step, if any.
+    std::optional<PartsStep> OpeningUnitsStep(StepKind next) const;
 
     std::string decimalSeparator_;
     Keeping keeping_;

@@ -61,7 +61,7 @@ std::string FormulaNumber(float value, std::string_view decimalSeparator)
 
 }  // namespace
 
-std::string VolumeFormula(ShapeKind kind, const Dimensions& dims, std::string_view decimalSeparator)
+std::string VolumeFormula(ShapeKind kind, const Dimensions& dims, std::string_view decimalSeparator, Units units)
 {
     const std::string_view rule = InfoOf(kind).formula;
     std::string formula = "V = ";
@@ -76,7 +76,7 @@ std::string VolumeFormula(ShapeKind kind, const Dimensions& dims, std::string_vi
             formula += rule[i];
         }
     }
-    return formula + " mm³";
+    return formula + " " + std::string(WordsOf(units).solidVolume);
 }
 
 std::span<const ShapeInfo> ShapeCatalogue() { return CATALOGUE; }
@@ -137,6 +137,17 @@ long double ShapeVolume(ShapeKind kind, const Dimensions& dims)
 long double SolidsCubicMetres(ShapeKind kind, const Dimensions& dims, float quantity)
 {
     return ShapeVolume(kind, dims) * quantity * MM3_TO_M3;
+}
+
+long double SolidsVolume(ShapeKind kind, const Dimensions& dims, float quantity, Units units)
+{
+    const long double toStateUnits = units == Units::Inches ? 1.0L : MM3_TO_M3;
+    return ShapeVolume(kind, dims) * quantity * toStateUnits;
+}
+
+long double ModelsVolume(float cubicMillimetres, float quantity, Units units)
+{
+    return cubicMillimetres * quantity * (units == Units::Millimetres ? MM3_TO_M3 : MM3_TO_IN3);
 }
 
 }  // namespace pondrix

@@ -3,6 +3,8 @@
 // The catalogue of solids: names, pictures, which dimensions they use, and their volumes.
 #pragma once
 
+#include "core/units.h"
+
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -29,7 +31,7 @@ enum class ShapeKind {
 // Which type box a text comes from: objects offer every solid, apertures all but the pipe.
 enum class ShapeSide { Objects, Apertures };
 
-// Dimensions in millimetres as read from a panel's entries.
+// Dimensions in millimetres, or in inches, as read from a panel's entries.
 struct Dimensions {
     float a = 0;
     float b = 0;
@@ -63,9 +65,10 @@ public:
 };
 
 // The solid's volume rule with the dimensions put in, for example
-// "V = 0.7853975 × 10² × 20 mm³". Numbers show as their shortest decimal text, with the
-// separator given.
-std::string VolumeFormula(ShapeKind kind, const Dimensions& dims, std::string_view decimalSeparator = ".");
+// "V = 0.7853975 × 10² × 20 mm³", or "... in³" for dimensions in inches. Numbers show as
+// their shortest decimal text, with the separator given.
+std::string VolumeFormula(ShapeKind kind, const Dimensions& dims, std::string_view decimalSeparator = ".",
+                          Units units = Units::Millimetres);
 
 // Every row, in list order.
 std::span<const ShapeInfo> ShapeCatalogue();
@@ -84,5 +87,13 @@ long double ShapeVolume(ShapeKind kind, const Dimensions& dims);
 // The volume in cubic metres of that many such solids: the volume rule continued with the
 // quantity and MM3_TO_M3 in the same left-to-right chain, as an add takes it.
 long double SolidsCubicMetres(ShapeKind kind, const Dimensions& dims, float quantity);
+
+// The volume that many such solids add to the net volume in the units given: in millimetres
+// SolidsCubicMetres, in inches the same chain with 1 in place of MM3_TO_M3, in cubic inches.
+long double SolidsVolume(ShapeKind kind, const Dimensions& dims, float quantity, Units units);
+
+// The volume that many models of the volume given in mm³ add to the net volume in the units
+// given: the volume times the quantity times MM3_TO_M3, or times MM3_TO_IN3 in inches.
+long double ModelsVolume(float cubicMillimetres, float quantity, Units units);
 
 }  // namespace pondrix

@@ -17,7 +17,7 @@ struct StepSolid {
 };
 
 // Nothing for a step that adds no solid, a type its side does not offer, or an entry that
-// the calculation would refuse.
-std::optional<StepSolid> ReadStepSolid(const PartsStep& step);
+// the calculation would refuse; the entries read as dimensions in the units given.
+std::optional<StepSolid> ReadStepSolid(const PartsStep& step, Units units = Units::Millimetres);
 
 }  // namespace pondrix

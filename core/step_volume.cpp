@@ -13,7 +13,7 @@ namespace pondrix {
 namespace {
 
 // "V = 78 539.81 mm³, measured from the file; × 1 = 0.0000785398 m³".
-std::optional<StepVolume> ModelVolumeOf(const ModelTexts& model, std::string_view decimalSeparator)
+std::optional<StepVolume> ModelVolumeOf(const ModelTexts& model, std::string_view decimalSeparator, Units units)
 {
     float volume = 0;
     try {
@@ -21,30 +21,32 @@ std::optional<StepVolume> ModelVolumeOf(const ModelTexts& model, std::string_vie
     } catch (const ConversionError&) {
         return std::nullopt;
     }
-    const long double cubicMetres = static_cast<long double>(volume) * static_cast<float>(model.quantity) * MM3_TO_M3;
-    const long double share = model.side == ShapeSide::Apertures ? -cubicMetres : cubicMetres;
+    const long double added = ModelsVolume(volume, static_cast<float>(model.quantity), units);
+    const long double share = model.side == ShapeSide::Apertures ? -added : added;
     const std::string shareText = FormatTotal(static_cast<float>(share), decimalSeparator);
     return StepVolume{"V = " + FormatFigure(volume, decimalSeparator) + " mm³, measured from the file; × " +
-                          std::to_string(model.quantity) + " = " + shareText + " m³",
+                          std::to_string(model.quantity) + " = " + shareText + " " + std::string(WordsOf(units).volume),
                       shareText};
 }
 
 }  // namespace
 
-std::optional<StepVolume> StepVolumeOf(const PartsStep& step, std::string_view decimalSeparator)
+std::optional<StepVolume> StepVolumeOf(const PartsStep& step, std::string_view decimalSeparator, Units units)
 {
     if (!step.error.empty()) return std::nullopt;
-    if (step.kind == StepKind::Model) return ModelVolumeOf(step.model, decimalSeparator);
-    const auto solid = ReadStepSolid(step);
+    if (step.kind == StepKind::Model) return ModelVolumeOf(step.model, decimalSeparator, units);
+    const auto solid = ReadStepSolid(step, units);
     if (!solid) return std::nullopt;
     const auto quantity = static_cast<float>(step.solid.quantity);
     try {
-        const long double cubicMetres = SolidsCubicMetres(solid->kind, solid->dims, quantity);
-        const long double share = *SideOf(step.kind) == ShapeSide::Apertures ? -cubicMetres : cubicMetres;
+        const UnitWords& words = WordsOf(units);
+        const long double volume = SolidsVolume(solid->kind, solid->dims, quantity, units);
+        const long double share = *SideOf(step.kind) == ShapeSide::Apertures ? -volume : volume;
         const std::string shareText = FormatTotal(static_cast<float>(share), decimalSeparator);
         const std::string result = FormatFigure(ShapeVolume(solid->kind, solid->dims), decimalSeparator);
-        return StepVolume{VolumeFormula(solid->kind, solid->dims, decimalSeparator) + " = " + result + " mm³; × " +
-                              std::to_string(step.solid.quantity) + " = " + shareText + " m³",
+        return StepVolume{VolumeFormula(solid->kind, solid->dims, decimalSeparator, units) + " = " + result + " " +
+                              std::string(words.solidVolume) + "; × " + std::to_string(step.solid.quantity) + " = " +
+                              shareText + " " + std::string(words.volume),
                           shareText};
     } catch (const GeometryError&) {
         return std::nullopt;

@@ -97,9 +97,9 @@ std::optional<std::string> TSavedListSize::Whole() const
     return std::nullopt;
 }
 
-std::optional<std::string> SavedListFault(const PartsList& steps, const std::optional<PartsStep>& trailing)
+std::optional<std::string> SavedListFault(const PartsList& steps, std::span<const PartsStep> trailing)
 {
-    if (steps.size() + (trailing ? 1 : 0) > MAX_LIST_STEPS) return TooManySteps();
+    if (steps.size() + trailing.size() > MAX_LIST_STEPS) return TooManySteps();
     TSavedListSize size;
     const auto keep = [&size](const PartsStep& step) {
         auto fault = size.Keep(step);
@@ -107,7 +107,9 @@ std::optional<std::string> SavedListFault(const PartsList& steps, const std::opt
     };
     for (const PartsStep& step : steps)
         if (auto fault = keep(step)) return fault;
-    return trailing ? keep(*trailing) : std::nullopt;
+    for (const PartsStep& step : trailing)
+        if (auto fault = keep(step)) return fault;
+    return std::nullopt;
 }
 
 }  // namespace pondrix::format

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace pondrix::format {
@@ -54,10 +55,9 @@ private:
     bool models_ = false;
 };
 
-// Why the list, with the trailing step Save may write after it, cannot be saved in a form
+// Why the list, with the trailing steps Save may write after it, cannot be saved in a form
 // that opens again, or nothing: it has too many steps or would be too large. Only a list
 // opened at the limits and added to by hand gets there.
-std::optional<std::string> SavedListFault(const PartsList& steps,
-                                          const std::optional<PartsStep>& trailing = std::nullopt);
+std::optional<std::string> SavedListFault(const PartsList& steps, std::span<const PartsStep> trailing = {});
 
 }  // namespace pondrix::format

@@ -33,14 +33,20 @@ constexpr std::array<Word<Column>, COLUMN_COUNT> COLUMNS{{
     {Column::Error, "error"},
 }};
 
-constexpr std::array<Word<StepKind>, 7> STEPS{{
+constexpr std::array<Word<StepKind>, 8> STEPS{{
     {StepKind::Material, "material"},
     {StepKind::Density, "density"},
     {StepKind::Object, "object"},
     {StepKind::Aperture, "aperture"},
     {StepKind::Undo, "undo"},
     {StepKind::Reset, "reset"},
+    {StepKind::Units, "units"},
     {StepKind::Model, "model"},
+}};
+
+constexpr std::array<Word<Units>, 2> UNITS{{
+    {Units::Millimetres, "mm"},
+    {Units::Inches, "in"},
 }};
 
 template <typename Kind, std::size_t N>
@@ -101,6 +107,10 @@ std::string FoldedColumnName(std::string_view written)
 std::string_view StepName(StepKind kind) { return NameOf(STEPS, kind); }
 std::optional<StepKind> StepNamed(std::string_view name) { return KindNamed(STEPS, name); }
 std::string StepNameList() { return NameList(STEPS); }
+
+std::string_view UnitsName(Units units) { return NameOf(UNITS, units); }
+std::optional<Units> UnitsNamed(std::string_view name) { return KindNamed(UNITS, name); }
+std::string UnitsNameList() { return NameList(UNITS); }
 
 std::string_view SideName(ShapeSide side)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/parts_list.h"
+#include "core/units.h"
 
 #include <cstddef>
 #include <optional>
@@ -51,11 +52,18 @@ std::string FoldedColumnName(std::string_view written);
 // "step, material, ..., error", for messages.
 std::string ColumnNameList();
 
-// The step's word: "material", "density", "object", "aperture", "undo", "reset", "model".
+// The step's word: "material", "density", "object", "aperture", "undo", "reset", "units",
+// "model".
 std::string_view StepName(StepKind kind);
 std::optional<StepKind> StepNamed(std::string_view name);  // exact, case-sensitive
-// "material, density, ..., model", for messages.
+// "material, density, ..., units, model", for messages.
 std::string StepNameList();
+
+// The units a units step names in its type column: "mm", "in".
+std::string_view UnitsName(Units units);
+std::optional<Units> UnitsNamed(std::string_view name);  // exact, case-sensitive
+// "mm, in", for messages.
+std::string UnitsNameList();
 
 // The side a model step adds to: "object" or "aperture", the words of the solids' steps.
 std::string_view SideName(ShapeSide side);

@@ -13,9 +13,9 @@
 
 namespace pondrix::format {
 
-ListColumns ColumnsFor(const PartsList& steps, const std::optional<PartsStep>& trailing)
+ListColumns ColumnsFor(const PartsList& steps, std::span<const PartsStep> trailing)
 {
-    bool models = trailing && trailing->kind == StepKind::Model;
+    bool models = std::ranges::any_of(trailing, [](const PartsStep& step) { return step.kind == StepKind::Model; });
     for (std::size_t index = 0; index < steps.size() && !models; ++index)
         models = steps.KindAt(index) == StepKind::Model;
     return models ? ListColumns::WithModels : ListColumns::Plain;
@@ -48,7 +48,8 @@ std::vector<std::string> StepFields(const PartsStep& step, ListColumns columns)
             fields.push_back(GuardedField(step.density));
             break;
         case Column::Type:
-            fields.push_back(GuardedField(step.solid.type));
+            // A units step names its units where a solid step names its solid.
+            fields.push_back(GuardedField(step.kind == StepKind::Units ? UnitsName(step.units) : step.solid.type));
             break;
         case Column::A:
             fields.push_back(GuardedField(step.solid.a));
@@ -100,13 +101,13 @@ void WriteStep(TCsvWriter& csv, const PartsStep& step, ListColumns columns)
 }  // namespace
 
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
-                    const std::optional<PartsStep>& trailing)
+                    std::span<const PartsStep> trailing)
 {
     const ListColumns columns = ColumnsFor(steps, trailing);
     TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
     csv.Write(HeaderFields(columns));
     WritePartsListRows(out, steps, 0, decimalSeparator, columns);
-    if (trailing) WriteStep(csv, *trailing, columns);
+    for (const PartsStep& step : trailing) WriteStep(csv, step, columns);
 }
 
 void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator,
@@ -116,10 +117,11 @@ void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t f
     for (std::size_t index = first; index < steps.size(); ++index) WriteStep(csv, steps[index], columns);
 }
 
-TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials) : csv_(in)
+TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials, Units units)
+    : csv_(in)
 {
     if (!csv_.Next(record_)) throw InputError(1, 0, "", "the input is empty; its first row names the columns");
-    steps_.emplace(record_, csv_.Row(), names, materials);
+    steps_.emplace(record_, csv_.Row(), names, materials, units);
 }
 
 bool TPartsListReader::Next(TListedStep& listed)

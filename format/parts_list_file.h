@@ -13,22 +13,23 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pondrix::format {
 
-// The columns the list is saved with: every column where it or the trailing step is a model
+// The columns the list is saved with: every column where it or a trailing step is a model
 // step, else the plain ones.
-ListColumns ColumnsFor(const PartsList& steps, const std::optional<PartsStep>& trailing = std::nullopt);
+ListColumns ColumnsFor(const PartsList& steps, std::span<const PartsStep> trailing = {});
 
 // The header names every column of the list's layout (ColumnsFor), in the order of Column,
 // then one row a step. Fields are separated as FieldSeparatorFor the decimal separator says,
 // and each is written as GuardedField gives it, so that a spreadsheet runs none of them as a
-// formula. A trailing step, where given, is written after the list's.
+// formula. Trailing steps, where given, are written after the list's.
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
-                    const std::optional<PartsStep>& trailing = std::nullopt);
+                    std::span<const PartsStep> trailing = {});
 // The rows of the steps from the one numbered first (from 0), as WritePartsList writes them
 // after its header with those columns: a list written a few rows at a time after
 // WritePartsList's header is the same file, while its columns stay the same.
@@ -44,9 +45,10 @@ std::vector<std::string> StepFields(const PartsStep& step, ListColumns columns =
 class TPartsListReader {
 public:
     // Reads the header; an input without one is a fault. The own materials given must
-    // outlive the reader.
+    // outlive the reader. The list starts in the units given.
     TPartsListReader(std::istream& in, NameCheck names,
-                     const MaterialCatalogue& materials = TStepReader::BUILT_IN_MATERIALS);
+                     const MaterialCatalogue& materials = TStepReader::BUILT_IN_MATERIALS,
+                     Units units = Units::Millimetres);
 
     // The next row's step, into the listed step given; false at the end of the list.
     bool Next(TListedStep& listed);

@@ -24,13 +24,14 @@ std::optional<float> Read(std::string_view text)
 }  // namespace
 
 std::optional<std::string> RecordedDensityFault(std::string_view material, std::string_view recorded,
-                                                const MaterialCatalogue& materials)
+                                                const MaterialCatalogue& materials, Units units)
 {
     if (recorded.empty()) return std::nullopt;
     const std::optional<float> read = Read(recorded);
-    if (const auto density = materials.Density(material)) {
+    if (const auto listed = materials.Density(material)) {
+        const float density = DensityIn(units, *listed);
         if (read == density) return std::nullopt;
-        return Quoted(material) + " has the density " + FormatDensity(*density) + ", but the row records " +
+        return Quoted(material) + " has the density " + FormatDensity(density) + ", but the row records " +
                ShortenedPiece(recorded);
     }
     if (materials.IsItem(material) || read) return std::nullopt;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/material_catalogue.h"
+#include "core/units.h"
 
 #include <optional>
 #include <string>
@@ -18,7 +19,8 @@ namespace pondrix::format {
 // material of the box must have recorded its own density, as a number equal to it; a name
 // that is no item, whose recorded density is then the one the step takes, must have recorded
 // a number.
+// The material's density is taken in the units the step ran in (DensityIn).
 std::optional<std::string> RecordedDensityFault(std::string_view material, std::string_view recorded,
-                                                const MaterialCatalogue& materials);
+                                                const MaterialCatalogue& materials, Units units = Units::Millimetres);
 
 }  // namespace pondrix::format

@@ -17,13 +17,14 @@ namespace pondrix::format {
 namespace {
 
 // The one column every step of a kind reads, if any; in the order of StepKind.
-constexpr std::array<std::optional<Column>, 7> STEP_READS{{
+constexpr std::array<std::optional<Column>, 8> STEP_READS{{
     Column::Material,  // material
     Column::Density,   // density
     Column::Type,      // object
     Column::Type,      // aperture
     std::nullopt,      // undo
     std::nullopt,      // reset
+    Column::Type,      // units: "mm" or "in"
     Column::File,      // model
 }};
 
@@ -48,8 +49,8 @@ std::string Counted(std::size_t count, std::string_view noun)
 const MaterialCatalogue TStepReader::BUILT_IN_MATERIALS;
 
 TStepReader::TStepReader(const std::vector<std::string>& header, long headerRow, NameCheck names,
-                         const MaterialCatalogue& materials)
-    : columnCount_(header.size()), names_(names), materials_(&materials)
+                         const MaterialCatalogue& materials, Units units)
+    : columnCount_(header.size()), names_(names), materials_(&materials), units_(units)
 {
     index_.fill(-1);
     for (std::size_t i = 0; i < header.size(); ++i) {
@@ -114,7 +115,7 @@ void TStepReader::CheckFieldCount(const std::vector<std::string>& record, long r
                      std::string(ColumnName(static_cast<Column>(lacking - index_.begin()))), message);
 }
 
-void TStepReader::Read(const std::vector<std::string>& record, long row, TListedStep& listed, bool cutShort) const
+void TStepReader::Read(const std::vector<std::string>& record, long row, TListedStep& listed, bool cutShort)
 {
     CheckFieldCount(record, row, cutShort);
 
@@ -136,8 +137,17 @@ void TStepReader::Read(const std::vector<std::string>& record, long row, TListed
         if (const auto fault = MaterialNameFault(step.material, *materials_))
             throw ColumnFault(Column::Material, row, *fault);
     if (step.kind == StepKind::Material)
-        if (const auto fault = RecordedDensityFault(step.material, step.density, *materials_))
+        if (const auto fault = RecordedDensityFault(step.material, step.density, *materials_, units_))
             throw ColumnFault(Column::Density, row, *fault);
+    step.units = Units::Millimetres;
+    if (step.kind == StepKind::Units) {
+        const auto units = UnitsNamed(step.solid.type);
+        if (!units)
+            throw ColumnFault(Column::Type, row,
+                              "unknown units " + Quoted(step.solid.type) + "; the units are " + UnitsNameList());
+        step.units = units_ = *units;
+        step.solid.type.clear();
+    }
     if (step.kind == StepKind::Model) {
         ReadModel(record, row, listed);
         return;

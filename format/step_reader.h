@@ -34,22 +34,25 @@ public:
     // from the header record; throws InputError for a name it does not know, a name given
     // twice or a header without "step". The material box's items are the built-in materials
     // and the own ones given, which must outlive the reader.
+    // The list starts in the units given; each units step it reads changes them for the rows
+    // after it.
     TStepReader(const std::vector<std::string>& header, long headerRow, NameCheck names = NameCheck::BoxItems,
-                const MaterialCatalogue& materials = BUILT_IN_MATERIALS);
+                const MaterialCatalogue& materials = BUILT_IN_MATERIALS, Units units = Units::Millimetres);
 
     // Reads the record into the listed step, whose texts keep their storage from row to row.
     // A column the header does not name reads as empty, and the result columns are read past.
     // Each field is read as written before its formula guard (see UnguardedField).
     // Throws InputError for a row with more or fewer fields than the header has names, an
     // unknown step, a column the step reads that the header lacks, a quantity outside 1 to
-    // 1000, a material step whose recorded density does not fit its material
-    // (RecordedDensityFault), or, when names are checked, a type or a material without a
-    // recorded density that is not an item of its box. A model step must name its file, and
-    // its side, recorded volume (a number above zero) and SHA-256 (64 hexadecimal digits,
-    // kept in lowercase) may be empty.
+    // 1000, a units step that names no units (UnitsNamed), a material step whose recorded
+    // density does not fit its material in the units of its row (RecordedDensityFault), or,
+    // when names are checked, a type or a material without a recorded density that is not an
+    // item of its box. A model step must name its file, and its side, recorded volume (a
+    // number above zero, in mm³ whatever the units) and SHA-256 (64 hexadecimal digits, kept
+    // in lowercase) may be empty.
     // The last row of a list that may still be being written (cutShort: it has no line end)
     // may lack fields; they read as empty.
-    void Read(const std::vector<std::string>& record, long row, TListedStep& listed, bool cutShort = false) const;
+    void Read(const std::vector<std::string>& record, long row, TListedStep& listed, bool cutShort = false);
 
 private:
     void CheckFieldCount(const std::vector<std::string>& record, long row, bool cutShort) const;
@@ -65,6 +68,7 @@ private:
     std::size_t columnCount_ = 0;
     NameCheck names_;
     const MaterialCatalogue* materials_;
+    Units units_;  // those of the next row
 };
 
 }  // namespace pondrix::format

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a parts list, read, checked, run and written by RunBatch, with the first byte
-// choosing the options. Whatever the list, the run ends with exit status 0, 1 or 2; with 2,
-// nothing on standard output and one visible line on standard error; otherwise well-formed
-// UTF-8 CSV rows with the five columns, rising row numbers, known steps, totals of the
-// documented shape, and exit status 1 exactly when some row holds an error. A list that
-// reads, written as Save writes it, reads back to the same steps and writes the same bytes.
+// choosing the options, the units the list starts in among them. Whatever the list, the run ends with exit status 0, 1
+// or 2; with 2, nothing on standard output and one visible line on standard error; otherwise well-formed UTF-8 CSV rows
+// with the five columns, rising row numbers, known steps, totals of the documented shape, and exit status 1 exactly
+// when some row holds an error. A list that reads, written as Save writes it, reads back to the same steps and writes
+// the same bytes. Only in inches may a weight overflow the single range and show as an infinity.
 #include "batch/batch_job.h"
 #include "core/utf8_text.h"
 #include "format/csv_reader.h"
@@ -34,7 +34,7 @@ void Check(bool condition)
         std::abort();
 }
 
-constexpr std::array<std::string_view, 6> STEPS{"material", "density", "object", "aperture", "undo", "reset"};
+constexpr std::array<std::string_view, 7> STEPS{"material", "density", "object", "aperture", "undo", "reset", "units"};
 
 // A total as the window shows it, with its decimal separator put back to a point.
 bool IsTotal(std::string text, const std::string& separator)
@@ -52,7 +52,10 @@ void CheckRejection(const std::string& out, const std::string& err)
     Check(VisibleText(err.substr(0, err.size() - 1)) == err.substr(0, err.size() - 1));
 }
 
-void CheckOutput(const std::string& out, const std::string& err, int exitCode, const std::string& separator)
+bool IsInfinity(const std::string& text) { return text == "INF" || text == "-INF"; }
+
+void CheckOutput(const std::string& out, const std::string& err, int exitCode, const std::string& separator,
+                 bool startsInInches)
 {
     Check(err.empty());
     Check(IsUtf8(out));
@@ -63,15 +66,18 @@ void CheckOutput(const std::string& out, const std::string& err, int exitCode, c
     std::vector<std::string> fields;
     long lastRow = 1;
     bool anyError = false;
+    bool inInches = startsInInches;
     while (reader.Next(fields)) {
         Check(fields.size() == 5);
         const long row = std::stol(fields[0]);
         Check(std::to_string(row) == fields[0] && row > lastRow);
         lastRow = row;
         Check(std::find(STEPS.begin(), STEPS.end(), fields[1]) != STEPS.end());
+        inInches = inInches || fields[1] == "units";
         Check(fields[2].empty() == fields[3].empty());
         if (!fields[2].empty())
-            Check(IsTotal(fields[2], separator) && IsTotal(fields[3], separator));
+            Check(IsTotal(fields[2], separator) &&
+                  (IsTotal(fields[3], separator) || (inInches && IsInfinity(fields[3]))));
         anyError = anyError || !fields[4].empty();
     }
     Check(exitCode == (anyError ? EXIT_STEP_FAILED : EXIT_ALL_RAN));
@@ -114,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TBatchOptions options;
     options.decimalSeparator = (data[0] & 1) != 0 ? "," : ".";
     options.names = (data[0] & 2) != 0 ? NameCheck::AsTyped : NameCheck::BoxItems;
+    options.units = (data[0] & 4) != 0 ? Units::Inches : Units::Millimetres;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     std::stringstream spool;
     std::ostringstream out, err;
@@ -122,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (exitCode == EXIT_BAD_INPUT)
         CheckRejection(out.str(), err.str());
     else
-        CheckOutput(out.str(), err.str(), exitCode, options.decimalSeparator);
+        CheckOutput(out.str(), err.str(), exitCode, options.decimalSeparator, options.units == Units::Inches);
     CheckRoundTrip(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), options.decimalSeparator);
     return 0;
 }

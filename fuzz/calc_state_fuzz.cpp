@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Drives one calculation state through random operations with random texts and checks,
-// after every step, that only the two known failures escape, that the totals stay finite
-// with texts of the documented shape, and that undo returns exactly the snapshot.
+// Drives one calculation state through random operations with random texts, in both units,
+// and checks, after every step, that only the three known failures escape, that the totals
+// stay finite with texts of the documented shape, that undo returns exactly the snapshot and
+// that a switch of units converts each field by its factor. In inches a weight may overflow
+// the single range (a cube of two thousand million inches of a dense material): it then
+// shows as an infinity.
 #include "core/calc_state.h"
+#include "core/dimension_text.h"
 #include "core/materials.h"
 #include "core/number_text.h"
 #include "core/shapes.h"
@@ -14,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -26,12 +31,20 @@ void Check(bool condition)
         std::abort();
 }
 
-// Mostly numbers, sometimes anything.
+// Mostly numbers, sometimes fractions of an inch, sometimes anything.
 std::string Entry(FuzzedDataProvider& input)
 {
-    if (input.ConsumeBool())
+    switch (input.ConsumeIntegralInRange(0, 3)) {
+    case 0:
+    case 1:
         return std::to_string(input.ConsumeIntegralInRange<int>(0, 5000));
-    return input.ConsumeRandomLengthString(24);
+    case 2:
+        return std::to_string(input.ConsumeIntegralInRange<int>(0, 40)) + (input.ConsumeBool() ? " " : "-") +
+               std::to_string(input.ConsumeIntegralInRange<int>(0, 63)) + "/" +
+               std::to_string(input.ConsumeIntegralInRange<int>(0, 64));
+    default:
+        return input.ConsumeRandomLengthString(24);
+    }
 }
 
 std::string TypeText(FuzzedDataProvider& input)
@@ -49,9 +62,32 @@ std::string MaterialText(FuzzedDataProvider& input)
     return index < table.size() ? std::string(table[index].listText) : std::string(OTHER_MATERIAL);
 }
 
+// Each field switched is the single nearest to it times its factor; dimensions stay.
+void SwitchUnits(CalcState& state, Units to)
+{
+    const CalcFields before = state.Fields();
+    const auto factors = FactorsBetween(state.CurrentUnits(), to);
+    state.SwitchUnits(to);
+    Check(state.CurrentUnits() == to);
+    CalcFields expected = before;
+    if (factors) {
+        expected.volume = Converted(before.volume, factors->volume);
+        expected.undoVolume = Converted(before.undoVolume, factors->volume);
+        expected.weight = Converted(before.weight, factors->weight);
+        expected.undoWeight = Converted(before.undoWeight, factors->weight);
+        expected.density = Converted(before.density, factors->density);
+        // The single nearest the exact product is within half a unit in the last place of it.
+        const long double exact = static_cast<long double>(before.volume) * factors->volume;
+        const float volume = state.Volume();
+        Check(std::fabs(volume - exact) <=
+              std::fabs(std::nextafter(volume, std::numeric_limits<float>::infinity()) - volume) / 2 * 1.0000001L);
+    }
+    Check(state.Fields() == expected);
+}
+
 void Step(CalcState& state, FuzzedDataProvider& input)
 {
-    switch (input.ConsumeIntegralInRange(0, 4)) {
+    switch (input.ConsumeIntegralInRange(0, 5)) {
     case 0: {
         const std::string density = Entry(input), type = TypeText(input);
         const int quantity = input.ConsumeIntegralInRange(1, 1000);
@@ -79,11 +115,16 @@ void Step(CalcState& state, FuzzedDataProvider& input)
         state.ResetAll();
         Check(state.Fields() == CalcFields{});
         break;
+    case 4:
+        SwitchUnits(state, input.ConsumeBool() ? Units::Inches : Units::Millimetres);
+        break;
     default:
         Check(!ChooseMaterial(state, MaterialText(input), ",").empty());
         break;
     }
 }
+
+bool IsInfinityText(const std::string& text) { return text == "INF" || text == "-INF"; }
 
 }  // namespace
 
@@ -91,14 +132,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     CalcState state;
+    bool beenInInches = false;
     while (input.remaining_bytes() > 0) {
         try {
             Step(state, input);
         } catch (const ConversionError&) {
+        } catch (const FractionError&) {
         } catch (const GeometryError&) {
         }
-        Check(std::isfinite(state.Volume()) && std::isfinite(state.Weight()));
-        Check(HasTotalTextShape(FormatTotal(state.Volume())) && HasTotalTextShape(FormatTotal(state.Weight())));
+        beenInInches = beenInInches || state.CurrentUnits() == Units::Inches;
+        Check(std::isfinite(state.Volume()) && HasTotalTextShape(FormatTotal(state.Volume())));
+        const std::string weight = FormatTotal(state.Weight());
+        Check(std::isfinite(state.Weight()) ? HasTotalTextShape(weight) : beenInInches && IsInfinityText(weight));
     }
     return 0;
 }

@@ -17,8 +17,8 @@
 namespace pondrix {
 namespace {
 
-const QString MM = QStringLiteral(" mm");
-const QString DENSITY_UNIT = QStringLiteral(" kg/m³");
+// " mm", " kg/m³", ...: a unit as it follows a figure.
+QString After(std::string_view unit) { return QLatin1Char(' ') + QString::fromUtf8(unit); }
 
 // A text from an entry or a file, by the one text rule; the program's own texts are shown as
 // they are.
@@ -35,7 +35,8 @@ QString StepTitleOf(StepKind kind)
 // An empty text prints as empty, as the window shows an empty field.
 QString WithUnit(const QString& text, const QString& unit) { return text.isEmpty() ? QString() : text + unit; }
 
-void DescribeSolid(const PartsStep& step, ShapeSide side, const std::string& decimalSeparator, TReportRow& row)
+void DescribeSolid(const PartsStep& step, ShapeSide side, const std::string& decimalSeparator, Units units,
+                   TReportRow& row)
 {
     row.subject = Shown(step.solid.type);
     row.quantity = QString::number(step.solid.quantity);
@@ -43,30 +44,32 @@ void DescribeSolid(const PartsStep& step, ShapeSide side, const std::string& dec
     if (!kind)
         return;
     const ShapeInfo& info = InfoOf(*kind);
+    const QString length = After(WordsOf(units).length);
     row.picture = QString::fromUtf8(info.pictureName);
-    row.dimensions.push_back({QStringLiteral("a"), Shown(step.solid.a) + MM, QString::fromUtf8(info.meaningA)});
+    row.dimensions.push_back({QStringLiteral("a"), Shown(step.solid.a) + length, QString::fromUtf8(info.meaningA)});
     if (info.usesB)
-        row.dimensions.push_back({QStringLiteral("b"), Shown(step.solid.b) + MM, QString::fromUtf8(info.meaningB)});
+        row.dimensions.push_back({QStringLiteral("b"), Shown(step.solid.b) + length, QString::fromUtf8(info.meaningB)});
     if (info.usesC)
-        row.dimensions.push_back({QStringLiteral("c"), Shown(step.solid.c) + MM, QString::fromUtf8(info.meaningC)});
-    if (const auto volume = StepVolumeOf(step, decimalSeparator)) {
+        row.dimensions.push_back({QStringLiteral("c"), Shown(step.solid.c) + length, QString::fromUtf8(info.meaningC)});
+    if (const auto volume = StepVolumeOf(step, decimalSeparator, units)) {
         row.formula = QString::fromUtf8(volume->formula);
         row.share = QString::fromUtf8(volume->share);
     }
 }
 
-void DescribeModel(const PartsStep& step, const TReportInput& input, TReportRow& row)
+void DescribeModel(const PartsStep& step, const TReportInput& input, Units units, TReportRow& row)
 {
     row.subject = Shown(QFileInfo(QString::fromStdString(step.model.file)).fileName().toStdString());
     row.quantity = QString::number(step.model.quantity);
     row.modelLines.push_back(step.model.side == ShapeSide::Objects ? QStringLiteral("added as an object")
                                                                    : QStringLiteral("cut out as an aperture"));
     if (const auto measured = input.models.find(step.model.file); measured != input.models.end()) {
-        row.modelLines.push_back(QString::fromUtf8(model::FitsInText(measured->second.size, input.decimalSeparator)));
+        row.modelLines.push_back(
+            QString::fromUtf8(model::FitsInText(measured->second.size, input.decimalSeparator, units)));
         row.drawing = measured->second.drawing;
     }
     row.modelLines.push_back(QString::fromUtf8(model::MEASURED_FROM_THE_FILE));
-    if (const auto volume = StepVolumeOf(step, input.decimalSeparator)) {
+    if (const auto volume = StepVolumeOf(step, input.decimalSeparator, units)) {
         row.formula = QString::fromUtf8(volume->formula);
         row.share = QString::fromUtf8(volume->share);
     }
@@ -82,7 +85,16 @@ QString NoteOf(const PartsStep& step, std::size_t backBefore)
     return {};
 }
 
-TReportRow RowOf(const PartsStep& step, std::size_t number, std::size_t backBefore, const TReportInput& input)
+// Where the columns name no unit, each figure says its own.
+void GiveFiguresTheirUnits(const UnitWords& words, TReportRow& row)
+{
+    for (QString* volume : {&row.share, &row.volume})
+        *volume = WithUnit(*volume, After(words.volume));
+    row.weight = WithUnit(row.weight, After(words.weight));
+}
+
+TReportRow RowOf(const PartsStep& step, std::size_t number, std::size_t backBefore, Units units,
+                 const TReportInput& input)
 {
     const std::string& separator = input.decimalSeparator;
     TReportRow row;
@@ -91,11 +103,13 @@ TReportRow RowOf(const PartsStep& step, std::size_t number, std::size_t backBefo
     if (step.kind == StepKind::Material)
         row.subject = Shown(step.material);
     if (step.kind == StepKind::Density)
-        row.subject = Shown(step.density) + DENSITY_UNIT;
+        row.subject = Shown(step.density) + After(WordsOf(units).density);
+    if (step.kind == StepKind::Units)
+        row.subject = QString::fromUtf8(WordsOf(step.units).title);
     if (const auto side = SideOf(step.kind))
-        DescribeSolid(step, *side, separator, row);
+        DescribeSolid(step, *side, separator, units, row);
     if (step.kind == StepKind::Model)
-        DescribeModel(step, input, row);
+        DescribeModel(step, input, units, row);
     row.note = NoteOf(step, backBefore);
     row.error = QString::fromUtf8(step.error);
     row.volume = QString::fromUtf8(step.volume);
@@ -113,9 +127,9 @@ QString MaterialLine(std::string_view material, const std::vector<std::string>& 
     return Shown(material) + (isOwn ? QStringLiteral(" (own material)") : QString());
 }
 
-QString OtherShownSentence(const OtherShown& other, const QString& weighedDensity)
+QString OtherShownSentence(const OtherShown& other, const QString& weighedDensity, const QString& densityUnit)
 {
-    const QString density = Shown(other.density) + DENSITY_UNIT;
+    const QString density = Shown(other.density) + densityUnit;
     const QString shown =
         other.material.empty() ? density : QStringLiteral("%1 (%2)").arg(Shown(other.material), density);
     return QStringLiteral("The window now shows %1; the weight above is at %2, as of the last add.")
@@ -125,19 +139,21 @@ QString OtherShownSentence(const OtherShown& other, const QString& weighedDensit
 TReportSummary SummaryOf(const TReportInput& input, const ListAccount& account)
 {
     const SessionView& shown = input.final;
+    const UnitWords& words = WordsOf(shown.units);
+    const QString densityUnit = After(words.density);
     TReportSummary summary;
     if (account.weighed) {
         summary.material = MaterialLine(account.weighed->material, input.ownMaterials);
         summary.density =
-            QString::fromUtf8(FormatDensity(account.weighed->density, input.decimalSeparator)) + DENSITY_UNIT;
+            QString::fromUtf8(FormatDensity(account.weighed->density, input.decimalSeparator)) + densityUnit;
         if (const auto other = OtherShownThan(*account.weighed, shown.material, shown.density))
-            summary.otherShown = OtherShownSentence(*other, summary.density);
+            summary.otherShown = OtherShownSentence(*other, summary.density, densityUnit);
     } else {
         summary.material = MaterialLine(shown.material, input.ownMaterials);
-        summary.density = WithUnit(Shown(shown.density), DENSITY_UNIT);
+        summary.density = WithUnit(Shown(shown.density), densityUnit);
     }
-    summary.volume = WithUnit(QString::fromUtf8(shown.volume), QStringLiteral(" m³"));
-    summary.weight = WithUnit(QString::fromUtf8(shown.weight), QStringLiteral(" kg"));
+    summary.volume = WithUnit(QString::fromUtf8(shown.volume), After(words.volume));
+    summary.weight = WithUnit(QString::fromUtf8(shown.weight), After(words.weight));
     if (account.belowZero)
         summary.volumeNote = QStringLiteral("More is cut out than added.");
     return summary;
@@ -151,9 +167,20 @@ TReportTexts ReportTexts(const TReportInput& input)
     TReportTexts texts;
     if (!input.filePath.isEmpty())
         texts.fileLine = QStringLiteral("File: ") + Shown(QFileInfo(input.filePath).fileName().toStdString());
+    // The list is in one units where every step left the units the window ends in.
+    const bool oneUnits = std::all_of(account.unitsAfter.begin(), account.unitsAfter.end(),
+                                      [&input](Units units) { return units == input.final.units; });
+    if (oneUnits) {
+        texts.volumeUnit = QString::fromUtf8(WordsOf(input.final.units).volume);
+        texts.weightUnit = QString::fromUtf8(WordsOf(input.final.units).weight);
+    }
     texts.rows.reserve(input.steps.size());
-    for (std::size_t index = 0; index < input.steps.size(); ++index)
-        texts.rows.push_back(RowOf(input.steps[index], index + 1, account.backBefore[index], input));
+    for (std::size_t index = 0; index < input.steps.size(); ++index) {
+        const Units units = account.unitsAfter[index];
+        texts.rows.push_back(RowOf(input.steps[index], index + 1, account.backBefore[index], units, input));
+        if (!oneUnits)
+            GiveFiguresTheirUnits(WordsOf(units), texts.rows.back());
+    }
     texts.summary = SummaryOf(input, account);
     return texts;
 }

@@ -16,14 +16,14 @@ namespace pondrix {
 
 struct TReportDimension {
     QString letter;   // "a", "b" or "c"
-    QString value;    // the entry's text with its unit, "100 mm"
+    QString value;    // the entry's text with its unit, "100 mm" or "1 1/2 in"
     QString meaning;  // what the letter measures on this solid
 };
 
 struct TReportRow {
     QString number;   // the step's place in the list, from 1
-    QString step;     // "Material", "Density", "Object", "Aperture", "Undo", "Reset", "Model"
-    QString subject;  // the material, the density, the solid's name or the model file's
+    QString step;     // "Material", "Density", "Object", "Aperture", "Undo", "Reset", "Units", "Model"
+    QString subject;  // the material, the density, the solid's name, the units or the model file's
     QString note;     // what an undo or a reset did: "Undo: back to the totals before step 4"
     QString picture;  // the solid's drawing, empty where there is none
     std::vector<TReportDimension> dimensions;
@@ -36,9 +36,12 @@ struct TReportRow {
     // The volume rule with the numbers put in, its result and the step's signed share:
     // "V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³".
     QString formula;
-    QString error;   // the error box's text of a failed step
-    QString share;   // the step's own signed volume, "-0.0000015708"
-    QString volume;  // the result texts shown after the step
+    QString error;  // the error box's text of a failed step
+    // The step's own signed volume, "-0.0000015708", and the result texts shown after it; in
+    // a list that changes its units each with its unit, "-0.0000015708 m³", as the columns'
+    // titles then name none.
+    QString share;
+    QString volume;
     QString weight;
 };
 
@@ -59,6 +62,10 @@ struct TReportSummary {
 
 struct TReportTexts {
     QString fileLine;  // "File: plates.csv"; empty for a list not opened or saved since Reset
+    // The units the volume and weight columns are in, "m³" and "kg" or "in³" and "lb", where
+    // the whole list is in one units; empty where it changes them.
+    QString volumeUnit;
+    QString weightUnit;
     std::vector<TReportRow> rows;
     TReportSummary summary;
 };

@@ -41,23 +41,27 @@ const QColor HEADER_GROUND(0xe6, 0xe6, 0xe6);
 
 enum class Column { Number, Step, Solid, Dimensions, Quantity, Share, Volume, Weight };
 
+// Which unit a column's title names, where the whole list is in one units.
+enum class TitleUnit { None, Volume, Weight };
+
 struct ColumnRow {
     Column column;
     const char* title;
+    TitleUnit unit;
     double width;  // at the A4 width; scaled to the page
     bool alignRight;
 };
 
 // The volume and weight columns are running totals, the share column the step's own part.
 constexpr std::array<ColumnRow, 8> COLUMNS{{
-    {Column::Number, "No.", 24, true},
-    {Column::Step, "Step", 46, false},
-    {Column::Solid, "Solid", 70, false},
-    {Column::Dimensions, "Dimensions", 130, false},
-    {Column::Quantity, "Qty", 24, true},
-    {Column::Share, "Own volume, m³", 72, true},
-    {Column::Volume, "Volume after step, m³", 72, true},
-    {Column::Weight, "Weight after step, kg", 72, true},
+    {Column::Number, "No.", TitleUnit::None, 24, true},
+    {Column::Step, "Step", TitleUnit::None, 46, false},
+    {Column::Solid, "Solid", TitleUnit::None, 70, false},
+    {Column::Dimensions, "Dimensions", TitleUnit::None, 130, false},
+    {Column::Quantity, "Qty", TitleUnit::None, 24, true},
+    {Column::Share, "Own volume", TitleUnit::Volume, 72, true},
+    {Column::Volume, "Volume after step", TitleUnit::Volume, 72, true},
+    {Column::Weight, "Weight after step", TitleUnit::Weight, 72, true},
 }};
 
 struct TextStyle {
@@ -219,7 +223,15 @@ private:
         return height;
     }
 
-    static QString Title(const ColumnRow& column) { return QString::fromUtf8(column.title); }
+    // "Own volume, m³"; without the unit where the list changes its units.
+    QString Title(const ColumnRow& column) const
+    {
+        const QString unit = column.unit == TitleUnit::Volume   ? texts_.volumeUnit
+                             : column.unit == TitleUnit::Weight ? texts_.weightUnit
+                                                                : QString();
+        const QString title = QString::fromUtf8(column.title);
+        return unit.isEmpty() ? title : title + QStringLiteral(", ") + unit;
+    }
 
     double PlaceRow(const TReportRow& row, double top)
     {

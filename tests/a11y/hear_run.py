@@ -5,8 +5,9 @@ after each key against a literal table: words that must be heard, words that mus
 
 The run: Iron, two plates 100 x 50 x 20, a hole of 10 x 20, Undo, a wrong entry; the parts
 list's menu by Shift+F10, the list saved and opened again through the file dialogs, and
-"Recent work"; Reset, then Help by F1, the contents and a topic read by arrow keys, the index
-narrowed to a keyword and its topic read by "say all".
+"Recent work"; another list opened by typing its name into the file dialog; Reset, and that
+list opened again from "Recent work"; then Help by F1, the contents and a topic read by arrow
+keys, the index narrowed to a keyword and its topic read by "say all".
 
 Usage: /usr/bin/python3 hear_run.py PROGRAM   (run inside hear_orca.sh)
 """
@@ -14,6 +15,13 @@ import os
 import subprocess
 import sys
 import time
+
+# A list beside the one the run saves, opened by its name: Iron, two pipes, three holes as
+# truncated cones, no failed step. Each of its steps changes many fields.
+PLATES = ("step,material,density,type,a,b,c,quantity\n"
+          "material,Iron ( Fe ),7874,,,,,\n"
+          "object,,,Pipe,100,80,200,2\n"
+          "aperture,,,Truncated cone,50,30,40,3\n")
 
 CAPTION = "Pondrix 2.0"
 
@@ -24,9 +32,16 @@ KEY_SECONDS = 12.0
 # Orca's "say all" key, which goes on speaking: it is pressed last.
 SAY_ALL = "KP_Add"
 
+
+def typed(text):
+    """The keys that type a name."""
+    return [{".": "period"}.get(character, character) for character in text]
+
+
 # Each step: what it does, the keys pressed one at a time, words that must be heard after
-# them, and words that must not be. Utterances are joined with " | ", so "100 | selected" is
-# the value read out on its own before the field is named, the value heard twice. The keyboard order of the window is: object type, a, b,
+# them (a tuple of words: each heard after the one before), and words that must not be.
+# Utterances are joined with " | ", so "100 | selected" is the value read out on its own
+# before the field is named, the value heard twice. The keyboard order of the window is: object type, a, b,
 # c, Add object, object quantity, material, density, aperture type, a, b, aperture quantity,
 # Add aperture, c, Help, Reset, Exit, Weight, Volume, Undo.
 RUN = [
@@ -95,10 +110,24 @@ RUN = [
     ("the list kept before Open", ["Down"], ["5 steps, parts.csv"], []),
     ("the recent file", ["Down"], ["parts.csv in"], []),
     ("out of the menus", ["Escape", "Escape"], ["Add aperture"], []),
+    # A list chosen by typing its name: the name's completion list is still open as Return
+    # closes the dialog. The window is back with the focus where it was, then the outcome.
+    ("Ctrl+O once more", ["ctrl+o"], ["Open parts list", "parts.csv"], []),
+    ("another list's name typed", typed("plates.csv"), [], []),
+    ("opened with no box", ["Return"], [("Add aperture", "Opened plates.csv: 3 steps")], ["alert"]),
+    # A truncated cone has a c.
+    ("the window takes keys again", ["Tab"], ["c, height of the truncated cone, in millimetres"], []),
     ("Reset", ["Tab", "Tab"], ["Reset"], []),
     ("reset everything", ["space"], ["Reset: everything cleared"], []),
     ("an empty weight", ["Tab", "Tab"], ["Weight in kilograms, empty"], []),
     ("an empty volume", ["Tab"], ["Volume in cubic metres, empty"], []),
+    # The list comes back from "Recent work" into the empty window: the field with the focus,
+    # then the outcome, as the menu closes.
+    ("Recent work again", ["shift+F10", "Up", "Up", "Right"], ["Recent work", "3 steps, plates.csv"], []),
+    ("the recent files at its end", ["Up", "Up"], ["plates.csv in"], []),
+    ("opened from Recent work", ["Return"],
+     [("Volume in cubic metres", "Opened plates.csv: 3 steps")], ["empty"]),
+    ("the window takes keys after the menu", ["shift+Tab"], ["Weight in kilograms"], ["empty"]),
     ("F1 opens the help", ["F1"], ["Pondrix Help"], ["hlp", "Tolvane"]),
     ("the contents say their current topic", ["Tab"], ["Contents tree", "What Pondrix does"], []),
     ("down the contents", ["Down", "Down"], ["The window"], []),
@@ -158,6 +187,17 @@ class Listener:
         return [line.strip() for line in text.splitlines() if line.strip()]
 
 
+def heard_in_order(spoken, words):
+    """Whether each of the words was heard, each after the one before."""
+    at = 0
+    for word in words:
+        found = spoken.find(word, at)
+        if found < 0:
+            return False
+        at = found + len(word)
+    return True
+
+
 def press(key):
     subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=30)
 
@@ -194,7 +234,7 @@ def hear(name, program_path, run):
             spoken = " | ".join(said)
             transcript.append(f"{step} [{' '.join(keys) or 'start'}]: {spoken}")
             for words in must:
-                if words not in spoken:
+                if not heard_in_order(spoken, words if isinstance(words, tuple) else (words,)):
                     failures.append(f"{step}: not heard {words!r}; heard {spoken!r}")
             for words in must_not:
                 if words in spoken:
@@ -216,6 +256,9 @@ def hear(name, program_path, run):
 
 
 def main():
+    # Beside the list the run saves: the file dialog opens in that folder.
+    with open(os.path.join(os.environ["HOME"], "plates.csv"), "w", encoding="utf-8") as file:
+        file.write(PLATES)
     return hear("hear_run", sys.argv[1], RUN)
 
 if __name__ == "__main__":

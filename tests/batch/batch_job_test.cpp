@@ -35,6 +35,7 @@ const ListCase LISTS[] = {
     testing::TYPICAL_RUN,
     testing::FAILING_STEPS,
     testing::DECIMAL_COMMA,
+    testing::INCH_LIST,
     {"QuotedFields",
      "step,material,density,type,a,b,c,quantity\n"
      "density,,\"2,5\",,,,,\n"
@@ -219,7 +220,7 @@ const FaultCase FAULTS[] = {
      "list.csv: row 2, column 3: the row has 3 fields, but the header names 2 columns"},
     {"UnknownStepAfterGoodRows", "step\nundo\nundo\nObject\n",
      "list.csv: row 4, column 1 'step': unknown step 'Object'; the steps are material, density, object, aperture, "
-     "undo, reset, model"},
+     "undo, reset, units, model"},
     {"QuantityZero", "step,type,a,quantity\nobject,Sphere,10,0\n",
      "list.csv: row 2, column 4 'quantity': '0' is not a quantity; a quantity is a whole number from 1 to 1000"},
     {"QuantityAboveTheSpinBox", "step,quantity,type,a\nobject,1001,Sphere,10\n",
@@ -280,7 +281,7 @@ const FaultCase FAULTS[] = {
     // Messages stay one line of plain text, whatever the list holds.
     {"EscapeInAStep", "step\nundo\x1B[2J\x1B[31mX\n",
      "list.csv: row 2, column 1 'step': unknown step 'undo\\u001B[2J\\u001B[31mX'; the steps are material, "
-     "density, object, aperture, undo, reset, model"},
+     "density, object, aperture, undo, reset, units, model"},
     {"QuotedLineBreakInAColumnName", "step,\"ty\r\npe\"\n",
      "list.csv: row 1, column 2: unknown column 'ty\\u000D\\u000Ape'; the columns are step, material, density, "
      "type, a, b, c, quantity, side, file, model volume, sha256, volume, weight, error"},
@@ -289,15 +290,15 @@ const FaultCase FAULTS[] = {
      "1000"},
     {"ByteOrderMarkInTheMiddle", "step\n\xEF\xBB\xBFundo\n",
      "list.csv: row 2, column 1 'step': unknown step '\\uFEFFundo'; the steps are material, density, object, "
-     "aperture, undo, reset, model"},
+     "aperture, undo, reset, units, model"},
     {"LongStepShortenedInTheMiddle", "step\n" + std::string(40, 'a') + std::string(40, 'b') + "\n",
      "list.csv: row 2, column 1 'step': unknown step '" + std::string(30, 'a') + "\u2026" + std::string(29, 'b') +
-         "'; the steps are material, density, object, aperture, undo, reset, model"},
+         "'; the steps are material, density, object, aperture, undo, reset, units, model"},
     {"C1ControlAndDirectionOverride",
      "step\nun\xC2\x9B\xE2\x80\xAE"
      "do\n",
      "list.csv: row 2, column 1 'step': unknown step 'un\\u009B\\u202Edo'; the steps are material, density, "
-     "object, aperture, undo, reset, model"},
+     "object, aperture, undo, reset, units, model"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, BatchFault, ::testing::ValuesIn(FAULTS),

@@ -448,7 +448,7 @@ const BadRun BAD_RUNS[] = {
      "",
      {},
      "@/input.csv: row 2, column 1 'step': unknown step 'undo\\u001B[2J'; the steps are material, density, object, "
-     "aperture, undo, reset, model"},
+     "aperture, undo, reset, units, model"},
     {"LineBreakInTheFileName",
      {"@in\nput.csv"},
      "",
@@ -480,6 +480,37 @@ TEST_F(BatchProgram, AHundredMegabyteLineIsRefused)
     EXPECT_EQ(run.err, path.string() + ": row 2, column 2: the row is longer than 1048576 bytes\n");
 }
 
+// --units in starts the list in inches, as a window that opens in inches does; a units step
+// of the list switches as ever. 2 x 1 x 36 is 72 in³, or 72 mm³, 0.000000072 m³.
+TEST_F(BatchProgram, UnitsOptionStartsTheListInInches)
+{
+    const std::string list = "step,density,type,a,b,c\ndensity,0.2836,,,,\nobject,,Parallelepiped,2,1,36\n";
+    const fs::path input = Write("bar.csv", list);
+    const TOutcome inches = Run({.args = {"--units", "in", input.string()}});
+    EXPECT_EQ(inches.exitCode, 0);
+    EXPECT_EQ(inches.out, "row,step,volume,weight,error\n2,density,,,\n3,object,72.0000000000,20.4190000000,\n");
+    EXPECT_EQ(inches.err, "");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{input.string()}, std::vector<std::string>{"--units", "mm", input.string()}}) {
+        const TOutcome millimetres = Run({.args = args});
+        EXPECT_EQ(millimetres.out, "row,step,volume,weight,error\n2,density,,,\n3,object,0.0000000720,0.0000000204,\n");
+    }
+    const TOutcome switched = Run({.args = {"--units", "in", Write("switch.csv", "step,type\nunits,mm\n").string()}});
+    EXPECT_EQ(switched.out, "row,step,volume,weight,error\n2,units,,,\n");
+}
+
+TEST_F(BatchProgram, UnitsOptionTakesMmOrIn)
+{
+    const fs::path input = Write("parts.csv", TYPICAL_RUN.input);
+    const TOutcome unknown = Run({.args = {"--units", "inch", input.string()}});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err, "pondrix-batch: --units takes mm or in, not 'inch' (see pondrix-batch --help)\n");
+    const TOutcome missing = Run({.args = {"--units"}});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, "pondrix-batch: --units needs mm or in (see pondrix-batch --help)\n");
+}
+
 TEST_F(BatchProgram, HelpNamesTheOptionsTheSeparatorAndTheErrorColumn)
 {
     const TOutcome run = Run({.args = {"--help"}});
@@ -494,6 +525,8 @@ TEST_F(BatchProgram, HelpNamesTheOptionsTheSeparatorAndTheErrorColumn)
     EXPECT_NE(run.out.find("  --materials FILE "), std::string::npos);
     EXPECT_NE(run.out.find("  --stl-inches "), std::string::npos);
     EXPECT_NE(run.out.find("measures 78539.81 mm3 (25 000 pi)"), std::string::npos);
+    EXPECT_NE(run.out.find("  --units UNITS    start the list in mm (the default) or in (inches and pounds)"),
+              std::string::npos);
     EXPECT_NE(run.out.find("--materials /dev/null reads none"), std::string::npos);
     EXPECT_NE(run.out.find("  quantity  a whole number from 1 to 1000; 1 when empty"), std::string::npos);
     EXPECT_NE(run.out.find("A row holds at most 1048576 bytes"), std::string::npos);

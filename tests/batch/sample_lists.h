@@ -106,4 +106,36 @@ inline const TSampleList DECIMAL_COMMA{"SemicolonsAndDecimalComma",
                                        1,
                                        format::NameCheck::AsTyped};
 
+// A list in inches: a 2 x 1 x 36 in steel bar at 0.2836 lb/in³, 72 in³ and 20.419 lb; a half
+// inch hole through its length, 0.7853975 × (1/2)² × 36 in³; three rods of 1 1/2 in by 2 in,
+// 3 × 0.7853975 × 1.5² × 2 in³, taken back; a fraction that does not read; and the way to
+// millimetres and back, each field the single nearest to it times the factor.
+inline const TSampleList INCH_LIST{"InchesAndPounds",
+                                   "step,material,density,type,a,b,c,quantity\n"
+                                   "units,,,in,,,,\n"
+                                   "material,Iron ( Fe ),,,,,,\n"
+                                   "density,,0.2836,,,,,\n"
+                                   "object,,,Parallelepiped,2,1,36,\n"
+                                   "aperture,,,Cylinder,1/2,36,,\n"
+                                   "object,,,Cylinder,1 1/2,2,,3\n"
+                                   "undo,,,,,,,\n"
+                                   "aperture,,,Cylinder,1/0,2,,\n"
+                                   "units,,,mm,,,,\n"
+                                   "units,,,in,,,,\n",
+                                   ".",
+                                   "row,step,volume,weight,error\n"
+                                   "2,units,,,\n"
+                                   "3,material,,,\n"
+                                   "4,density,,,\n"
+                                   "5,object,72.0000000000,20.4190000000,\n"
+                                   "6,aperture,64.9310000000,18.4150000000,\n"
+                                   "7,object,75.5340000000,21.4220000000,\n"
+                                   "8,undo,64.9310000000,18.4150000000,\n"
+                                   "9,aperture,64.9310000000,18.4150000000,'1/0' is not a valid fraction: the "
+                                   "denominator is zero.\n"
+                                   "10,units,0.0010640000,8.3527000000,\n"
+                                   "11,units,64.9310000000,18.4150000000,\n",
+                                   1,
+                                   format::NameCheck::BoxItems};
+
 }  // namespace pondrix::testing

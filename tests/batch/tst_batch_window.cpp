@@ -68,6 +68,9 @@ void Perform(const TFormDriver& d, const PartsStep& step)
     case StepKind::Reset:
         d.Click(FORM.resetButton);
         return;
+    case StepKind::Units:
+        d.ChooseUnits(step.units);
+        return;
     case StepKind::Model:
         // A model is added through its dialog, which the lists driven here do not need.
         QFAIL("the lists driven here have no model step");
@@ -112,7 +115,7 @@ void TestBatchWindow::sameTextsAsTheWindow_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("asTyped");
 
-    for (const TSampleList* list : {&TYPICAL_RUN, &FAILING_STEPS, &DECIMAL_COMMA})
+    for (const TSampleList* list : {&TYPICAL_RUN, &FAILING_STEPS, &DECIMAL_COMMA, &INCH_LIST})
         QTest::newRow(list->name) << QString::fromStdString(list->decimalSeparator)
                                   << QString::fromStdString(list->input) << QString::fromStdString(list->output)
                                   << (list->names == NameCheck::AsTyped);

@@ -103,6 +103,23 @@ TEST(ModelAdd, FailingReadsLeaveWhatCameBefore)
     EXPECT_EQ(aperture.Snapshots(), 1u);
 }
 
+// In inches the recorded mm³ are taken times 1 / 16387.064: a one-inch cube, 16 387.064 mm³
+// (single 16 387.064453125), twice is 2.000000055 in³, whose single is 2, as the typed
+// 1 × 1 × 1 in box twice; iron at 0.2844663 lb/in³ weighs 0.5689326 lb, shown to five digits.
+TEST(ModelAdd, InInchesAsTheTypedBox)
+{
+    CalcState typed;
+    CalcState model;
+    typed.SwitchUnits(Units::Inches);
+    model.SwitchUnits(Units::Inches);
+    typed.AddObject("0.2844663", 2, "Parallelepiped", "1", "1", "1");
+    model.AddModel(ShapeSide::Objects, "0.2844663", 2, "16387.064");
+    EXPECT_EQ(model.Volume(), 2.0f);
+    EXPECT_EQ(typed.Volume(), model.Volume());
+    EXPECT_EQ(typed.Weight(), model.Weight());
+    EXPECT_EQ(WeightText(model), "0.5689300000");
+}
+
 ModelTexts Model(std::string volume, ShapeSide side = ShapeSide::Objects, int quantity = 1)
 {
     return {"bracket.step", std::move(volume), std::string(64, 'a'), side, quantity};
@@ -176,6 +193,17 @@ TEST(ModelStepVolume, WrittenAsMeasured)
     ASSERT_TRUE(written);
     EXPECT_EQ(written->formula, "V = 78\u00A0539.8125 mm³, measured from the file; × 2 = -0.0001570800 m³");
     EXPECT_EQ(written->share, "-0.0001570800");
+}
+
+// In inches the volume stays in mm³ as recorded, and the share is in in³: 78 539.8125 mm³ ×
+// 2 / 16 387.064 = 9.58559 in³, five digits 9.5856.
+TEST(ModelStepVolume, InInchesTheShareIsInCubicInches)
+{
+    const std::optional<StepVolume> written =
+        StepVolumeOf(ModelStep(Model("78539.81", ShapeSide::Apertures, 2)), ".", Units::Inches);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->formula, "V = 78\u00A0539.8125 mm³, measured from the file; × 2 = -9.5856000000 in³");
+    EXPECT_EQ(written->share, "-9.5856000000");
 }
 
 }  // namespace

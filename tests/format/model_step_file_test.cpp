@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -24,7 +25,7 @@ PartsStep Model(std::string file, std::string volume, ShapeSide side = ShapeSide
     return step;
 }
 
-std::string Written(const PartsList& steps, const std::optional<PartsStep>& trailing = std::nullopt)
+std::string Written(const PartsList& steps, std::span<const PartsStep> trailing = {})
 {
     std::ostringstream out;
     WritePartsList(out, steps, ".", trailing);
@@ -50,7 +51,8 @@ TEST(ModelColumns, OnlyWhereTheListHasAModel)
               "model,,,,,,,2,object,parts/bracket.step,100000," +
                   DIGEST + ",0.0002000000,1.5748000000,\n");
     // The step Save writes after the list counts too.
-    EXPECT_EQ(Written({plate}, Model("hole.stl", "78539.81", ShapeSide::Apertures)).substr(0, 92),
+    const PartsStep hole = Model("hole.stl", "78539.81", ShapeSide::Apertures);
+    EXPECT_EQ(Written({plate}, {&hole, 1}).substr(0, 92),
               "step,material,density,type,a,b,c,quantity,side,file,model volume,sha256,volume,weight,error\n");
 }
 

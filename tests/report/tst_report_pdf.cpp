@@ -141,10 +141,24 @@ private slots:
     void UnwritableFileIsReported();
     void OwnMaterialIsSaidToBeOwn();
     void ModelStepPrintsItsFileStockAndDrawing();
+    void ModelStepInInchesPrintsInches();
+    void InchListPrintsInInches();
+    void ListThatChangesItsUnitsGivesEachFigureItsUnit();
 
 private:
     QTemporaryDir scratch_;
 };
+
+// The bar and hole of the window's inch list, through the window's own session.
+static Session InchRun()
+{
+    Session session(".", Session::Keeping::PartsList);
+    session.SwitchUnits(Units::Inches);
+    session.ChooseMaterial("Iron ( Fe )");
+    session.AddObject("0.2836", {"Parallelepiped", "2", "1", "36", 1});
+    session.AddAperture("0.2836", {"Cylinder", "1/2", "36", "", 1});
+    return session;
+}
 
 void TReportPdfTest::TypicalRunPrintsEveryStepAndTheTotals()
 {
@@ -593,6 +607,90 @@ void TReportPdfTest::ModelStepPrintsItsFileStockAndDrawing()
         return all;
     }();
     QCOMPARE(texts, (QStringList{QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("0")}));
+}
+
+// In inches the stock is in inches and the share in in³: 100 000 mm³ × 2 / 16 387.064 =
+// 12.2047 in³, five digits 12.205; the volume stays the mm³ recorded.
+void TReportPdfTest::ModelStepInInchesPrintsInches()
+{
+    Session session(".", Session::Keeping::PartsList);
+    session.SwitchUnits(Units::Inches);
+    session.AddModel("0.2844663", {"/parts/bracket.step", "100000", std::string(64, 'a'), ShapeSide::Objects, 2});
+    TReportInput input = Reported(session);
+    model::TModelMeasure bracket;
+    bracket.size = {100, 50, 20};
+    input.models[std::string("/parts/bracket.step")] = bracket;
+    const TReportTexts texts = ReportTexts(input);
+    const TReportRow& row = texts.rows.back();
+    QCOMPARE(row.step, QStringLiteral("Model"));
+    QCOMPARE(QStringList(row.modelLines.begin(), row.modelLines.end()),
+             (QStringList{QStringLiteral("added as an object"),
+                          QStringLiteral("fits in 3.937007874 × 1.968503937 × 0.7874015748 in"),
+                          QStringLiteral("volume measured from the file")}));
+    QCOMPARE(row.formula, QStringLiteral("V = 100\u00A0000 mm³, measured from the file; × 2 = 12.2050000000 in³"));
+    QCOMPARE(texts.volumeUnit, QStringLiteral("in³"));
+}
+
+void TReportPdfTest::InchListPrintsInInches()
+{
+    const QString path = PdfPath(scratch_, QStringLiteral("inches"));
+    QVERIFY(WriteReportPdf(path, Reported(InchRun())));
+    const QList<QStringList> pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    // 2 × 1 × 36 = 72 in³ of steel at the single nearest 0.2836 lb/in³: 20.4192 lb; the hole
+    // 0.7853975 × 0.5² × 36 = 7.0685775 in³ cut out leaves 64.9314225 in³, 18.41495 lb.
+    const QStringList expected = {
+        QStringLiteral("Pondrix 2.0 — parts list | 2026-12-15"),
+        QStringLiteral("No. Step | Solid | Dimensions | Qty | Own volume, | Volume after | Weight after"),
+        QStringLiteral("in³ | step, in³ | step, lb"),
+        QStringLiteral("1 Units | Inches and"),
+        QStringLiteral("pounds"),
+        QStringLiteral("2 Material | Iron ( Fe )"),
+        QStringLiteral("3 Density | 0.2836 lb/in³"),
+        QStringLiteral("4 Object | Parallelepiped a = 2 in | width of the front | 1 | 72.0000000000 | 72.0000000000 | "
+                       "20.4190000000"),
+        QStringLiteral("face"),
+        QStringLiteral("b = 1 in | height of the front"),
+        QStringLiteral("face"),
+        QStringLiteral("c = 36 in | depth (the"),
+        QStringLiteral("receding edge)"),
+        QStringLiteral("V = 2 × 1 × 36 in³ = 72 in³; × 1 = 72.0000000000 in³"),
+        QStringLiteral(
+            "5 Aperture | Cylinder | a = 1/2 in | diameter | 1 | -7.0686000000 | 64.9310000000 | 18.4150000000"),
+        QStringLiteral("b = 36 in | length"),
+        QStringLiteral("V = 0.7853975 × 0.5² × 36 in³ = 7.0685775 in³; × 1 = -7.0686000000 in³"),
+        QStringLiteral("Material | Iron ( Fe )"),
+        QStringLiteral("Density | 0.2836 lb/in³"),
+        QStringLiteral("Volume | 64.9310000000 in³"),
+        QStringLiteral("Weight | 18.4150000000 lb"),
+        QStringLiteral("Page 1 of 1"),
+    };
+    QCOMPARE(pages[0], expected);
+}
+
+// The typical run switched to inches: the columns name no unit, each figure says its own, and
+// the totals are the switched ones, 0.000198429203 m³ × (1 / 1.6387064e-5) = 12.1089 in³ and
+// 1.56243157 kg × (1 / 0.45359237) = 3.44457 lb.
+void TReportPdfTest::ListThatChangesItsUnitsGivesEachFigureItsUnit()
+{
+    Session session = TypicalRun(".");
+    session.SwitchUnits(Units::Inches);
+    const QString path = PdfPath(scratch_, QStringLiteral("mixed"));
+    QVERIFY(WriteReportPdf(path, Reported(session)));
+    const QList<QStringList> pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    const QStringList& page = pages[0];
+    QVERIFY2(
+        page.contains(QStringLiteral("No. Step | Solid | Dimensions | Qty | Own volume | Volume after | Weight after")),
+        qPrintable(page.join(QLatin1Char('\n'))));
+    QCOMPARE(LinesFrom(page, QStringLiteral("b = 20 mm | length | m³ | m³ | kg"), 5),
+             (QStringList{QStringLiteral("b = 20 mm | length | m³ | m³ | kg"),
+                          QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³"),
+                          QStringLiteral("4 Units | Inches and | 12.1090000000 | 3.4446000000"),
+                          QStringLiteral("pounds | in³ | lb"), QStringLiteral("Material | Iron ( Fe )")}));
+    QCOMPARE(LinesFrom(page, QStringLiteral("Density | 0.2844663 lb/in³"), 3),
+             (QStringList{QStringLiteral("Density | 0.2844663 lb/in³"), QStringLiteral("Volume | 12.1090000000 in³"),
+                          QStringLiteral("Weight | 3.4446000000 lb")}));
 }
 
 QTEST_MAIN(TReportPdfTest)

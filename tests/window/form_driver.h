@@ -9,16 +9,20 @@
 #include "window/main_window/main_window.h"
 #include "window/main_window/main_window_layout.h"
 #include "window/pictures/shape_pictures.h"
+#include "window/units/units_setting.h"
 
 #include <QAbstractItemView>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,9 +52,22 @@ inline QString Name(std::string_view handle) { return QString::fromLatin1(handle
 // Both images as plain RGB, so a picture box's pixmap compares with a stored picture.
 inline QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
+// The units the next window starts in, as its settings file keeps them: none removes the
+// file, as on a machine where no choice was ever made.
+inline void SetUnitsSetting(std::optional<Units> units)
+{
+    const QString path = UnitsSettingPath();
+    QFile::remove(path);
+    if (units)
+        QVERIFY(KeepUnitsSetting(*units).isEmpty());
+}
+
 class TFormDriver {
 public:
-    TFormDriver() : form(std::make_unique<TForm1>(help))
+    // A window that starts as one on a machine where no units were chosen, unless told to
+    // start with the settings file as it is.
+    enum class Setting { None, AsItIs };
+    explicit TFormDriver(Setting setting = Setting::None) : form(MakeForm(setting, help))
     {
         form->show();
         form->activateWindow();
@@ -134,6 +151,26 @@ public:
         return !stored.isNull() && Rgb(Find<QLabel>(box)->pixmap().toImage()) == Rgb(stored);
     }
 
+    // Chooses the units as a user does: Shift+F10 opens the window's menu, U its "Units" and
+    // M or I the item.
+    void ChooseUnits(Units units) const
+    {
+        QTest::keyClick(Find(FORM.undoButton), Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = form->findChild<QMenu*>(QStringLiteral("PartsListMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_U);
+        auto* unitsMenu = form->findChild<QMenu*>(QStringLiteral("UnitsMenu"));
+        QVERIFY(unitsMenu);
+        QTRY_VERIFY(unitsMenu->isVisible());
+        QTest::keyClick(unitsMenu, units == Units::Inches ? Qt::Key_I : Qt::Key_M);
+        QTRY_VERIFY(!menu->isVisible());
+        // A window manager gives the window back its activation when a menu closes; the
+        // offscreen platform leaves it with the menu.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
     // Iron ( Fe ), two plates 100 x 50 x 20 added, a hole 10 x 20 cut: 0.0001984300 m3,
     // 1.5624000000 kg.
     void TypicalRun() const
@@ -153,6 +190,14 @@ public:
 
     THelpViewerOwner help;
     std::unique_ptr<TForm1> form;
+
+private:
+    static std::unique_ptr<TForm1> MakeForm(Setting setting, THelpViewerOwner& help)
+    {
+        if (setting == Setting::None)
+            SetUnitsSetting(std::nullopt);
+        return std::make_unique<TForm1>(help);
+    }
 };
 
 }  // namespace pondrix::testing

@@ -3,6 +3,7 @@
 // What the window tells a screen reader, event by event, as it reaches the accessibility
 // bridge: a field's focus before its caret, no word about a field left behind, and no
 // "selection gone" when a choice replaces the selected text.
+#include "bridge_events.h"
 #include "form_driver.h"
 #include "private_state.h"
 #include "window/shell/app_shell.h"
@@ -13,48 +14,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <vector>
-
 using namespace pondrix;
 using namespace pondrix::testing;
 
 namespace {
 
-struct TSeen {
-    QAccessible::Event type;
-    QObject* object;
-    int selectionStart;
-    int selectionEnd;
-};
-
-std::vector<TSeen> seen;
-
-// Stands where the platform's bridge would: it gets what the window lets through.
-void Record(QAccessibleEvent* event)
-{
-    TSeen record{event->type(), event->object(), -2, -2};
-    if (event->type() == QAccessible::TextSelectionChanged) {
-        const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
-        record.selectionStart = selection->selectionStart();
-        record.selectionEnd = selection->selectionEnd();
-    }
-    seen.push_back(record);
-}
-
 bool IsCaretOrSelection(const TSeen& event)
 {
     return event.type == QAccessible::TextCaretMoved || event.type == QAccessible::TextSelectionChanged;
-}
-
-// The events about a control or the line edit inside it, in order.
-std::vector<TSeen> About(const QObject* control)
-{
-    std::vector<TSeen> about;
-    for (const TSeen& event : seen) {
-        if (event.object == control || (event.object && event.object->parent() == control))
-            about.push_back(event);
-    }
-    return about;
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ private slots:
     void addedAsAnObject();
     void cutOutAsAnAperture();
     void stlAsksForItsUnit();
+    void inchWindowShowsInches();
     void unmeasurableModelIsOneBox_data();
     void unmeasurableModelIsOneBox();
     void cancelAddsNothing();
@@ -183,6 +184,34 @@ void TestModels::stlAsksForItsUnit()
                                                  QStringLiteral("16387064 mm³ (1\u00A0000 in³)"),
                                                  QStringLiteral("fits in 254 × 254 × 254 mm")}}));
     QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0163870000"));
+    QCOMPARE(errors.texts, QStringList());
+}
+
+// In inches the STL unit starts at inches, the volume shows its cubic inches beside the mm³
+// and the stock is in inches: the 10-unit cube is 10 in, 16 387 064 mm³, 1 000 in³.
+void TestModels::inchWindowShowsInches()
+{
+    TErrorRecorder errors;
+    TFormDriver d;
+    d.ChooseUnits(Units::Inches);
+    TNotices notices(d.Find("Notice"));
+    QString unitShown;
+    QString heard;
+    TDialogAnswers answers({[&](TModelDialog& dialog) {
+        unitShown = dialog.findChild<QComboBox*>(QStringLiteral("StlUnit"))->currentText();
+        heard = dialog.accessibleDescription();
+        Press(dialog, "AddModelObject");
+    }});
+    d.form->PartsListActions().OpenAnyFile(Fixture("cube_text.stl"));
+    QCOMPARE(unitShown, QStringLiteral("Inches"));
+    QCOMPARE(answers.shown, (QList<QStringList>{{QStringLiteral("cube_text.stl"), QStringLiteral("1 solid"),
+                                                 QStringLiteral("16387064 mm³ (1\u00A0000 in³)"),
+                                                 QStringLiteral("fits in 10 × 10 × 10 in")}}));
+    QCOMPARE(heard, QStringLiteral("cube_text.stl: 1 solid, volume 16387064 cubic millimetres, 1000 cubic inches, "
+                                   "fits in 10 by 10 by 10 inches"));
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("1000.0000000000"));
+    QTRY_VERIFY(notices.told.value(notices.told.size() - 1).endsWith(QStringLiteral("volume 1000 cubic inches")));
+    d.ChooseUnits(Units::Millimetres);
     QCOMPARE(errors.texts, QStringList());
 }
 

@@ -183,6 +183,13 @@ QString SpokenCell(QTableWidget* table, int row, int column)
     return cell ? cell->text(QAccessible::Name) : QStringLiteral("(no cell)");
 }
 
+// The name a screen reader hears for the control that has the focus.
+QString SpokenFocus()
+{
+    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(Focus());
+    return focused ? focused->text(QAccessible::Name) : QStringLiteral("(no control)");
+}
+
 // A folder that refuses writes: a read-only mount for root, whom permissions do not stop, and
 // a folder without write permission for anyone else. Empty where neither can be had.
 class TReadOnlyFolder {
@@ -600,9 +607,12 @@ void TestOwnMaterials::dialogIsDrivenByKeys()
     Mnemonic(Qt::Key_R);
     QCOMPARE(Rows(table), (QStringList{QStringLiteral("Gauge steel | 7.9"), QStringLiteral("Mild steel | 7850")}));
 
-    // OK, by Enter.
+    // OK, by Enter, heard as what it kept.
     Key(Qt::Key_Return);
     QTRY_VERIFY(!d.form->Work().OwnMaterials().Dialog());
+    // The offscreen platform has no window manager to give the window the focus back.
+    d.form->activateWindow();
+    QTRY_COMPARE(d.Find("Notice")->accessibleName(), QStringLiteral("2 own materials kept"));
     QCOMPARE(errors.texts, QStringList());
     QCOMPARE(config.Read(), QByteArray("material,density\nGauge steel,7.9\nMild steel,7850\n"));
     QCOMPARE(Items(d), BoxWith({QStringLiteral("Gauge steel"), QStringLiteral("Mild steel")}));
@@ -749,8 +759,11 @@ void TestOwnMaterials::cellsAndButtonsHaveAccessibleNames()
     Mnemonic(Qt::Key_A);
     QCOMPARE(SpokenCell(table, 1, 0), QStringLiteral("No name"));
     QCOMPARE(SpokenCell(table, 1, 1), QStringLiteral("No density"));
+    // A cell's editor is named by its column.
+    QCOMPARE(SpokenFocus(), QStringLiteral("Material"));
     Keys(QStringLiteral("Gauge steel"));
     Key(Qt::Key_Tab);
+    QCOMPARE(SpokenFocus(), QStringLiteral("Density in kilograms per cubic metre"));
     Keys(QStringLiteral("7,850"));
     Key(Qt::Key_Return);
     QCOMPARE(SpokenCell(table, 1, 0), QStringLiteral("Gauge steel"));

@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace pondrix {
@@ -16,6 +19,19 @@ namespace {
 
 QAccessible::UpdateHandler bridge = nullptr;
 QPointer<QObject> lastFocus;
+
+// Who is called back when a focus is told.
+struct TFocusListener {
+    QPointer<QObject> receiver;
+    std::function<void()> then;
+};
+std::vector<TFocusListener> focusListeners;
+
+// Where a control keeps what the reader was last told of it.
+constexpr const char* TOLD_NAME = "pondrixToldName";
+constexpr const char* TOLD_DESCRIPTION = "pondrixToldDescription";
+constexpr const char* TOLD_VALUE = "pondrixToldValue";
+constexpr const char* QUIET = "pondrixQuiet";
 
 // A selection that ended, held until the events of the same turn are seen: when the text was
 // replaced in that turn, the new text says what happened.
@@ -65,6 +81,58 @@ void PassOnHeld()
     }
 }
 
+void TellListeners()
+{
+    std::erase_if(focusListeners, [](const TFocusListener& listener) { return !listener.receiver; });
+    const std::vector<TFocusListener> listeners = focusListeners;
+    for (const TFocusListener& listener : listeners) {
+        if (listener.receiver)
+            listener.then();
+    }
+}
+
+// True the first time a property is told with this value; the object then keeps it.
+bool TellsSomethingNew(QObject* object, const char* told, const QVariant& now)
+{
+    if (!object)
+        return true;
+    if (object->property(told) == now)
+        return false;
+    object->setProperty(told, now);
+    return true;
+}
+
+bool IsNew(QAccessibleEvent* event)
+{
+    QObject* object = event->object();
+    switch (event->type()) {
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged: {
+        QAccessibleInterface* face = event->accessibleInterface();
+        if (!face)
+            return true;
+        const bool name = event->type() == QAccessible::NameChanged;
+        return TellsSomethingNew(object, name ? TOLD_NAME : TOLD_DESCRIPTION,
+                                 face->text(name ? QAccessible::Name : QAccessible::Description));
+    }
+    case QAccessible::ValueChanged:
+        return TellsSomethingNew(object, TOLD_VALUE, static_cast<QAccessibleValueChangeEvent*>(event)->value());
+    case QAccessible::TextUpdated: {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        return update->textRemoved() != update->textInserted();
+    }
+    default:
+        return true;
+    }
+}
+
+// A text given to a control of a quiet window other than the focused one.
+bool UnheardText(QObject* object)
+{
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget && widget->window()->property(QUIET).toBool() && !SameControl(object, QApplication::focusWidget());
+}
+
 void Hold(QAccessibleTextSelectionEvent* event)
 {
     if (held.empty())
@@ -91,8 +159,14 @@ void Filter(QAccessibleEvent* event)
     } else if (IsTextChange(type)) {
         for (THeldSelection& selection : held)
             selection.textChanged = selection.textChanged || selection.object == object;
+        if (UnheardText(object))
+            return;
     }
+    if (!IsNew(event))
+        return;
     PassOn(event);
+    if (type == QAccessible::Focus)
+        TellListeners();
 }
 
 }  // namespace
@@ -102,5 +176,14 @@ void KeepFocusEventsFirst()
     static const bool installed = (bridge = QAccessible::installUpdateHandler(Filter), true);
     Q_UNUSED(installed);
 }
+
+bool ReaderToldFocusOf(const QWidget* control) { return SameControl(lastFocus, control); }
+
+void WhenFocusTold(QObject* receiver, std::function<void()> then)
+{
+    focusListeners.push_back({receiver, std::move(then)});
+}
+
+void SetQuiet(QWidget& window, bool quiet) { window.setProperty(QUIET, quiet); }
 
 }  // namespace pondrix

@@ -3,22 +3,30 @@
 // The window's notices to a screen reader: what each step did, in words.
 #pragma once
 
+#include "core/units.h"
+
 #include <QString>
 
 class QComboBox;
-class QObject;
 class QWidget;
 
 namespace pondrix {
 
-// An unseen notification that a screen reader announces whatever has the focus. A handler
-// may announce more than once; only its last word is heard, once it has finished, and only
-// once the window is active: an outcome told while a dialog still has the focus (a file
-// dialog closing, a message box) waits for the window's return, since a screen reader drops
-// what a window without the focus says.
+// What the window tells a screen reader of its steps, in words, through its notice: an unseen
+// notification that the reader announces whatever has the focus. A handler may announce more
+// than once; only its last word is heard, once it has finished, and only once the window is
+// active again after any dialog or menu, with the reader back on its focused control (see
+// window_return.h, whose TellOutcome reaches the same notice from anywhere in the window).
 class TAnnouncer {
 public:
     explicit TAnnouncer(QWidget* window);
+
+    // The units the totals and densities are said in: "kilograms", "cubic metres", or
+    // "pounds", "cubic inches".
+    void SetUnits(Units units) { units_ = units; }
+    // "Inches and pounds: weight 20.419 pounds, volume 72 cubic inches", after a switch; the
+    // totals only where the fields show them.
+    void AnnounceUnits(const QString& weight, const QString& volume);
 
     // "Weight 1.5624 kilograms, volume 0.00019843 cubic metres", from the fields' texts.
     void AnnounceTotals(const QString& weight, const QString& volume);
@@ -42,13 +50,8 @@ public:
     void Announce(const QString& text);
 
 private:
-    void SayWhenActive();
-    void ShowNotice();
-
     QWidget* window_;
-    QWidget* notice_;
-    QObject* activation_ = nullptr;  // watches for the window's return, made when first needed
-    QString pending_;
+    Units units_ = Units::Millimetres;
 };
 
 }  // namespace pondrix

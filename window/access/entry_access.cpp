@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/access/entry_access.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -10,6 +11,19 @@
 namespace pondrix {
 
 namespace {
+
+// A table cell's editor, which has no name of its own, is named by the column of the cell it
+// edits, as its header says it to a screen reader: "Material".
+QString CellColumnName(const QLineEdit* entry)
+{
+    const QWidget* viewport = entry->parentWidget();
+    const auto* view = qobject_cast<const QAbstractItemView*>(viewport ? viewport->parentWidget() : nullptr);
+    if (!view || view->viewport() != viewport || !view->model() || !view->currentIndex().isValid())
+        return {};
+    const int column = view->currentIndex().column();
+    const QVariant spoken = view->model()->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole);
+    return spoken.isValid() ? spoken.toString() : view->model()->headerData(column, Qt::Horizontal).toString();
+}
 
 class TEntryAccessible : public QAccessibleWidget,
                          public QAccessibleTextInterface,
@@ -30,7 +44,10 @@ public:
     {
         if (kind == QAccessible::Value && Readable())
             return Entry()->text();
-        return QAccessibleWidget::text(kind);
+        const QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            return CellColumnName(Entry());
+        return text;
     }
 
     void setText(QAccessible::Text kind, const QString& text) override

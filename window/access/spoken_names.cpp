@@ -35,12 +35,16 @@ QString Phrase(const ShapeInfo& info, int index)
 
 }  // namespace
 
-QString DimensionLabelName(const ShapeInfo& info, int index)
+QString DimensionLabelName(const ShapeInfo& info, int index, Units units)
 {
-    return QString(Letter(index)) + QLatin1String(", ") + Phrase(info, index) + QLatin1String(", in millimetres");
+    return QString(Letter(index)) + QLatin1String(", ") + Phrase(info, index) + QLatin1String(", in ") +
+           QString::fromUtf8(WordsOf(units).lengthName);
 }
 
-QString DimensionEntryName(const ShapeInfo& info, int index) { return DimensionLabelName(info, index); }
+QString DimensionEntryName(const ShapeInfo& info, int index, Units units)
+{
+    return DimensionLabelName(info, index, units);
+}
 
 QString DimensionEntryDescription(const ShapeInfo& info, ShapeSide side)
 {
@@ -64,14 +68,15 @@ QString UnknownSolidName(const QString& typeText)
 }
 
 QString ModelSummaryName(const QString& fileName, std::size_t solids, const QString& cubicMillimetres,
-                         const QString& cubicInches, const std::array<QString, 3>& sides)
+                         const QString& cubicInches, const std::array<QString, 3>& sides, Units units)
 {
     const QString count = solids == 1 ? QStringLiteral("1 solid") : QStringLiteral("%1 solids").arg(solids);
     QString volume = QStringLiteral("volume %1 cubic millimetres").arg(cubicMillimetres);
     if (!cubicInches.isEmpty())
         volume += QStringLiteral(", %1 cubic inches").arg(cubicInches);
-    return QStringLiteral("%1: %2, %3, fits in %4 by %5 by %6 millimetres")
-        .arg(fileName, count, volume, sides[0], sides[1], sides[2]);
+    return QStringLiteral("%1: %2, %3, fits in %4 by %5 by %6 %7")
+        .arg(fileName, count, volume, sides[0], sides[1], sides[2],
+             units == Units::Inches ? QStringLiteral("inches") : QStringLiteral("millimetres"));
 }
 
 QString SpokenNumber(const QString& shown)

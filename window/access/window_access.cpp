@@ -231,14 +231,35 @@ void SpeakWithField(QLabel* unit) { unit->setProperty(SPOKEN_WITH_FIELD, true); 
 
 void SpeakAsNotification(QWidget* notice) { SetAccessKind(notice, NOTICE); }
 
+namespace {
+
+// The name a result field is spoken by, without the word that says it is empty.
+constexpr const char* RESULT_NAME = "pondrixResultName";
+
+void NameResult(QLineEdit* result)
+{
+    const QString name = result->property(RESULT_NAME).toString();
+    result->setAccessibleName(result->text().isEmpty() ? name + QLatin1String(", empty") : name);
+}
+
+}  // namespace
+
 void SpeakEmptyAsSuch(QLineEdit* result)
 {
-    const QString name = result->accessibleName();
-    const auto rename = [result, name](const QString& text) {
-        result->setAccessibleName(text.isEmpty() ? name + QLatin1String(", empty") : name);
-    };
-    QObject::connect(result, &QLineEdit::textChanged, result, rename);
-    rename(result->text());
+    result->setProperty(RESULT_NAME, result->accessibleName());
+    QObject::connect(result, &QLineEdit::textChanged, result, [result] { NameResult(result); });
+    NameResult(result);
+}
+
+void SetSpokenName(QWidget* control, const QString& name)
+{
+    auto* result = qobject_cast<QLineEdit*>(control);
+    if (!result || !result->property(RESULT_NAME).isValid()) {
+        control->setAccessibleName(name);
+        return;
+    }
+    result->setProperty(RESULT_NAME, name);
+    NameResult(result);
 }
 
 void HelpOnF1(QWidget& window, QAbstractButton& help)

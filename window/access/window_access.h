@@ -10,6 +10,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QString;
 class QWidget;
 
 namespace pondrix {
@@ -27,6 +28,8 @@ void ListWithoutUnits(QGroupBox* group);
 void SpeakWithField(QLabel* unit);
 // A result field whose name says when it is empty: "Weight in kilograms, empty".
 void SpeakEmptyAsSuch(QLineEdit* result);
+// A control's spoken name; a result field's says when it is empty, as above.
+void SetSpokenName(QWidget* control, const QString& name);
 // F1, the key every desktop user tries for help, presses the window's Help button.
 void HelpOnF1(QWidget& window, QAbstractButton& help);
 // An unseen widget whose name a screen reader announces as a notification when it shows.

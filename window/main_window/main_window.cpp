@@ -15,6 +15,7 @@
 #include "window/main_window/main_window_look.h"
 #include "window/main_window/material_box.h"
 #include "window/pictures/shape_pictures.h"
+#include "window/units/units_setting.h"
 #include "window/work/parts_list_actions.h"
 
 #include <QComboBox>
@@ -41,12 +42,12 @@ std::string Text(const QLineEdit* entry) { return entry->text().toStdString(); }
 std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
 
 // Labels size themselves to their text; where the font is wider than the one the layout was
-// measured with, a label grows to the right instead of clipping its text.
-int FittedWidth(const ControlRow& row, const QWidget* control)
+// measured with, or the text longer, a label grows to the right instead of clipping its text.
+int FittedWidth(const ControlRow& row, const QWidget* control, Units units = Units::Millimetres)
 {
     if (row.kind != ControlKind::Label)
         return row.width;
-    return std::max(row.width, control->fontMetrics().horizontalAdvance(QString::fromUtf8(row.text)));
+    return std::max(row.width, control->fontMetrics().horizontalAdvance(QString::fromUtf8(TextIn(row, units))));
 }
 
 QWidget* NewControl(const ControlRow& row, QWidget* parent)
@@ -139,6 +140,7 @@ TForm1::TForm1(THelpViewerOwner& help, QWidget* parent) : QWidget(parent), help_
     setWindowTitle(QStringLiteral(PONDRIX_CAPTION));
     resize(CLIENT_WIDTH, CLIENT_HEIGHT);
     setFont(DesignedWindowFont());
+    work_.StartIn(ReadUnitsSetting());
 
     const CreatedControls created = CreateControls();
     TakeControls(created);
@@ -278,6 +280,8 @@ void TForm1::ConnectHandlers()
     // entry as it shows.
     connect(&work_, &TWork::Changed, this, &TForm1::ShowAll);
     connect(&work_, &TWork::ModelAdded, this, &TForm1::ShowResults);
+    connect(&work_, &TWork::UnitsSwitched, this,
+            [this](const SessionView& view) { RunGuarded([this, &view] { OnUnitsSwitched(view); }); });
     connect(densityEntry_, &QLineEdit::textChanged, this,
             [this](const QString& text) { work_.SetDensityEntry(text.toStdString()); });
     PressAddOnEnter(objectPanel_);
@@ -359,6 +363,40 @@ void TForm1::OnReset()
 
 TForm1::~TForm1() { work_.OwnMaterials().CloseDialog(); }
 
+void TForm1::OnUnitsSwitched(const SessionView& view)
+{
+    densityEntry_->setText(QString::fromUtf8(view.density));
+    // A converted density may be longer than the entry: its first digits are what counts.
+    densityEntry_->setCursorPosition(0);
+    ShowResults(view);
+    ShowUnits(view.units);
+    announcer_.AnnounceUnits(weightField_->text(), volumeField_->text());
+    if (const QString fault = KeepUnitsSetting(view.units); !fault.isEmpty())
+        ShowWarning(QStringLiteral("The window is now in %1, but the choice could not be kept for the next start: %2")
+                        .arg(QString::fromUtf8(WordsOf(view.units).title).toLower(), fault)
+                        .toStdString());
+}
+
+void TForm1::ShowUnits(Units units)
+{
+    if (units == shownUnits_)
+        return;
+    shownUnits_ = units;
+    announcer_.SetUnits(units);
+    for (const InchRow& inch : InchRows()) {
+        const ControlRow& row = LayoutRow(inch.name);
+        auto* control = findChild<QWidget*>(QString::fromUtf8(row.name));
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setText(QString::fromUtf8(TextIn(row, units)));
+            label->resize(FittedWidth(row, label, units), row.height);
+        }
+        SetSpokenName(control, QString::fromUtf8(AccessibleNameIn(row, units)));
+    }
+    // A chosen solid names its dimensions in the new unit.
+    for (const TPanelWidgets* panel : {&objectPanel_, &aperturePanel_})
+        ShowSolid(*panel, panel->typeBox->currentText());
+}
+
 void TForm1::OnHelp() { help_.ShowHelp(); }
 
 void TForm1::OnExit() { close(); }
@@ -394,6 +432,7 @@ void TForm1::ShowResults(const SessionView& view)
 
 void TForm1::ShowAll(const SessionView& view)
 {
+    ShowUnits(view.units);
     {
         // The box's change signal would name the material again; the session already has it.
         const QSignalBlocker quiet(materialBox_);
@@ -406,7 +445,7 @@ void TForm1::ShowAll(const SessionView& view)
     volumeField_->setText(QString::fromUtf8(view.volume));
 }
 
-void TForm1::ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts)
+void TForm1::ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts) const
 {
     {
         // A type text set from here keeps the entries below it.
@@ -420,7 +459,7 @@ void TForm1::ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts)
     panel.quantity->setValue(texts.quantity);
 }
 
-void TForm1::ShowSolid(const TPanelWidgets& panel, const QString& typeText)
+void TForm1::ShowSolid(const TPanelWidgets& panel, const QString& typeText) const
 {
     const auto kind = FindShape(typeText.toStdString(), panel.side);
     const ShapeInfo* info = kind ? &InfoOf(*kind) : nullptr;
@@ -440,11 +479,11 @@ void TForm1::ShowRows(const TPanelWidgets& panel, bool b, bool c)
     }
 }
 
-void TForm1::DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info)
+void TForm1::DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info) const
 {
-    const auto starting = [](QWidget* control, std::string_view name) {
+    const auto starting = [this](QWidget* control, std::string_view name) {
         const ControlRow& row = LayoutRow(name);
-        control->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        control->setAccessibleName(QString::fromUtf8(AccessibleNameIn(row, shownUnits_)));
         control->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
     };
     if (info)
@@ -457,8 +496,8 @@ void TForm1::DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info)
         const DimensionRowNames& names = panel.names->rows[i];
         if (info && used[i]) {
             const int index = static_cast<int>(i);
-            row.label->setAccessibleName(DimensionLabelName(*info, index));
-            row.entry->setAccessibleName(DimensionEntryName(*info, index));
+            row.label->setAccessibleName(DimensionLabelName(*info, index, shownUnits_));
+            row.entry->setAccessibleName(DimensionEntryName(*info, index, shownUnits_));
             row.entry->setAccessibleDescription(DimensionEntryDescription(*info, panel.side));
         } else {
             starting(row.label, names.label);

@@ -82,6 +82,10 @@ private:
     void OnReset();
     void OnHelp();
     void OnExit();
+    // After the units step, from the context menu: the density entry and the results show the
+    // converted values, every unit label and spoken unit the new units, and the choice is
+    // kept for the next start.
+    void OnUnitsSwitched(const SessionView& view);
 
     using CreatedControls = std::unordered_map<std::string_view, QWidget*>;
     CreatedControls CreateControls();
@@ -101,13 +105,15 @@ private:
     // Every text the work holds, written back: the material, the density, both panels as
     // their last adds left them, the results.
     void ShowAll(const SessionView& view);
-    static void ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts);
+    void ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts) const;
     // The drawing, the rows and their spoken names for the solid the type text names; the
     // blank drawing with every row when it names none.
-    static void ShowSolid(const TPanelWidgets& panel, const QString& typeText);
+    void ShowSolid(const TPanelWidgets& panel, const QString& typeText) const;
     static void ShowRows(const TPanelWidgets& panel, bool b, bool c);
     // Accessible names of the panel's rows and drawing for the solid, or the starting ones.
-    static void DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info);
+    void DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info) const;
+    // The unit labels' texts and the spoken units, for the units the session is in.
+    void ShowUnits(Units units);
 
     THelpViewerOwner& help_;
     TWork work_;
@@ -122,6 +128,7 @@ private:
     QPushButton* exitButton_ = nullptr;
     TPanelWidgets objectPanel_{};
     TPanelWidgets aperturePanel_{};
+    Units shownUnits_ = Units::Millimetres;  // those the layout's texts name
     TAnnouncer announcer_{this};
     TPartsListActions* partsListActions_ = nullptr;
 };

@@ -135,6 +135,38 @@ constexpr std::array<std::string_view, 20> TAB_ORDER{
 
 constexpr std::array<LabelBuddy, 2> STRIP_BUDDIES{{{"Label9", "ComboBox1"}, {"Label10", "Edit1"}}};
 
+const std::array INCH_ROWS{
+    // Material strip
+    InchRow{"Label10", "Density", "Density in pounds per cubic inch"},
+    InchRow{"Edit1", "", "Density in pounds per cubic inch"},
+    InchRow{"Label11", "lb/in", "pounds per cubic inch"},
+    // Object panel
+    InchRow{"Label1", "a =", "Object dimension a in inches"},
+    InchRow{"Edit2", "", "Object dimension a in inches"},
+    InchRow{"Label4", "in", "inches"},
+    InchRow{"Label2", "b =", "Object dimension b in inches"},
+    InchRow{"Edit3", "", "Object dimension b in inches"},
+    InchRow{"Label5", "in", "inches"},
+    InchRow{"Label3", "c =", "Object dimension c in inches"},
+    InchRow{"Edit4", "", "Object dimension c in inches"},
+    InchRow{"Label6", "in", "inches"},
+    // Aperture panel
+    InchRow{"Label16", "a =", "Aperture dimension a in inches"},
+    InchRow{"Edit8", "", "Aperture dimension a in inches"},
+    InchRow{"Label18", "in", "inches"},
+    InchRow{"Label17", "b =", "Aperture dimension b in inches"},
+    InchRow{"Edit9", "", "Aperture dimension b in inches"},
+    InchRow{"Label19", "in", "inches"},
+    InchRow{"Label8", "c =", "Aperture dimension c in inches"},
+    InchRow{"Edit5", "", "Aperture dimension c in inches"},
+    InchRow{"Label13", "in", "inches"},
+    // Results
+    InchRow{"Edit7", "", "Weight in pounds"},
+    InchRow{"Label15", "lb", "pounds"},
+    InchRow{"Edit10", "", "Volume in cubic inches"},
+    InchRow{"Label20", "in", "cubic inches"},
+};
+
 constexpr std::array<std::string_view, 5> RESULT_AND_DENSITY_UNITS{
     "Label11", "Label12",  // kg/m and its 3
     "Label15",             // kg
@@ -158,5 +190,32 @@ const ControlRow& LayoutRow(std::string_view name)
 std::span<const LabelBuddy> StripBuddies() { return STRIP_BUDDIES; }
 
 std::span<const std::string_view> UnitLabelsOutsidePanels() { return RESULT_AND_DENSITY_UNITS; }
+
+std::span<const InchRow> InchRows() { return INCH_ROWS; }
+
+namespace {
+
+const InchRow* InchRowOf(const ControlRow& row, Units units)
+{
+    if (units != Units::Inches)
+        return nullptr;
+    const auto found =
+        std::find_if(INCH_ROWS.begin(), INCH_ROWS.end(), [&row](const InchRow& inch) { return inch.name == row.name; });
+    return found == INCH_ROWS.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+std::string_view TextIn(const ControlRow& row, Units units)
+{
+    const InchRow* inch = InchRowOf(row, units);
+    return inch && row.kind == ControlKind::Label ? inch->text : row.text;
+}
+
+std::string_view AccessibleNameIn(const ControlRow& row, Units units)
+{
+    const InchRow* inch = InchRowOf(row, units);
+    return inch ? inch->accessibleName : row.accessibleName;
+}
 
 }  // namespace pondrix

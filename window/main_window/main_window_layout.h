@@ -3,6 +3,7 @@
 // The controls of the main window as data: one row per control, placed at fixed pixels.
 #pragma once
 
+#include "core/units.h"
 #include "window/pictures/shape_pictures.h"
 
 #include <array>
@@ -122,5 +123,19 @@ std::span<const LabelBuddy> StripBuddies();
 // The density and result units ("kg/m" with its superscript, "kg", "M" with its superscript).
 // With the panels' "mm" labels, these are spoken as part of the field they follow.
 std::span<const std::string_view> UnitLabelsOutsidePanels();
+
+// A control whose text or spoken name names a unit, as it reads in inches; in millimetres it
+// reads as its layout row. Each label stays where its row places it; the superscript "3"s
+// stand as they are.
+struct InchRow {
+    std::string_view name;
+    std::string_view text;  // a label's text; an entry's own text never changes
+    std::string_view accessibleName;
+};
+std::span<const InchRow> InchRows();
+
+// A layout row's text and spoken name in the units given.
+std::string_view TextIn(const ControlRow& row, Units units);
+std::string_view AccessibleNameIn(const ControlRow& row, Units units);
 
 }  // namespace pondrix

@@ -66,6 +66,9 @@ void TMaterialsDialog::CreateTable(const OwnMaterials& materials)
     table_->setAccessibleDescription(
         QStringLiteral("A material a row, with its density. Arrow keys move between cells, F2 or typing edits one."));
     table_->setHorizontalHeaderLabels({QStringLiteral("Material"), QStringLiteral("Density (kg/m³)")});
+    // The column names a cell's editor; the unit is said in words.
+    table_->horizontalHeaderItem(DENSITY_COLUMN)
+        ->setData(Qt::AccessibleTextRole, QStringLiteral("Density in kilograms per cubic metre"));
     table_->horizontalHeader()->setSectionResizeMode(NAME_COLUMN, QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(DENSITY_COLUMN, QHeaderView::ResizeToContents);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);

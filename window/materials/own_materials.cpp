@@ -4,6 +4,7 @@
 
 #include "core/session.h"
 #include "format/materials_file.h"
+#include "window/access/window_return.h"
 #include "window/base/message_box.h"
 #include "window/materials/materials_dialog.h"
 #include "window/materials/own_materials_file.h"
@@ -11,6 +12,16 @@
 #include <QWidget>
 
 namespace pondrix {
+
+namespace {
+
+// "2 own materials kept", as OK is heard.
+QString KeptNotice(std::size_t count)
+{
+    return count == 1 ? QStringLiteral("1 own material kept") : QStringLiteral("%1 own materials kept").arg(count);
+}
+
+}  // namespace
 
 TOwnMaterials::TOwnMaterials(Session& session, QWidget& window) : session_(session), window_(window) {}
 
@@ -50,7 +61,10 @@ void TOwnMaterials::Edit()
         &window_, materials.Own(), separator, file,
         [file, separator](const OwnMaterials& kept) { return WriteOwnMaterialsFile(file, kept, separator); });
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog_, &QDialog::accepted, this, [this, dialog = dialog_] { Take(dialog->Saved()); });
+    connect(dialog_, &QDialog::accepted, this, [this, dialog = dialog_] {
+        Take(dialog->Saved());
+        TellOutcome(window_, KeptNotice(dialog->Saved().size()));
+    });
     connect(dialog_, &QObject::destroyed, this, [this] { dialog_ = nullptr; });
     dialog_->open();
 }

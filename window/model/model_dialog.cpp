@@ -21,7 +21,8 @@ namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-constexpr double CUBIC_MILLIMETRES_PER_CUBIC_INCH = 25.4 * 25.4 * 25.4;
+constexpr double MILLIMETRES_PER_INCH = 25.4;
+constexpr double CUBIC_MILLIMETRES_PER_CUBIC_INCH = MILLIMETRES_PER_INCH * MILLIMETRES_PER_INCH * MILLIMETRES_PER_INCH;
 
 QString Solids(std::size_t count)
 {
@@ -60,15 +61,20 @@ TModelDialog::TModelDialog(QWidget* parent, const TModelShown& shown) : QDialog(
 void TModelDialog::AddFacts(const TModelShown& shown)
 {
     const model::TModelMeasure& measure = shown.measure;
+    // The volume the step takes is in mm³; cubic inches are shown beside it where the model's
+    // numbers are inches or the window is.
+    const bool inches = shown.units == Units::Inches || (shown.stl && shown.stlUnit == model::StlUnit::Inches);
     QString volume = Text(shown.volumeText) + QStringLiteral(" mm³");
-    if (shown.stl && shown.stlUnit == model::StlUnit::Inches)
+    if (inches)
         volume += QStringLiteral(" (%1)").arg(Text(model::CubicInchesText(measure.volume, shown.decimalSeparator)));
-    const QString fits = Text(model::FitsInText(measure.size, shown.decimalSeparator));
+    const QString fits = Text(model::FitsInText(measure.size, shown.decimalSeparator, shown.units));
     const auto spoken = [](double value) { return QString::number(value, 'g', 10); };
-    const bool inches = shown.stl && shown.stlUnit == model::StlUnit::Inches;
-    summary_ = ModelSummaryName(shown.fileName, measure.solids, Text(shown.volumeText),
-                                inches ? spoken(measure.volume / CUBIC_MILLIMETRES_PER_CUBIC_INCH) : QString(),
-                                {spoken(measure.size[0]), spoken(measure.size[1]), spoken(measure.size[2])});
+    const double perSide = shown.units == Units::Inches ? MILLIMETRES_PER_INCH : 1;
+    summary_ = ModelSummaryName(
+        shown.fileName, measure.solids, Text(shown.volumeText),
+        inches ? spoken(measure.volume / CUBIC_MILLIMETRES_PER_CUBIC_INCH) : QString(),
+        {spoken(measure.size[0] / perSide), spoken(measure.size[1] / perSide), spoken(measure.size[2] / perSide)},
+        shown.units);
     auto* facts = new QFormLayout;
     facts->addRow(QStringLiteral("File:"), Fact(shown.fileName, "ModelFile", this));
     facts->addRow(QStringLiteral("Solids:"), Fact(Solids(measure.solids), "ModelSolids", this));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/shapes.h"
+#include "core/units.h"
 #include "model/model_entry.h"
 
 #include <QDialog>
@@ -29,7 +30,8 @@ struct TModelShown {
     model::TModelMeasure measure;
     std::string volumeText;  // the volume in mm³ as the step takes it
     std::string decimalSeparator = ".";
-    bool unitJustChanged = false;  // the focus goes back to the unit box
+    Units units = Units::Millimetres;  // the window's: in inches the volume and stock are in inches too
+    bool unitJustChanged = false;      // the focus goes back to the unit box
 };
 
 class TModelDialog : public QDialog {

@@ -131,16 +131,19 @@ std::optional<Session> TListOpening::RunFile()
             Note(listed, shown.error);
             if ((tooLarge = size.CountRow()))
                 return false;
-            // A reset step drops the steps kept before it; every other step is kept.
-            if (session.Steps().size() <= kept) {
+            // A reset step drops the steps kept before it; every other step is kept, the first
+            // one after a reset in inches after the units step the list then starts again with.
+            const std::size_t now = session.Steps().size();
+            if (now <= kept) {
                 size.Restart();
-            } else {
-                if (const auto fault = size.Keep(session.Steps().back()))
+                kept = 0;
+            }
+            for (; kept < now; ++kept) {
+                if (const auto fault = size.Keep(session.Steps()[kept]))
                     throw format::InputError(listed.row, 0, "", *fault);
                 if ((tooLarge = size.Whole()))
                     return false;
             }
-            kept = session.Steps().size();
             perMille_.store(int(bytes.Consumed() * READ_PER_MILLE / std::size_t(file.bytes.size())),
                             std::memory_order_relaxed);
             return !cancelled_.load(std::memory_order_relaxed);

@@ -19,9 +19,11 @@ namespace pondrix {
 
 namespace {
 
-// The STL unit the dialog starts with: millimetres, until the window has a setting of its own
-// for units.
-constexpr model::StlUnit STARTING_STL_UNIT = model::StlUnit::Millimetres;
+// The STL unit the dialog starts with: the window's length unit.
+model::StlUnit StartingStlUnit(Units units)
+{
+    return units == Units::Inches ? model::StlUnit::Inches : model::StlUnit::Millimetres;
+}
 
 }  // namespace
 
@@ -56,7 +58,8 @@ void TModelActions::AddFile(const QString& path)
     const QFileInfo info(path);
     const QString name = info.fileName();
     const std::string file = info.absoluteFilePath().toStdString();
-    model::StlUnit unit = STARTING_STL_UNIT;
+    const Units units = work_.CurrentSession().View().units;
+    model::StlUnit unit = StartingStlUnit(units);
     bool unitChanged = false;
     for (;;) {
         const std::optional<TModelRead> read = Read(name, file, unit);
@@ -69,6 +72,7 @@ void TModelActions::AddFile(const QString& path)
         shown.measure = read->measure;
         shown.volumeText = read->volume;
         shown.decimalSeparator = work_.CurrentSession().DecimalSeparator();
+        shown.units = units;
         shown.unitJustChanged = unitChanged;
         const TDialogAnswer answer = Ask(shown);
         if (answer.outcome == TModelDialog::StlUnitChanged) {

@@ -11,6 +11,7 @@
 #include "window/base/whole_file.h"
 #include "window/recovery/folders.h"
 #include "window/recovery/recent_work_menu.h"
+#include "window/units/units_menu.h"
 #include "window/work/list_opening.h"
 #include "window/work/model_actions.h"
 #include "window/work/progress_wait.h"
@@ -116,6 +117,9 @@ void TPartsListActions::ShowMenu(const QPoint& at)
         menu_->setObjectName(QStringLiteral("PartsListMenu"));
         menu_->setAccessibleName(QStringLiteral("Parts list"));
         menu_->addActions(actions_);
+        AddUnitsMenu(
+            *menu_, [this] { return work_.CurrentSession().View().units; },
+            [this](Units units) { RunGuarded([this, units] { work_.SwitchUnits(units); }); });
         AddRecentWorkMenu(*menu_, work_.Keeper(),
                           [this](const QString& path) { RunGuarded([this, path] { OpenFile(path); }); });
         menu_->addSeparator();
@@ -138,7 +142,7 @@ void TPartsListActions::ShowMenuByKeyboard()
 
 void TPartsListActions::Save()
 {
-    const qsizetype steps = qsizetype(work_.CurrentSession().Steps().size()) + (work_.PendingDensity() ? 1 : 0);
+    const qsizetype steps = qsizetype(work_.CurrentSession().Steps().size() + work_.PendingSteps().size());
     if (steps == 0) {
         ShowWarning(
             "There is nothing to save: the parts list is empty. It starts when the window opens and "
@@ -162,7 +166,7 @@ void TPartsListActions::Save()
 bool TPartsListActions::SaveTo(const QString& path)
 {
     const Session& session = work_.CurrentSession();
-    const std::optional<PartsStep> trailing = work_.PendingDensity();
+    const std::vector<PartsStep> trailing = work_.PendingSteps();
     QString fault;
     if (const auto tooLarge = format::SavedListFault(session.Steps(), trailing)) {
         fault = QString::fromStdString(*tooLarge) + QStringLiteral(", and Open would refuse it");

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the work: the window's parts list saved as a file, opened again (also by dropping
-// the file on the window) and printed, reached by shortcuts and by the window's context menu.
+// the file on the window) and printed, reached by shortcuts and by the window's context menu,
+// which also offers the user's own materials and the units.
 #pragma once
 
 #include "core/parts_list.h"

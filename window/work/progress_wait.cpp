@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/work/progress_wait.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QProgressDialog>
@@ -47,7 +46,6 @@ void SetProgressSeam(TProgressSeam seam) { Seam() = std::move(seam); }
 
 bool RunWithProgress(QWidget& window, const QString& label, TCancellableWork& work)
 {
-    const bool wasActive = window.isActiveWindow();
     bool cancelled = false;
     QEventLoop loop;
     std::unique_ptr<QThread> worker(QThread::create([&work] { work.Run(); }));
@@ -81,14 +79,6 @@ bool RunWithProgress(QWidget& window, const QString& label, TCancellableWork& wo
         work.Cancel();
     }
     worker->wait();
-    // A menu that asked for the work and closed while it ran can leave the activation with
-    // itself, hidden (where popups take it, as on the offscreen platform); the window takes it
-    // back at once, as it has it again once a menu's action returns.
-    const QWidget* active = QApplication::activeWindow();
-    if (wasActive && !window.isActiveWindow() && (!active || !active->isVisible())) {
-        QApplication::setActiveWindow(&window);
-        window.activateWindow();
-    }
     return !cancelled;
 }
 

@@ -45,6 +45,21 @@ const SessionView& TWork::AddModel(std::string_view densityText, const ModelText
 
 const SessionView& TWork::Undo() { return Kept(session_.Undo()); }
 
+void TWork::StartIn(Units units)
+{
+    session_.Reset(units);
+    densityEntry_ = session_.View().density;
+}
+
+void TWork::SwitchUnits(Units units)
+{
+    if (units == session_.View().units)
+        return;
+    const SessionView& view = Kept(session_.SwitchUnits(units));
+    densityEntry_ = view.density;
+    emit UnitsSwitched(view);
+}
+
 void TWork::Reset()
 {
     keeper_.EndList();

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -34,6 +35,9 @@ public:
     // The separator of the numbers shown from the next step on.
     void SetDecimalSeparator(std::string decimalSeparator);
 
+    // Before the first step: the work starts in these units, as it goes on after Reset.
+    void StartIn(Units units);
+
     // The steps, each kept for recovery once taken.
     const SessionView& ChooseMaterial(std::string_view materialText);
     const SessionView& AddSolid(ShapeSide side, std::string_view densityText, const SolidTexts& solid);
@@ -41,6 +45,9 @@ public:
     const SessionView& AddModel(std::string_view densityText, const ModelTexts& model,
                                 const model::TModelMeasure& measure);
     const SessionView& Undo();
+    // The units step, which the window is told of with the view; a switch to the units the
+    // work is in is none.
+    void SwitchUnits(Units units);
     // Back to the texts the window opens with, in a list that no file holds yet.
     void Reset();
 
@@ -48,8 +55,10 @@ public:
     // session only at the next add; Save and Print keep it all the same.
     void SetDensityEntry(std::string text) { densityEntry_ = std::move(text); }
     const std::string& DensityEntry() const { return densityEntry_; }
-    // The density step that the next add would keep first, if the entry holds another text.
-    std::optional<PartsStep> PendingDensity() const { return session_.PendingDensityStep(densityEntry_); }
+    // The steps Save keeps after the list: the density step that the next add would keep
+    // first, if the entry holds another text, after the units step an empty list in inches
+    // opens with.
+    std::vector<PartsStep> PendingSteps() const { return session_.PendingSteps(densityEntry_); }
 
     // Takes a session that ran the list in the file from a fresh start, written as
     // WritePartsList writes it for the recovery file. Returns how the outcome names the file.
@@ -75,6 +84,8 @@ signals:
     void Changed(const SessionView& view);
     // A model was added away from the window's panels: the results, or the error box's text.
     void ModelAdded(const SessionView& view);
+    // The units step was taken: the density entry and the results show converted values.
+    void UnitsSwitched(const SessionView& view);
 
 private:
     // After every step.
