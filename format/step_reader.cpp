@@ -152,7 +152,12 @@ void TStepReader::Read(const std::vector<std::string>& record, long row, TListed
         ReadModel(record, row, listed);
         return;
     }
-    step.model = ModelTexts{};
+    // Cleared in place: the step is reused row after row, and its strings keep their buffers.
+    step.model.file.clear();
+    step.model.volume.clear();
+    step.model.sha256.clear();
+    step.model.side = ShapeSide::Objects;
+    step.model.quantity = MIN_QUANTITY;
     const auto side = SideOf(step.kind);
     if (!side) {
         step.solid.a.clear();
