@@ -14,6 +14,8 @@
 #include "model/model_steps.h"
 
 #include <array>
+#include <charconv>
+#include <string>
 #include <vector>
 
 namespace pondrix::batch {
@@ -33,13 +35,23 @@ OutputFault SpoolFault(const TBatchStreams& streams, std::string_view what)
     return {streams.spoolName + ": the output's temporary file " + std::string(what) + FailureReason(streams.spool)};
 }
 
-// Checks and runs each step as it is read, writing its row to the spool. Returns whether a
-// step failed.
+// Writes the rows gathered to the spool.
+void Spool(const TBatchStreams& streams, std::string& rows)
+{
+    streams.spool.write(rows.data(), static_cast<std::streamsize>(rows.size()));
+    rows.clear();
+    if (!streams.spool) throw SpoolFault(streams, "cannot be written");
+}
+
+// Checks and runs each step as it is read, writing its row to the spool, a block of rows at a
+// time. Returns whether a step failed.
 bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
 {
     format::TPartsListReader reader(streams.in, options.names, options.materials, options.units);
-    format::TCsvWriter writer(streams.spool, format::FieldSeparatorFor(options.decimalSeparator));
-    writer.Write({"row", "step", "volume", "weight", "error"});
+    const char separator = format::FieldSeparatorFor(options.decimalSeparator);
+    std::string rows;
+    rows.reserve(2 * COPY_BYTES);
+    format::TCsvWriter::AppendRow(rows, {"row", "step", "volume", "weight", "error"}, separator);
     Session session(options.decimalSeparator);
     session.SetMaterials(options.materials);
     session.Reset(options.units);
@@ -54,14 +66,19 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
         reader, session,
         [&](const format::TListedStep& listed, const SessionView& shown) {
             failed = failed || !shown.error.empty();
-            writer.Write({std::to_string(listed.row), format::StepName(listed.step.kind), shown.volume, shown.weight,
-                          shown.error});
-            if (!streams.spool) throw SpoolFault(streams, "cannot be written");
+            char row[24];
+            const std::string_view rowText(
+                row, static_cast<std::size_t>(std::to_chars(row, row + sizeof row, listed.row).ptr - row));
+            format::TCsvWriter::AppendRow(
+                rows, {rowText, format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error},
+                separator);
+            if (rows.size() >= COPY_BYTES) Spool(streams, rows);
             return true;
         },
         [&models](Session& runner, format::TListedStep& listed) -> const SessionView& {
             return models.Take(runner, listed.step, listed.row);
         });
+    Spool(streams, rows);
     return failed;
 }
 

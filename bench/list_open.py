@@ -12,9 +12,9 @@ times (default 5) on the offscreen platform, once asking the window for a frame 
 and once not, and prints one JSON line a list: the medians of the time Open took with no
 frames asked for, of the longest stall of the event loop and of the longest time without a
 repaint while frames were asked for, and of the CPU time the same job takes alone on one
-thread; the largest peak RSS; and the box shown. Each run is its own process, started through
-GNU time, which forks from its own small image: a process started from this script would
-begin with the script's peak RSS as its own.
+thread; the same for saving the list that opened; the largest peak RSS; and the box shown.
+Each run is its own process, started through GNU time, which forks from its own small image:
+a process started from this script would begin with the script's peak RSS as its own.
 """
 import json
 import os
@@ -55,7 +55,8 @@ LISTS = (
 
 
 def run(bench, path, frames):
-    command = ["/usr/bin/time", "-f", "", bench] + ([] if frames else ["--no-frames"]) + [path]
+    saved = path + ".saved"
+    command = ["/usr/bin/time", "-f", "", bench] + ([] if frames else ["--no-frames"]) + ["--save", saved, path]
     done = subprocess.run(command, capture_output=True, text=True, check=True,
                           env={**os.environ, "LC_ALL": "C", "QT_QPA_PLATFORM": "offscreen"})
     return json.loads(done.stdout.strip().splitlines()[-1])
@@ -83,6 +84,8 @@ def main():
                 "job_alone_cpu_ms": median("job_alone_cpu_ms", plain),
                 "peak_rss_kib": max(r["peak_rss_kib"] for r in seen + plain),
                 "rss_before_open_kib": median("rss_before_open_kib"),
+                "save_ms": median("save_ms", plain), "save_longest_stall_ms": median("save_longest_stall_ms"),
+                "save_longest_without_repaint_ms": median("save_longest_without_repaint_ms"),
                 "steps_kept": seen[0]["steps_kept"], "box": seen[0]["boxes"][:120],
             }), flush=True)
 

@@ -5,9 +5,12 @@
 // often and how regularly the window repainted while it asked for a frame every 16 ms, the
 // boxes shown and the process's peak memory; then the CPU time the same job takes on this
 // thread alone, the floor of Open. One list a process, so that the peak is the list's. With
-// --no-frames the window is not asked to repaint, as when nobody moves anything over it, so
-// that the time is Open's alone.
-//   list_open_bench [--no-frames] FILE
+// --no-frames the window is not asked to repaint, as when nobody moves anything over it, and
+// the event loop is not kept busy either, so that the time is Open's alone (and callgrind counts
+// nothing of the loop's waiting). With --save OUT the window then saves the list it opened to
+// OUT, timed and watched the same way. With --job-only nothing but the job runs, on this
+// thread, for callgrind (--toggle-collect='pondrix::TListOpening::Run()').
+//   list_open_bench [--no-frames] [--save OUT] [--job-only] FILE
 #include "window/base/message_box.h"
 #include "window/main_window/main_window.h"
 #include "window/shell/app_shell.h"
@@ -83,12 +86,29 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const bool frames = !(argc > 2 && std::strcmp(argv[1], "--no-frames") == 0);
+    bool frames = true;
+    bool jobOnly = false;
+    QString savePath;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--no-frames") == 0)
+            frames = false;
+        else if (std::strcmp(argv[i], "--job-only") == 0)
+            jobOnly = true;
+        else if (std::strcmp(argv[i], "--save") == 0 && i + 2 < argc)
+            savePath = QString::fromLocal8Bit(argv[++i]);
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: list_open_bench [--no-frames] FILE\n");
+        std::fprintf(stderr, "usage: list_open_bench [--no-frames] [--save OUT] [--job-only] FILE\n");
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[argc - 1]);
+    if (jobOnly) {
+        pondrix::TListOpening job(path, ".", {});
+        const qint64 cpuStart = ThreadCpuNs();
+        job.Run();
+        std::printf("{\"job_alone_cpu_ms\": %.1f, \"steps\": %ld}\n", Ms(ThreadCpuNs() - cpuStart), job.Result().steps);
+        return 0;
+    }
     // The window keeps the list it opens in its state folder; this one is the benchmark's own.
     const QTemporaryDir state;
     qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
@@ -117,15 +137,46 @@ int main(int argc, char** argv)
     const qint64 start = clock.nsecsElapsed();
     ticks.Start();
     paints.Start();
-    tick.start();
-    if (frames)
+    if (frames) {
+        tick.start();
         frame.start();
+    }
     form.PartsListActions().OpenFile(path);
     const qint64 end = clock.nsecsElapsed();
     ticks.Seen();
     paints.Seen();
     tick.stop();
     frame.stop();
+
+    // Saving what was opened, watched as Open is.
+    double saveMs = 0;
+    double saveStallMs = 0;
+    double saveWithoutRepaintMs = 0;
+    if (!savePath.isEmpty() && !form.Work().CurrentSession().Steps().empty()) {
+        pondrix::SetFileChooser([&](QWidget*, pondrix::FileChoice, const QString&) { return savePath; });
+        TGaps saveTicks(clock, QEvent::None);
+        QObject::disconnect(&tick, nullptr, nullptr, nullptr);
+        QObject::connect(&tick, &QTimer::timeout, [&] { saveTicks.Seen(); });
+        TGaps savePaints(clock, QEvent::Paint);
+        form.removeEventFilter(&paints);
+        form.installEventFilter(&savePaints);
+        const qint64 saveStart = clock.nsecsElapsed();
+        saveTicks.Start();
+        savePaints.Start();
+        if (frames) {
+            tick.start();
+            frame.start();
+        }
+        form.PartsListActions().Save();
+        const qint64 saveEnd = clock.nsecsElapsed();
+        saveTicks.Seen();
+        savePaints.Seen();
+        tick.stop();
+        frame.stop();
+        saveMs = Ms(saveEnd - saveStart);
+        saveStallMs = Ms(saveTicks.Longest());
+        saveWithoutRepaintMs = Ms(savePaints.Longest());
+    }
 
     const long peak = PeakKib();
     const qint64 steps = qint64(form.Work().CurrentSession().Steps().size());
@@ -139,8 +190,9 @@ int main(int argc, char** argv)
     std::printf(
         "{\"open_ms\": %.1f, \"longest_stall_ms\": %.1f, \"repaints\": %d, \"longest_without_repaint_ms\": %.1f, "
         "\"job_alone_cpu_ms\": %.1f, \"steps_kept\": %lld, \"peak_rss_kib\": %ld, \"rss_before_open_kib\": %ld, "
+        "\"save_ms\": %.1f, \"save_longest_stall_ms\": %.1f, \"save_longest_without_repaint_ms\": %.1f, "
         "\"boxes\": \"%s\"}\n",
         Ms(end - start), Ms(ticks.Longest()), paints.Count() - 1, Ms(paints.Longest()), Ms(jobCpu), steps, peak,
-        startKib, qPrintable(shown));
+        startKib, saveMs, saveStallMs, saveWithoutRepaintMs, qPrintable(shown));
     return 0;
 }

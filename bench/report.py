@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the table of benchmark figures and their ratios against the goals.
 
-    report.py DIR     (DIR holds core.json, startup.json, outside.json, instructions.json and
-                       latency.json from bench/run)
+    report.py DIR     (DIR holds core.json, startup.json, outside.json, instructions.json,
+                       latency.json and list_paths.json from bench/run)
 """
 import json
 import os
@@ -15,6 +15,10 @@ STARTUP_GOAL = 1.3
 # Against the floor with one label, the toolkit's floor for any window that shows text.
 INSTRUCTIONS_GOAL = 1.2
 RSS_TEXT_GOAL = 1.1
+# The paths that grow with a list, beside the floor that reads and writes the same lists.
+BATCH_GOAL = 2.0
+OPEN_GOAL = 3.0
+SAVE_GOAL = 2.0
 LATENCY_GOAL_US = 1000.0
 
 
@@ -27,6 +31,28 @@ def ns_per_item(benchmarks, name):
 
 def row(what, figure, floor, ratio, goal, met):
     print(f"{what:<40} {figure:>16} {floor:>12} {ratio:>8} {goal:>8}  {'met' if met else 'MISSED'}")
+
+
+def list_path_rows(folder):
+    """The rows of list_paths.json, where bench/run wrote it; whether their goals are met."""
+    path = os.path.join(folder, "list_paths.json")
+    if not os.path.exists(path):
+        return True
+    with open(path) as f:
+        paths = json.load(f)
+    lines = [("pondrix-batch, instructions a row", paths["pondrix-batch"], "per_row", "floor_per_row", BATCH_GOAL)]
+    lines += [(f"Open {name} (M instr.)", figures, "instructions", "floor_instructions", OPEN_GOAL)
+              for name, figures in paths["Open"].items()]
+    lines.append(("Save, instructions a step", paths["Save"], "per_step", "floor_per_step", SAVE_GOAL))
+    all_met = True
+    for what, figures, key, floor_key, goal in lines:
+        figure, floor = figures[key], figures[floor_key]
+        if key == "instructions":
+            figure, floor = figure / 1e6, floor / 1e6
+        met = figures["ratio"] <= goal
+        all_met &= met
+        row(what, f"{figure:.1f}", f"{floor:.1f}", f"{figures['ratio']:.2f}x", f"<={goal}x", met)
+    return all_met
 
 
 def main():
@@ -99,6 +125,7 @@ def main():
         if key == "set":
             all_met &= met
         row(f"{what}, median/p95 (us)", f"{median:.1f}/{p95:.1f}", "-", "-", "<1000us", met)
+    all_met &= list_path_rows(folder)
     print("all goals met" if all_met else "some goals missed: see bench/RESULTS.md")
 
 

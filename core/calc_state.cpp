@@ -5,6 +5,7 @@
 #include "core/dimension_text.h"
 #include "core/number_text.h"
 
+#include <charconv>
 #include <string>
 
 namespace pondrix {
@@ -12,15 +13,47 @@ namespace pondrix {
 namespace {
 
 // A spin box's value goes through the same reader as every typed number.
-float ReadQuantity(int quantity) { return ReadNumber(std::to_string(quantity)); }
+NumberReading ReadQuantity(int quantity, char (&digits)[16])
+{
+    const auto written = std::to_chars(digits, digits + sizeof digits, quantity);
+    return TryReadNumber(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+}
+
+AddFault ConversionFault(std::string_view piece) { return {AddFault::Kind::Conversion, std::string(piece)}; }
+
+// Reads into the field, or gives the fault of the piece that did not convert.
+std::optional<AddFault> ReadInto(float& field, const NumberReading& reading)
+{
+    if (reading.failedPiece) return ConversionFault(*reading.failedPiece);
+    field = reading.value;
+    return std::nullopt;
+}
+
+// Reads b, then c, where the solid uses them, as ReadUsedDimensions does.
+std::optional<AddFault> TryReadUsedDimensions(const ShapeInfo& info, std::string_view bText, std::string_view cText,
+                                              Dimensions& dims, Units units)
+{
+    if (info.usesB)
+        if (auto fault = ReadInto(dims.b, TryReadDimension(bText, units))) return fault;
+    if (info.usesC)
+        if (auto fault = ReadInto(dims.c, TryReadDimension(cText, units))) return fault;
+    return std::nullopt;
+}
 
 }  // namespace
+
+std::string AddFault::Message() const { return kind == Kind::Conversion ? ConversionMessage(text) : text; }
+
+void AddFault::Raise() const
+{
+    if (kind == Kind::Conversion) throw ConversionError(text);
+    throw GeometryError(text);
+}
 
 void ReadUsedDimensions(const ShapeInfo& info, std::string_view bText, std::string_view cText, Dimensions& dims,
                         Units units)
 {
-    if (info.usesB) dims.b = ReadDimension(bText, units);
-    if (info.usesC) dims.c = ReadDimension(cText, units);
+    if (const auto fault = TryReadUsedDimensions(info, bText, cText, dims, units)) fault->Raise();
 }
 
 void CalcState::TakeSnapshot()
@@ -49,42 +82,66 @@ void CalcState::AddAperture(std::string_view densityText, std::string_view typeT
     AddSolid(ShapeSide::Apertures, densityText, apertureQuantity, typeText, aText, bText, cText);
 }
 
+bool CalcState::AddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
+                         std::string_view aText, std::string_view bText, std::string_view cText)
+{
+    const AddOutcome outcome = TryAddSolid(side, densityText, quantity, typeText, aText, bText, cText);
+    if (outcome.fault) outcome.fault->Raise();
+    return outcome.named;
+}
+
 // The object's quantity is read before the undo snapshot and the aperture's after its a
 // entry; since a quantity always reads, this shows only in which fields a failing a entry
 // leaves changed. The volume chain is rounded to single once.
-bool CalcState::AddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
-                         std::string_view aText, std::string_view bText, std::string_view cText)
+AddOutcome CalcState::TryAddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
+                                  std::string_view aText, std::string_view bText, std::string_view cText)
 {
     const bool adds = side == ShapeSide::Objects;
     Dimensions& dims = adds ? fields_.object : fields_.aperture;
     float& count = adds ? fields_.objectQuantity : fields_.apertureQuantity;
-    fields_.density = ReadNumber(densityText);
-    if (adds) count = ReadQuantity(quantity);
+    char quantityDigits[16];
+    if (auto fault = ReadInto(fields_.density, TryReadNumber(densityText))) return {fault};
+    if (adds)
+        if (auto fault = ReadInto(count, ReadQuantity(quantity, quantityDigits))) return {fault};
     TakeSnapshot();
-    dims.a = ReadDimension(aText, units_);
-    if (!adds) count = ReadQuantity(quantity);
+    if (auto fault = ReadInto(dims.a, TryReadDimension(aText, units_))) return {fault};
+    if (!adds)
+        if (auto fault = ReadInto(count, ReadQuantity(quantity, quantityDigits))) return {fault};
     const auto kind = FindShape(typeText, side);
     if (kind) {
-        ReadUsedDimensions(InfoOf(*kind), bText, cText, dims, units_);
+        if (auto fault = TryReadUsedDimensions(InfoOf(*kind), bText, cText, dims, units_)) return {fault};
+        if (const auto geometry = GeometryFault(*kind, dims))
+            return {AddFault{AddFault::Kind::Geometry, std::string(*geometry)}};
         const long double solid = SolidsVolume(*kind, dims, count, units_);
         fields_.volume = static_cast<float>(adds ? solid + fields_.volume : fields_.volume - solid);
     }
     Reweigh();
-    return kind.has_value();
+    return {std::nullopt, kind.has_value()};
 }
 
 void CalcState::AddModel(ShapeSide side, std::string_view densityText, int quantity, std::string_view volumeText)
 {
+    if (const auto fault = TryAddModel(side, densityText, quantity, volumeText)) fault->Raise();
+}
+
+std::optional<AddFault> CalcState::TryAddModel(ShapeSide side, std::string_view densityText, int quantity,
+                                               std::string_view volumeText)
+{
     const bool adds = side == ShapeSide::Objects;
     float& count = adds ? fields_.objectQuantity : fields_.apertureQuantity;
-    fields_.density = ReadNumber(densityText);
-    if (adds) count = ReadQuantity(quantity);
+    char quantityDigits[16];
+    if (auto fault = ReadInto(fields_.density, TryReadNumber(densityText))) return fault;
+    if (adds)
+        if (auto fault = ReadInto(count, ReadQuantity(quantity, quantityDigits))) return fault;
     TakeSnapshot();
-    const float volume = ReadNumber(volumeText);
-    if (!adds) count = ReadQuantity(quantity);
+    float volume = 0;
+    if (auto fault = ReadInto(volume, TryReadNumber(volumeText))) return fault;
+    if (!adds)
+        if (auto fault = ReadInto(count, ReadQuantity(quantity, quantityDigits))) return fault;
     const long double model = ModelsVolume(volume, count, units_);
     fields_.volume = static_cast<float>(adds ? model + fields_.volume : fields_.volume - model);
     Reweigh();
+    return std::nullopt;
 }
 
 void CalcState::UndoLast()

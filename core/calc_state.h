@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pondrix {
@@ -30,6 +31,27 @@ struct CalcFields {
     bool operator==(const CalcFields&) const = default;
 };
 
+// Why an add stopped, as the exception of the raising form says it: a piece of an entry that
+// does not convert (ConversionError), or dimensions of a solid that cannot exist
+// (GeometryError).
+struct AddFault {
+    enum class Kind { Conversion, Geometry };
+    Kind kind = Kind::Conversion;
+    std::string text;  // the piece that did not convert, or the geometry's message
+
+    // The message the exception carries.
+    std::string Message() const;
+    // Raises that exception.
+    [[noreturn]] void Raise() const;
+};
+
+// An add as it ended without raising: the fault it would have raised, or whether its type
+// named a solid, as AddSolid returns it.
+struct AddOutcome {
+    std::optional<AddFault> fault;
+    bool named = false;
+};
+
 // Each operation stores every value as soon as it is read, so a failing read
 // (ConversionError or GeometryError) leaves the earlier steps' values in place.
 class CalcState {
@@ -43,6 +65,11 @@ public:
     // or taken away; another type only weighs the volume again.
     bool AddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
                   std::string_view aText, std::string_view bText, std::string_view cText);
+    // AddSolid, with the failure that it would raise given back instead: the same fields are
+    // stored. A list of many steps runs its adds so. Only a fraction of an inch that does not
+    // read is still raised (FractionError).
+    AddOutcome TryAddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
+                           std::string_view aText, std::string_view bText, std::string_view cText);
     // A solid measured from a model file, added or cut out as AddSolid adds a typed one: the
     // density read first, then the quantity, the snapshot and the volume text in mm³ as an
     // object's a entry, or the volume text before the quantity for an aperture. The term is
@@ -50,6 +77,9 @@ public:
     // (ModelsVolume): the volume text is in mm³ whatever the units. The panels' dimensions are
     // kept.
     void AddModel(ShapeSide side, std::string_view densityText, int quantity, std::string_view volumeText);
+    // AddModel, with the failure that it would raise given back instead.
+    std::optional<AddFault> TryAddModel(ShapeSide side, std::string_view densityText, int quantity,
+                                        std::string_view volumeText);
     void UndoLast();
     // Every field zero again; the units stay.
     void ResetAll();

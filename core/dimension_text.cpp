@@ -73,10 +73,17 @@ float ReadFraction(std::string_view text)
     return static_cast<float>(static_cast<long double>(w) + static_cast<long double>(n) / static_cast<long double>(d));
 }
 
+NumberReading TryReadDimension(std::string_view text, Units units)
+{
+    if (units == Units::Inches && text.find(SLASH) != std::string_view::npos) return {ReadFraction(text), {}};
+    return TryReadNumber(text);
+}
+
 float ReadDimension(std::string_view text, Units units)
 {
-    if (units == Units::Inches && text.find(SLASH) != std::string_view::npos) return ReadFraction(text);
-    return ReadNumber(text);
+    const NumberReading reading = TryReadDimension(text, units);
+    if (reading.failedPiece) throw ConversionError(*reading.failedPiece);
+    return reading.value;
 }
 
 }  // namespace pondrix

@@ -4,6 +4,7 @@
 // as a drawing in inches writes it: "3/8", "1 1/2", "1-1/2".
 #pragma once
 
+#include "core/number_text.h"
 #include "core/units.h"
 
 #include <stdexcept>
@@ -25,5 +26,9 @@ float ReadFraction(std::string_view text);
 // In inches a text that holds a "/" is a fraction; every other text, and every text in
 // millimetres, reads as ReadNumber reads it.
 float ReadDimension(std::string_view text, Units units);
+// The same, with a number that does not read given back as the piece that did not convert, as
+// TryReadNumber gives it, rather than raised; a fraction that does not read still raises
+// FractionError.
+NumberReading TryReadDimension(std::string_view text, Units units);
 
 }  // namespace pondrix

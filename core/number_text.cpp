@@ -103,14 +103,8 @@ std::optional<std::int32_t> WholeNumber(std::string_view piece)
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-// The value read, or the piece that did not convert.
-struct Reading {
-    float value = 0;
-    std::optional<std::string_view> failedPiece;
-};
-
 // Integer piece plus fraction piece.
-Reading ReadSplitNumber(std::string_view integerPiece, std::string_view fractionPiece)
+NumberReading ReadSplitNumber(std::string_view integerPiece, std::string_view fractionPiece)
 {
     const auto whole = WholeNumber(integerPiece);
     if (!whole) return {.failedPiece = integerPiece};
@@ -127,14 +121,6 @@ Reading ReadSplitNumber(std::string_view integerPiece, std::string_view fraction
     return {.value = static_cast<float>(sum), .failedPiece = std::nullopt};
 }
 
-std::string ConversionMessage(std::string_view piece)
-{
-    std::string message;
-    message.reserve(piece.size() + 32);
-    message.append("'").append(piece).append("' is not a valid integer value");
-    return message;
-}
-
 // The first ".", or where there is none the first ",", in one pass.
 std::size_t FindDecimalSeparator(std::string_view text)
 {
@@ -146,7 +132,7 @@ std::size_t FindDecimalSeparator(std::string_view text)
     return comma;
 }
 
-Reading Read(std::string_view text)
+NumberReading Read(std::string_view text)
 {
     const std::size_t separator = FindDecimalSeparator(text);
     if (separator != std::string_view::npos)
@@ -158,11 +144,22 @@ Reading Read(std::string_view text)
 
 }  // namespace
 
+std::string ConversionMessage(std::string_view piece)
+{
+    constexpr std::string_view AFTER = "' is not a valid integer value";
+    std::string message;
+    message.reserve(1 + piece.size() + AFTER.size());
+    message.append(1, '\'').append(piece).append(AFTER);
+    return message;
+}
+
 ConversionError::ConversionError(std::string_view piece) : std::runtime_error(ConversionMessage(piece)) {}
+
+NumberReading TryReadNumber(std::string_view text) { return Read(text); }
 
 float ReadNumber(std::string_view text)
 {
-    const Reading reading = Read(text);
+    const NumberReading reading = Read(text);
     if (reading.failedPiece) throw ConversionError(*reading.failedPiece);
     return reading.value;
 }
@@ -173,7 +170,7 @@ std::string FormatTotal(float value, std::string_view decimalSeparator)
     constexpr int DECIMALS = 10;
     constexpr int MAX_FIXED_EXPONENT = 5;
 
-    DecimalDigits digits = DecimalDigits::Of(static_cast<long double>(value));
+    DecimalDigits digits = DecimalDigits::OfSingle(value);
     digits.RoundToSignificant(std::min(SIGNIFICANT, digits.DigitsForDecimals(DECIMALS)));
     if (digits.Exponent() > MAX_FIXED_EXPONENT) return digits.Scientific(decimalSeparator);
     return digits.Fixed(DECIMALS, decimalSeparator);
@@ -195,7 +192,7 @@ std::string_view ReadableSeparator(std::string_view separator) { return separato
 // The very reading of ReadNumber, without the cost of an exception for each refused candidate.
 bool ReadsBackAs(std::string_view text, float value)
 {
-    const Reading reading = Read(text);
+    const NumberReading reading = Read(text);
     return !reading.failedPiece && std::bit_cast<std::uint32_t>(reading.value) == std::bit_cast<std::uint32_t>(value);
 }
 
@@ -221,7 +218,10 @@ std::string PlainText(bool negative, unsigned __int128 count, std::uint64_t scal
 // read to decide. None where no text of up to ten places reads as the value.
 std::optional<std::string> ShortestReadableText(float value, std::string_view separator)
 {
-    if (!std::isfinite(value)) return std::nullopt;
+    // The reader's integer piece is at most 2^31 - 1, and whatever fraction follows it rounds
+    // to 2^31 at the most: a larger value has no text, and its decimals would not fit a count.
+    constexpr long double MOST_READ = 2147483648.0L;
+    if (!std::isfinite(value) || std::fabs(value) > MOST_READ) return std::nullopt;
     const bool negative = std::signbit(value);
     const long double magnitude = std::fabs(static_cast<long double>(value));
     // A reading lands within a unit in the last place or so of the decimal it reads; decimals
@@ -253,7 +253,7 @@ std::optional<std::string> ShortestReadableText(float value, std::string_view se
 std::string FormatDensity(float value, std::string_view decimalSeparator)
 {
     const std::string_view separator = ReadableSeparator(decimalSeparator);
-    DecimalDigits digits = DecimalDigits::Of(value);
+    DecimalDigits digits = DecimalDigits::OfSingle(value);
     digits.RoundToSignificant(DENSITY_SIGNIFICANT);
     const bool scientific = digits.Exponent() > MAX_PLAIN_EXPONENT || digits.Exponent() < MIN_PLAIN_EXPONENT;
     std::string fifteenDigits = scientific ? digits.Scientific(separator) : digits.Plain(separator);

@@ -20,6 +20,19 @@ public:
 // Reads an entry as a float, with "." or "," as the decimal separator whatever the locale.
 float ReadNumber(std::string_view text);
 
+// What ReadNumber comes to without raising anything: the value, or the piece of the text that
+// did not convert, of which ConversionError would carry the message. For a caller that reports
+// a failure where it happens, such as a list of many steps, where a raise would cost more than
+// the whole step.
+struct NumberReading {
+    float value = 0;
+    std::optional<std::string_view> failedPiece;  // a view into the text read
+};
+NumberReading TryReadNumber(std::string_view text);
+
+// The message of ConversionError for that piece: "'piece' is not a valid integer value".
+std::string ConversionMessage(std::string_view piece);
+
 // Fixed text with ten decimals (scientific above five integer digits), for volume and weight.
 std::string FormatTotal(float value, std::string_view decimalSeparator = ".");
 

@@ -73,13 +73,21 @@ namespace {
 
 constexpr std::size_t BLOCK_BYTES = 64 * 1024;
 
-void PutNumber(std::string& out, std::uint64_t value)
+std::size_t NumberBytes(std::uint64_t value)
+{
+    std::size_t bytes = 1;
+    for (; value >= 0x80; value >>= 7) ++bytes;
+    return bytes;
+}
+
+char* PutNumber(char* out, std::uint64_t value)
 {
     while (value >= 0x80) {
-        out.push_back(static_cast<char>((value & 0x7F) | 0x80));
+        *out++ = static_cast<char>((value & 0x7F) | 0x80);
         value >>= 7;
     }
-    out.push_back(static_cast<char>(value));
+    *out++ = static_cast<char>(value);
+    return out;
 }
 
 std::uint64_t TakeNumber(const char*& in)
@@ -92,10 +100,11 @@ std::uint64_t TakeNumber(const char*& in)
     }
 }
 
-void PutText(std::string& out, std::string_view text)
+char* PutText(char* out, std::string_view text)
 {
-    PutNumber(out, text.size());
-    out.append(text);
+    out = PutNumber(out, text.size());
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
 void TakeText(const char*& in, std::string& text)
@@ -121,10 +130,10 @@ void ForEachModelText(Step& step, Visit visit)
 }
 
 // Zigzag, so that a negative quantity stays short too.
-void PutQuantity(std::string& out, int value)
+std::uint64_t QuantityNumber(int quantity)
 {
-    const auto quantity = static_cast<std::int64_t>(value);
-    PutNumber(out, static_cast<std::uint64_t>((quantity << 1) ^ (quantity >> 63)));
+    const auto value = static_cast<std::int64_t>(quantity);
+    return static_cast<std::uint64_t>((value << 1) ^ (value >> 63));
 }
 
 int TakeQuantity(const char*& in)
@@ -133,22 +142,33 @@ int TakeQuantity(const char*& in)
     return static_cast<int>(static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1));
 }
 
-std::string Encode(const PartsStep& step)
+// The bytes of a step's record after its length.
+std::size_t BodyBytes(const PartsStep& step)
 {
-    std::string body;
-    body.push_back(static_cast<char>(step.kind));
-    if (step.kind == StepKind::Units) body.push_back(static_cast<char>(step.units));
-    PutQuantity(body, step.solid.quantity);
-    ForEachText(step, [&](const std::string& text) { PutText(body, text); });
+    std::size_t bytes = 1 + (step.kind == StepKind::Units ? 1 : 0) + NumberBytes(QuantityNumber(step.solid.quantity));
+    const auto count = [&](const std::string& text) { bytes += NumberBytes(text.size()) + text.size(); };
+    ForEachText(step, count);
     if (step.kind == StepKind::Model) {
-        body.push_back(static_cast<char>(step.model.side));
-        PutQuantity(body, step.model.quantity);
-        ForEachModelText(step, [&](const std::string& text) { PutText(body, text); });
+        bytes += 1 + NumberBytes(QuantityNumber(step.model.quantity));
+        ForEachModelText(step, count);
     }
-    std::string record;
-    PutNumber(record, body.size());
-    record += body;
-    return record;
+    return bytes;
+}
+
+// The record, written where the room for it is.
+void Encode(const PartsStep& step, std::size_t body, char* out)
+{
+    out = PutNumber(out, body);
+    *out++ = static_cast<char>(step.kind);
+    if (step.kind == StepKind::Units) *out++ = static_cast<char>(step.units);
+    out = PutNumber(out, QuantityNumber(step.solid.quantity));
+    const auto put = [&](const std::string& text) { out = PutText(out, text); };
+    ForEachText(step, put);
+    if (step.kind == StepKind::Model) {
+        *out++ = static_cast<char>(step.model.side);
+        out = PutNumber(out, QuantityNumber(step.model.quantity));
+        ForEachModelText(step, put);
+    }
 }
 
 // The whole record that starts there, its length included.
@@ -222,7 +242,14 @@ void PartsList::Append(std::string_view record)
     starts_.push_back(room);
 }
 
-void PartsList::push_back(const PartsStep& step) { Append(Encode(step)); }
+// Encoded straight into its room, with no copy of its own.
+void PartsList::push_back(const PartsStep& step)
+{
+    const std::size_t body = BodyBytes(step);
+    char* room = Room(NumberBytes(body) + body);
+    Encode(step, body, room);
+    starts_.push_back(room);
+}
 
 void PartsList::clear()
 {
@@ -234,19 +261,30 @@ void PartsList::clear()
 
 PartsStep PartsList::operator[](std::size_t index) const
 {
+    PartsStep step;
+    Get(index, step);
+    return step;
+}
+
+void PartsList::Get(std::size_t index, PartsStep& step) const
+{
     const char* in = starts_[index];
     TakeNumber(in);
-    PartsStep step;
     step.kind = static_cast<StepKind>(*in++);
-    if (step.kind == StepKind::Units) step.units = static_cast<Units>(*in++);
+    // A step given from before keeps no units of its own: only a units step has any; nor any
+    // model texts, which only a model step has.
+    step.units = step.kind == StepKind::Units ? static_cast<Units>(*in++) : PartsStep{}.units;
     step.solid.quantity = TakeQuantity(in);
     ForEachText(step, [&](std::string& text) { TakeText(in, text); });
     if (step.kind == StepKind::Model) {
         step.model.side = static_cast<ShapeSide>(*in++);
         step.model.quantity = TakeQuantity(in);
         ForEachModelText(step, [&](std::string& text) { TakeText(in, text); });
+    } else {
+        ForEachModelText(step, [](std::string& text) { text.clear(); });
+        step.model.side = ModelTexts{}.side;
+        step.model.quantity = ModelTexts{}.quantity;
     }
-    return step;
 }
 
 StepKind PartsList::KindAt(std::size_t index) const

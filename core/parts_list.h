@@ -72,6 +72,9 @@ public:
     std::size_t size() const { return starts_.size(); }
     bool empty() const { return starts_.empty(); }
     PartsStep operator[](std::size_t index) const;
+    // The same step into one given, whose strings keep their storage: a long list read step by
+    // step costs no allocation a step.
+    void Get(std::size_t index, PartsStep& step) const;
     // The step's kind alone, without its texts.
     StepKind KindAt(std::size_t index) const;
     PartsStep back() const { return (*this)[size() - 1]; }

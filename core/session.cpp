@@ -43,17 +43,37 @@ std::optional<PartsStep> Session::OpeningUnitsStep(StepKind next) const
     return UnitsStep(view_.units);
 }
 
-// A session that keeps nothing builds no step.
-template <typename MakeStep>
-void Session::Keep(MakeStep makeStep)
+void Session::Keep(StepKind kind, std::string_view material, std::string_view density, const SolidTexts* solid,
+                   Units units, const ModelTexts* model)
 {
     if (keeping_ == Keeping::Nothing) return;
-    PartsStep step = makeStep();
-    if (const auto opening = OpeningUnitsStep(step.kind)) steps_.push_back(*opening);
-    step.volume = view_.volume;
-    step.weight = view_.weight;
-    step.error = view_.error;
-    steps_.push_back(std::move(step));
+    if (const auto opening = OpeningUnitsStep(kind)) steps_.push_back(*opening);
+    kept_.kind = kind;
+    kept_.units = units;
+    kept_.material = material;
+    kept_.density = density;
+    if (solid) {
+        kept_.solid = *solid;
+    } else {
+        kept_.solid.type.clear();
+        kept_.solid.a.clear();
+        kept_.solid.b.clear();
+        kept_.solid.c.clear();
+        kept_.solid.quantity = SolidTexts{}.quantity;
+    }
+    if (model) {
+        kept_.model = *model;
+    } else {
+        kept_.model.file.clear();
+        kept_.model.volume.clear();
+        kept_.model.sha256.clear();
+        kept_.model.side = ModelTexts{}.side;
+        kept_.model.quantity = ModelTexts{}.quantity;
+    }
+    kept_.volume = view_.volume;
+    kept_.weight = view_.weight;
+    kept_.error = view_.error;
+    steps_.push_back(kept_);
 }
 
 const SessionView& Session::ChooseMaterial(std::string_view materialText) { return ChooseMaterial(materialText, {}); }
@@ -69,14 +89,14 @@ const SessionView& Session::ChooseMaterial(std::string_view materialText, std::s
         view_.density = pondrix::ChooseMaterial(state_, materials_, materialText, decimalSeparator_);
         changed = true;
     });
-    Keep([&] { return MaterialStep(materialText, changed ? std::string_view(view_.density) : std::string_view()); });
+    Keep(StepKind::Material, materialText, changed ? std::string_view(view_.density) : std::string_view());
     return view_;
 }
 
 const SessionView& Session::TypeDensity(std::string_view densityText)
 {
     Perform([&] { view_.density = densityText; });
-    Keep([&] { return DensityStep(view_.density); });
+    Keep(StepKind::Density, {}, view_.density);
     return view_;
 }
 
@@ -109,7 +129,7 @@ const SessionView& Session::SwitchUnits(Units units)
         // Fields still empty stay so: nothing was added or undone, and the totals are zero.
         if (!view_.volume.empty()) ShowTotals();
     });
-    Keep([&] { return UnitsStep(units); });
+    Keep(StepKind::Units, {}, {}, nullptr, units);
     return view_;
 }
 
@@ -129,11 +149,18 @@ const SessionView& Session::AddSolid(ShapeSide side, std::string_view densityTex
     const bool object = side == ShapeSide::Objects;
     Perform([&] {
         (object ? view_.object : view_.aperture) = solid;
-        const bool named = state_.AddSolid(side, view_.density, solid.quantity, solid.type, solid.a, solid.b, solid.c);
+        // A failed read is the step's outcome, not an exception: a list of failing adds runs
+        // as fast as any other.
+        const AddOutcome outcome =
+            state_.TryAddSolid(side, view_.density, solid.quantity, solid.type, solid.a, solid.b, solid.c);
+        if (outcome.fault) {
+            view_.error = ErrorBoxText(outcome.fault->Message());
+            return;
+        }
         ShowTotals();
-        view_.added = named;
+        view_.added = outcome.named;
     });
-    Keep([&] { return SolidStep(object ? StepKind::Object : StepKind::Aperture, solid); });
+    Keep(object ? StepKind::Object : StepKind::Aperture, {}, {}, &solid);
     return view_;
 }
 
@@ -141,11 +168,14 @@ const SessionView& Session::AddModel(std::string_view densityText, const ModelTe
 {
     if (densityText != view_.density) TypeDensity(densityText);
     Perform([&] {
-        state_.AddModel(model.side, view_.density, model.quantity, model.volume);
+        if (const auto fault = state_.TryAddModel(model.side, view_.density, model.quantity, model.volume)) {
+            view_.error = ErrorBoxText(fault->Message());
+            return;
+        }
         ShowTotals();
         view_.added = true;
     });
-    Keep([&] { return ModelStep(model); });
+    Keep(StepKind::Model, {}, {}, nullptr, Units::Millimetres, &model);
     return view_;
 }
 
@@ -153,7 +183,8 @@ const SessionView& Session::Refuse(const PartsStep& step, std::string_view messa
 {
     view_.added = false;
     view_.error = ErrorBoxText(message);
-    Keep([&] { return step; });
+    Keep(step.kind, step.material, step.density, &step.solid, step.units,
+         step.kind == StepKind::Model ? &step.model : nullptr);
     return view_;
 }
 
@@ -163,7 +194,7 @@ const SessionView& Session::Undo()
         state_.UndoLast();
         ShowTotals();
     });
-    Keep([] { return PlainStep(StepKind::Undo); });
+    Keep(StepKind::Undo, {}, {});
     return view_;
 }
 

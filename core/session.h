@@ -90,6 +90,9 @@ public:
     const CalcState& State() const { return state_; }
     // The steps since the start or the last Reset, each with what was shown after it.
     const PartsList& Steps() const { return steps_; }
+    // The last step kept, as Steps() holds it, until the next step is taken; for a reader of a
+    // long list that looks at each step as it is kept.
+    const PartsStep& LastKept() const { return kept_; }
     // The density step that the next add would keep first, as AddSolid does, when the density
     // entry holds a text other than the one the last step left; with what is shown now. A list
     // saved with it after the steps brings back the entry as typed.
@@ -107,8 +110,12 @@ private:
     const SessionView& Perform(Operation operation);
     const SessionView& ChooseMaterial(std::string_view materialText, std::string_view recordedDensity);
     void ShowTotals();
-    template <typename MakeStep>
-    void Keep(MakeStep makeStep);
+    // Keeps a step of that kind with its texts (a solid's only for an add, the units only for
+    // a units step, a model's only for a model step) and what is shown now, built in a step of
+    // the session's own whose strings keep their storage; after the units step an empty list
+    // opens with, if any.
+    void Keep(StepKind kind, std::string_view material, std::string_view density, const SolidTexts* solid = nullptr,
+              Units units = Units::Millimetres, const ModelTexts* model = nullptr);
     // The units step an empty list opens with before its first other step, if any.
     std::optional<PartsStep> OpeningUnitsStep(StepKind next) const;
 
@@ -116,6 +123,7 @@ private:
     Keeping keeping_;
     MaterialCatalogue materials_;
     PartsList steps_;
+    PartsStep kept_;
     CalcState state_;
     SessionView view_;
 };

@@ -41,10 +41,15 @@ constexpr std::array<ShapeInfo, 11> CATALOGUE{{
 
 bool OfferedOn(const ShapeInfo& row, ShapeSide side) { return side == ShapeSide::Objects || row.aperture; }
 
+constexpr std::string_view SLANT_TOO_SHORT = "The slanted side b must be at least half the base a.";
+
+// b² − a² ÷ 4, the square of the end face's height: below zero where b is shorter than half of a.
+long double Prism2SquaredHeight(long double a, long double b) { return b * b - a * a / 4; }
+
 long double Prism2Volume(long double a, long double b, long double c)
 {
-    const long double squaredHalfHeight = b * b - a * a / 4;
-    if (squaredHalfHeight < 0) throw GeometryError("The slanted side b must be at least half the base a.");
+    const long double squaredHalfHeight = Prism2SquaredHeight(a, b);
+    if (squaredHalfHeight < 0) throw GeometryError(std::string(SLANT_TOO_SHORT));
     return a / 2 * std::sqrt(squaredHalfHeight) * c;
 }
 
@@ -132,6 +137,12 @@ long double ShapeVolume(ShapeKind kind, const Dimensions& dims)
         return a * b * c / 3;
     }
     return 0;
+}
+
+std::optional<std::string_view> GeometryFault(ShapeKind kind, const Dimensions& dims)
+{
+    if (kind == Prism2 && Prism2SquaredHeight(dims.a, dims.b) < 0) return SLANT_TOO_SHORT;
+    return std::nullopt;
 }
 
 long double SolidsCubicMetres(ShapeKind kind, const Dimensions& dims, float quantity)

@@ -84,6 +84,10 @@ std::optional<ShapeKind> FindShape(std::string_view text, ShapeSide side);
 // Throws GeometryError for a Prism2 whose slanted side is shorter than half its base.
 long double ShapeVolume(ShapeKind kind, const Dimensions& dims);
 
+// The message of the GeometryError that ShapeVolume raises for these dimensions, if it raises
+// one.
+std::optional<std::string_view> GeometryFault(ShapeKind kind, const Dimensions& dims);
+
 // The volume in cubic metres of that many such solids: the volume rule continued with the
 // quantity and MM3_TO_M3 in the same left-to-right chain, as an add takes it.
 long double SolidsCubicMetres(ShapeKind kind, const Dimensions& dims, float quantity);

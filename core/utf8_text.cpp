@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace pondrix {
@@ -66,7 +68,97 @@ std::optional<Decoded> DecodeFirst(std::string_view text)
     return Decoded{codePoint, length};
 }
 
+// The character that ends a text that is not empty, as DecodeUtf8 decodes it: a byte that
+// ends no well-formed sequence is one U+FFFD. Every byte other than a continuation byte
+// (10xxxxxx) starts a character, so the one that ends the text starts at most four bytes back.
+Decoded DecodeLast(std::string_view text)
+{
+    const std::size_t size = text.size();
+    for (std::size_t back = 1; back <= 4 && back <= size; ++back) {
+        const auto byte = static_cast<unsigned char>(text[size - back]);
+        if ((byte & 0xC0) == 0x80) continue;
+        const auto decoded = DecodeFirst(text.substr(size - back));
+        if (decoded && decoded->length == back) return *decoded;
+        break;
+    }
+    return {REPLACEMENT_CHARACTER, 1};
+}
+
+constexpr std::string_view REPLACEMENT_UTF8 = "\xEF\xBF\xBD";
+constexpr std::string_view ELLIPSIS_UTF8 = "\xE2\x80\xA6";
+
+bool IsAsciiControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+// Whether ASCII text holds a control, eight bytes at a time: a byte below 0x20 borrows into its
+// top bit when 0x20 is taken from it, and DEL is the byte that 0x7F turns to zero.
+bool HoldsAsciiControl(std::string_view text)
+{
+    constexpr std::uint64_t ONES = 0x0101010101010101u;
+    constexpr std::uint64_t TOPS = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        const std::uint64_t del = word ^ (0x7F * ONES);
+        if ((((word - 0x20 * ONES) & ~word) | ((del - ONES) & ~del)) & TOPS) return true;
+    }
+    for (; i < text.size(); ++i)
+        if (IsAsciiControl(text[i])) return true;
+    return false;
+}
+
+// ASCII text as ShowableText makes it: each control a U+FFFD, nothing else changed (no ASCII
+// character is a combining mark).
+void AppendShowableAscii(std::string& out, std::string_view text)
+{
+    if (!HoldsAsciiControl(text)) {
+        out.append(text);
+        return;
+    }
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsAsciiControl(text[i])) continue;
+        out.append(text.substr(run, i - run)).append(REPLACEMENT_UTF8);
+        run = i + 1;
+    }
+    out.append(text.substr(run));
+}
+
+// A character as ShowableText takes it, and whether it is a combining mark after that.
+char32_t Showable(char32_t c) { return IsUnreadable(c) ? REPLACEMENT_CHARACTER : c; }
+
+// Decodes from the start of a text, unreadable characters replaced and runs of marks capped,
+// until the limit of characters shown or the end: the characters, and where they end.
+std::size_t ShowablePrefix(std::string_view text, std::size_t limit, std::u32string& shown)
+{
+    std::size_t at = 0;
+    std::size_t marks = 0;
+    while (at < text.size() && shown.size() < limit) {
+        const auto character = DecodeFirst(text.substr(at));
+        const char32_t c = Showable(character ? character->codePoint : REPLACEMENT_CHARACTER);
+        at += character ? character->length : 1;
+        marks = IsCombiningMark(c) ? marks + 1 : 0;
+        if (marks <= MARKS_SHOWN) shown += c;
+    }
+    return at;
+}
+
 }  // namespace
+
+bool IsAscii(std::string_view text)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080u) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    return true;
+}
+
+char32_t LastCharacter(std::string_view text) { return text.empty() ? 0 : DecodeLast(text).codePoint; }
 
 bool IsUtf8(std::string_view text)
 {
@@ -151,7 +243,64 @@ std::u32string ShortenedPiece(std::u32string_view piece)
 
 std::string ShortenedPiece(std::string_view piece) { return EncodeUtf8(ShortenedPiece(DecodeUtf8(piece))); }
 
-std::string ShownPiece(std::string_view piece) { return EncodeUtf8(ShortenedPiece(ShowableText(DecodeUtf8(piece)))); }
+// Only the ends of a long piece are decoded: the first PIECE_SHOWN + 1 characters tell whether
+// it is shortened, and the tail is decoded from the last characters that are not marks, so that
+// the run of marks they start is capped as in the whole piece.
+void AppendShownPiece(std::string& out, std::string_view piece)
+{
+    constexpr std::size_t HEAD = PIECE_SHOWN / 2;
+    constexpr std::size_t TAIL = PIECE_SHOWN - HEAD - 1;
+    if (IsAscii(piece)) {
+        if (piece.size() <= PIECE_SHOWN) {
+            AppendShowableAscii(out, piece);
+            return;
+        }
+        AppendShowableAscii(out, piece.substr(0, HEAD));
+        out.append(ELLIPSIS_UTF8);
+        AppendShowableAscii(out, piece.substr(piece.size() - TAIL));
+        return;
+    }
+    std::u32string head;
+    if (ShowablePrefix(piece, PIECE_SHOWN + 1, head) == piece.size() && head.size() <= PIECE_SHOWN) {
+        out += EncodeUtf8(head);
+        return;
+    }
+    head.resize(HEAD);
+    // Back from the end over TAIL characters that are not marks: the tail starts with one.
+    std::size_t start = piece.size();
+    for (std::size_t others = 0; start > 0 && others < TAIL;) {
+        const Decoded last = DecodeLast(piece.substr(0, start));
+        start -= last.length;
+        if (!IsCombiningMark(Showable(last.codePoint))) ++others;
+    }
+    std::u32string tail;
+    ShowablePrefix(piece.substr(start), piece.size(), tail);
+    out += EncodeUtf8(head);
+    out.append(ELLIPSIS_UTF8);
+    out += EncodeUtf8(std::u32string_view(tail).substr(tail.size() > TAIL ? tail.size() - TAIL : 0));
+}
+
+std::string ShownPiece(std::string_view piece)
+{
+    std::string shown;
+    AppendShownPiece(shown, piece);
+    return shown;
+}
+
+void AppendShowableUtf8(std::string& out, std::string_view text)
+{
+    if (IsAscii(text))
+        AppendShowableAscii(out, text);
+    else
+        out += EncodeUtf8(ShowableText(DecodeUtf8(text)));
+}
+
+std::string ShowableUtf8(std::string_view text)
+{
+    std::string shown;
+    AppendShowableUtf8(shown, text);
+    return shown;
+}
 
 std::string VisibleText(std::string_view text)
 {
@@ -169,6 +318,6 @@ std::string VisibleText(std::string_view text)
     return visible;
 }
 
-std::string ReadableText(std::string_view text) { return EncodeUtf8(ShowableText(DecodeUtf8(text))); }
+std::string ReadableText(std::string_view text) { return ShowableUtf8(text); }
 
 }  // namespace pondrix

@@ -26,6 +26,12 @@ inline constexpr std::size_t MARKS_SHOWN = 4;
 // beyond U+10FFFF.
 bool IsUtf8(std::string_view text);
 
+// Only bytes below 0x80.
+bool IsAscii(std::string_view text);
+
+// The last character as DecodeUtf8 decodes it, without decoding the rest; 0 for the empty text.
+char32_t LastCharacter(std::string_view text);
+
 // Every byte that does not start a well-formed sequence becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
@@ -46,6 +52,9 @@ std::u32string CappedMarks(std::u32string_view text);
 // The text as a box or a page can show it: every unreadable character as U+FFFD, runs of
 // combining marks capped.
 std::u32string ShowableText(std::u32string_view text);
+// The same for UTF-8 text; bytes that are not UTF-8 become U+FFFD.
+std::string ShowableUtf8(std::string_view text);
+void AppendShowableUtf8(std::string& out, std::string_view text);
 
 // A piece longer than PIECE_SHOWN characters cut in the middle around an ellipsis.
 std::u32string ShortenedPiece(std::u32string_view piece);
@@ -55,6 +64,7 @@ std::string ShortenedPiece(std::string_view piece);
 // A piece of foreign text as a page shows it, as the error box shows its quoted piece:
 // showable (every byte that is not UTF-8 as U+FFFD) and shortened to PIECE_SHOWN characters.
 std::string ShownPiece(std::string_view piece);
+void AppendShownPiece(std::string& out, std::string_view piece);
 
 // The text as one line of a terminal message: every unreadable character written as
 // "\uXXXX", every byte that is not UTF-8 as U+FFFD, runs of combining marks capped.

@@ -15,11 +15,8 @@ constexpr std::string_view SYMBOL_CLOSES = " )";
 // Whether the text reads as exactly that density; a text that does not read reads as none.
 bool ReadsAs(std::string_view densityText, float density)
 {
-    try {
-        return ReadNumber(densityText) == density;
-    } catch (const ConversionError&) {
-        return false;
-    }
+    const NumberReading reading = TryReadNumber(densityText);
+    return !reading.failedPiece && reading.value == density;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // Reads CSV records one at a time, in memory bounded by the longest allowed row.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <istream>
 #include <string>
@@ -27,7 +28,8 @@ class TCsvReader {
 public:
     explicit TCsvReader(std::istream& in, std::size_t maxRowBytes = MAX_ROW_BYTES);
 
-    // The next record with at least one non-empty field; false at the end of the input.
+    // The next record with at least one non-empty field; false at the end of the input. The
+    // strings of fields are reused from record to record.
     bool Next(std::vector<std::string>& fields);
     // The row of the record last returned.
     long Row() const { return row_; }
@@ -40,11 +42,20 @@ private:
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
 
     bool ReadRecord(std::vector<std::string>& fields);
-    int Peek();
-    void Take(std::vector<std::string>& fields, char c);
-    void EndField(std::vector<std::string>& fields);
-    [[noreturn]] void Fail(const std::vector<std::string>& fields, const std::string& message) const;
+    // Whether a byte is left to read, reading the next chunk where none is.
+    bool More() { return position_ < end_ || Refill(); }
+    bool Refill();
+    // Counts bytes of the row; a fault once it is longer than the limit.
+    void CountRowBytes(std::size_t count, std::size_t bytes)
+    {
+        rowBytes_ += bytes;
+        if (rowBytes_ > maxRowBytes_) FailRowTooLong(count);
+    }
+    [[noreturn]] void FailRowTooLong(std::size_t count) const;
+    // A fault in the field after the count of those ended.
+    [[noreturn]] void Fail(std::size_t count, const std::string& message) const;
     bool IsSeparator(char c);
+    void SetStops();
 
     std::istream& in_;
     std::size_t maxRowBytes_;
@@ -52,11 +63,13 @@ private:
     std::size_t position_ = 0;
     std::size_t end_ = 0;
     bool started_ = false;
+    bool ended_ = false;
     char separator_ = 0;
     long row_ = 0;
     std::size_t rowBytes_ = 0;
     bool lastRecordUnended_ = false;
-    std::string field_;
+    // The bytes that end a run of plain bytes outside quotes, by value.
+    std::array<bool, 256> stops_{};
 };
 
 }  // namespace pondrix::format

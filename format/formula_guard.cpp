@@ -22,24 +22,28 @@ bool IsNumber(std::string_view field)
 {
     // Only a sign can start both a formula and a number; the rest need no reading.
     if (!field.starts_with('+') && !field.starts_with('-')) return false;
-    try {
-        ReadNumber(field);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
+    return !TryReadNumber(field).failedPiece;
 }
 
 }  // namespace
 
-bool NeedsFormulaGuard(std::string_view field) { return StartsLikeFormula(field) && !IsNumber(field); }
+bool NeedsFormulaGuard(std::string_view field)
+{
+    if (field.empty() || !MayStartFormula(field[0])) return false;
+    return StartsLikeFormula(field) && !IsNumber(field);
+}
 
 std::string GuardedField(std::string_view field)
 {
-    if (!NeedsFormulaGuard(field)) return std::string(field);
-    std::string guarded(1, GUARD);
+    std::string guarded(FormulaGuard(field));
     guarded += field;
     return guarded;
+}
+
+std::string_view GuardBefore(std::string_view field)
+{
+    static constexpr char GUARD_TEXT[] = {GUARD};
+    return NeedsFormulaGuard(field) ? std::string_view(GUARD_TEXT, 1) : std::string_view();
 }
 
 std::string_view UnguardedField(std::string_view field)

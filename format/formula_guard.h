@@ -16,6 +16,28 @@ bool NeedsFormulaGuard(std::string_view field);
 
 // The field with one apostrophe before it where it needs the guard, else as it is.
 std::string GuardedField(std::string_view field);
+// What GuardedField puts before the field: one apostrophe, or nothing. Most fields begin with
+// none of the characters that may need the guard, and are told at their first.
+inline bool MayStartFormula(char first)
+{
+    switch (first) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+    case '\'':
+        return true;
+    default:
+        return false;
+    }
+}
+std::string_view GuardBefore(std::string_view field);
+inline std::string_view FormulaGuard(std::string_view field)
+{
+    return field.empty() || !MayStartFormula(field[0]) ? std::string_view() : GuardBefore(field);
+}
 
 // The field as written before the guard: one apostrophe dropped where one stands before "=",
 // "+", "-", "@", a tab, a carriage return or another apostrophe that leads to one of these.

@@ -39,28 +39,57 @@ std::size_t SavedHeaderBytes(ListColumns columns) { return LargerWritten(HeaderF
 
 std::size_t SavedRowBytes(const PartsStep& step, ListColumns columns)
 {
-    if (step.kind == StepKind::Model) columns = ListColumns::WithModels;
-    const std::vector<std::string> fields = StepFields(step, columns);
-    const std::vector<std::string_view> views(fields.begin(), fields.end());
-    return LargerWritten(views);
+    std::string row;
+    const TRowBytes bytes = AppendStepRow(row, step, ',', columns);
+    return std::max(bytes.written, bytes.other);
 }
 
 namespace {
 
 // What the model's columns add to a row of empty model fields: a separator each.
-std::size_t ModelFieldBytes()
+constexpr std::size_t MODEL_FIELD_BYTES = COLUMN_COUNT - PLAIN_COLUMN_COUNT;
+
+// The text's rows from the one that starts there to its end, each with the model's empty
+// fields after its quantity: after the separator that ends the quantity, the eighth of the
+// row outside quotes.
+std::string WidenedRows(std::string_view rows, char separator)
 {
-    return ColumnsOf(ListColumns::WithModels).size() - ColumnsOf(ListColumns::Plain).size();
+    constexpr std::size_t QUANTITY_ENDS = static_cast<std::size_t>(Column::Quantity) + 1;
+    std::string widened;
+    widened.reserve(rows.size() + rows.size() / 8);
+    bool quoted = false;
+    std::size_t separators = 0;
+    for (const char c : rows) {
+        widened.push_back(c);
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && c == separator && ++separators == QUANTITY_ENDS) {
+            widened.append(MODEL_FIELD_BYTES, separator);
+        } else if (!quoted && c == '\n') {
+            separators = 0;
+        }
+    }
+    return widened;
 }
 
 }  // namespace
 
+TSavedListSize::TSavedListSize(std::string& text, std::string_view decimalSeparator, ListColumns columns)
+    : text_(&text), separator_(FieldSeparatorFor(decimalSeparator)), started_(columns)
+{
+    Restart();
+}
+
 void TSavedListSize::Restart()
 {
-    bytes_ = SavedHeaderBytes();
+    columns_ = started_;
+    bytes_ = SavedHeaderBytes(columns_);
     plainRows_ = 0;
     longestPlainRow_ = 0;
-    models_ = false;
+    if (text_) {
+        text_->clear();
+        AppendHeaderRow(*text_, separator_, columns_);
+    }
 }
 
 std::optional<std::string> TSavedListSize::CountRow()
@@ -71,45 +100,93 @@ std::optional<std::string> TSavedListSize::CountRow()
 
 std::optional<std::string> TSavedListSize::Keep(const PartsStep& kept)
 {
-    const bool model = kept.kind == StepKind::Model;
-    const std::size_t row = SavedRowBytes(kept);
-    // The line end is not part of the row. Once the list has a model step, each plain row
-    // takes the model's empty fields too.
-    const std::size_t widest = model ? row : row + (models_ ? ModelFieldBytes() : 0);
-    if (widest - 1 > MAX_ROW_BYTES || (model && longestPlainRow_ + ModelFieldBytes() - 1 > MAX_ROW_BYTES))
+    const bool widens = kept.kind == StepKind::Model && columns_ == ListColumns::Plain;
+    // The line end is not part of a row.
+    if (widens && plainRows_ > 0 && longestPlainRow_ + MODEL_FIELD_BYTES - 1 > MAX_ROW_BYTES) return RowTooLong();
+    std::string& text = text_ ? *text_ : row_;
+    const std::size_t before = text_ ? text.size() : 0;
+    if (!text_) row_.clear();
+    const TRowBytes written = AppendStepRow(text, kept, separator_, columns_);
+    const std::size_t row = std::max(written.written, written.other);
+    if (row - 1 > MAX_ROW_BYTES) {
+        text.resize(before);
         return RowTooLong();
+    }
     bytes_ += row;
-    if (!model) {
+    if (widens) {
+        Widen(before);
+    } else if (columns_ == ListColumns::Plain) {
         ++plainRows_;
         longestPlainRow_ = std::max(longestPlainRow_, row);
     }
-    if (model && !models_) {
-        models_ = true;
-        bytes_ += SavedHeaderBytes(ListColumns::WithModels) - SavedHeaderBytes(ListColumns::Plain);
-    }
     return std::nullopt;
+}
+
+void TSavedListSize::Widen(std::size_t modelRow)
+{
+    bytes_ += SavedHeaderBytes(ListColumns::WithModels) - SavedHeaderBytes(ListColumns::Plain) +
+              plainRows_ * MODEL_FIELD_BYTES;
+    columns_ = ListColumns::WithModels;
+    plainRows_ = 0;
+    longestPlainRow_ = 0;
+    if (!text_) return;
+    // The header has no quotes: it ends at the first line end.
+    const std::string_view text = *text_;
+    const std::size_t rows = text.find('\n') + 1;
+    std::string widened;
+    widened.reserve(text_->capacity());
+    AppendHeaderRow(widened, separator_, columns_);
+    widened += WidenedRows(text.substr(rows, modelRow - rows), separator_);
+    widened += text.substr(modelRow);
+    *text_ = std::move(widened);
 }
 
 std::optional<std::string> TSavedListSize::Whole() const
 {
-    const std::size_t bytes = bytes_ + (models_ ? plainRows_ * ModelFieldBytes() : 0);
-    if (bytes > MAX_LIST_BYTES) return TooLarge();
+    if (bytes_ > MAX_LIST_BYTES) return TooLarge();
     return std::nullopt;
 }
 
-std::optional<std::string> SavedListFault(const PartsList& steps, std::span<const PartsStep> trailing)
+namespace {
+
+constexpr std::size_t STEPS_TOLD = 4096;
+
+// Keeps each step, then the trailing ones, until one of them is too much.
+std::optional<std::string> KeepAll(TSavedListSize& size, const PartsList& steps, std::span<const PartsStep> trailing,
+                                   const TWrittenSteps& progress = {})
 {
     if (steps.size() + trailing.size() > MAX_LIST_STEPS) return TooManySteps();
-    TSavedListSize size;
     const auto keep = [&size](const PartsStep& step) {
         auto fault = size.Keep(step);
         return fault ? fault : size.Whole();
     };
-    for (const PartsStep& step : steps)
+    PartsStep step;
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (progress && index % STEPS_TOLD == 0) progress(index);
+        steps.Get(index, step);
         if (auto fault = keep(step)) return fault;
-    for (const PartsStep& step : trailing)
-        if (auto fault = keep(step)) return fault;
+    }
+    for (const PartsStep& last : trailing)
+        if (auto fault = keep(last)) return fault;
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> SavedListFault(const PartsList& steps, std::span<const PartsStep> trailing)
+{
+    TSavedListSize size;
+    return KeepAll(size, steps, trailing);
+}
+
+std::optional<std::string> WriteSavedList(std::string& text, const PartsList& steps, std::string_view decimalSeparator,
+                                          std::span<const PartsStep> trailing, const TWrittenSteps& progress)
+{
+    // The columns are known before the first row: no row is written twice.
+    TSavedListSize size(text, decimalSeparator, ColumnsFor(steps, trailing));
+    auto fault = KeepAll(size, steps, trailing, progress);
+    if (fault) text.clear();
+    return fault;
 }
 
 }  // namespace pondrix::format

@@ -77,7 +77,7 @@ constexpr std::array<Column, COLUMN_COUNT> ALL_COLUMNS{
     Column::B,           Column::C,        Column::Quantity, Column::Side,   Column::File,
     Column::ModelVolume, Column::Sha256,   Column::Volume,   Column::Weight, Column::Error};
 
-constexpr std::array<Column, COLUMN_COUNT - 4> PLAIN_COLUMNS{
+constexpr std::array<Column, PLAIN_COLUMN_COUNT> PLAIN_COLUMNS{
     Column::Step, Column::Material, Column::Density, Column::Type,   Column::A,    Column::B,
     Column::C,    Column::Quantity, Column::Volume,  Column::Weight, Column::Error};
 

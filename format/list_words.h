@@ -35,6 +35,7 @@ enum class Column {
     Error
 };
 inline constexpr std::size_t COLUMN_COUNT = 15;
+inline constexpr std::size_t PLAIN_COLUMN_COUNT = COLUMN_COUNT - 4;  // without the model's
 
 // The columns a list is saved with. A list without a model step is saved without the model's
 // columns (side, file, model volume, sha256), as before models could be added, so that it

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 
 namespace pondrix::format {
@@ -28,74 +29,74 @@ std::vector<std::string_view> HeaderFields(ListColumns columns)
     return header;
 }
 
-// Every field guarded, so that a spreadsheet shows each text as it stands.
-std::vector<std::string> StepFields(const PartsStep& step, ListColumns columns)
+TRowBytes AppendHeaderRow(std::string& text, char separator, ListColumns columns)
+{
+    std::array<TCsvField, COLUMN_COUNT> fields;
+    std::size_t count = 0;
+    for (const Column column : ColumnsOf(columns)) fields[count++] = {{}, ColumnName(column)};
+    return TCsvWriter::AppendMeasuredRow(text, std::span(fields.data(), count), separator);
+}
+
+// Every field guarded, so that a spreadsheet shows each text as it stands, with the guard
+// written before the field rather than copied into it.
+TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator, ListColumns columns)
 {
     const bool model = step.kind == StepKind::Model;
-    const std::string quantity = model               ? std::to_string(step.model.quantity)
-                                 : SideOf(step.kind) ? std::to_string(step.solid.quantity)
-                                                     : std::string();
-    std::vector<std::string> fields;
+    if (model) columns = ListColumns::WithModels;
+    char quantity[16];
+    const std::size_t quantityLength =
+        model || SideOf(step.kind)
+            ? static_cast<std::size_t>(
+                  std::to_chars(quantity, quantity + sizeof quantity, model ? step.model.quantity : step.solid.quantity)
+                      .ptr -
+                  quantity)
+            : 0;
+    // A units step names its units where a solid step names its solid.
+    const std::string_view type =
+        step.kind == StepKind::Units ? UnitsName(step.units) : std::string_view(step.solid.type);
+    const std::string_view side = model ? SideName(step.model.side) : std::string_view();
+    // In the order of Column.
+    const std::array<std::string_view, COLUMN_COUNT> texts{StepName(step.kind),
+                                                           step.material,
+                                                           step.density,
+                                                           type,
+                                                           step.solid.a,
+                                                           step.solid.b,
+                                                           step.solid.c,
+                                                           std::string_view(quantity, quantityLength),
+                                                           side,
+                                                           step.model.file,
+                                                           step.model.volume,
+                                                           step.model.sha256,
+                                                           step.volume,
+                                                           step.weight,
+                                                           step.error};
+    std::array<TCsvField, COLUMN_COUNT> fields;
+    std::size_t count = 0;
     for (const Column column : ColumnsOf(columns)) {
-        switch (column) {
-        case Column::Step:
-            fields.push_back(GuardedField(StepName(step.kind)));
-            break;
-        case Column::Material:
-            fields.push_back(GuardedField(step.material));
-            break;
-        case Column::Density:
-            fields.push_back(GuardedField(step.density));
-            break;
-        case Column::Type:
-            // A units step names its units where a solid step names its solid.
-            fields.push_back(GuardedField(step.kind == StepKind::Units ? UnitsName(step.units) : step.solid.type));
-            break;
-        case Column::A:
-            fields.push_back(GuardedField(step.solid.a));
-            break;
-        case Column::B:
-            fields.push_back(GuardedField(step.solid.b));
-            break;
-        case Column::C:
-            fields.push_back(GuardedField(step.solid.c));
-            break;
-        case Column::Quantity:
-            fields.push_back(GuardedField(quantity));
-            break;
-        case Column::Side:
-            fields.push_back(model ? std::string(SideName(step.model.side)) : std::string());
-            break;
-        case Column::File:
-            fields.push_back(GuardedField(step.model.file));
-            break;
-        case Column::ModelVolume:
-            fields.push_back(GuardedField(step.model.volume));
-            break;
-        case Column::Sha256:
-            fields.push_back(GuardedField(step.model.sha256));
-            break;
-        case Column::Volume:
-            fields.push_back(GuardedField(step.volume));
-            break;
-        case Column::Weight:
-            fields.push_back(GuardedField(step.weight));
-            break;
-        case Column::Error:
-            fields.push_back(GuardedField(step.error));
-            break;
-        }
+        const std::string_view field = texts[static_cast<std::size_t>(column)];
+        fields[count++] = {FormulaGuard(field), field};
     }
-    return fields;
+    return TCsvWriter::AppendMeasuredRow(text, std::span(fields.data(), count), separator);
 }
 
 namespace {
 
-void WriteStep(TCsvWriter& csv, const PartsStep& step, ListColumns columns)
+constexpr std::size_t BLOCK_BYTES = 64 * 1024;
+
+// Writes the rows from the one numbered first, a block at a time.
+void WriteRows(std::ostream& out, std::string& text, const PartsList& steps, std::size_t first, char separator,
+               ListColumns columns)
 {
-    const std::vector<std::string> fields = StepFields(step, columns);
-    const std::vector<std::string_view> views(fields.begin(), fields.end());
-    csv.Write(views);
+    PartsStep step;
+    for (std::size_t index = first; index < steps.size(); ++index) {
+        steps.Get(index, step);
+        AppendStepRow(text, step, separator, columns);
+        if (text.size() >= BLOCK_BYTES) {
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            text.clear();
+        }
+    }
 }
 
 }  // namespace
@@ -104,17 +105,20 @@ void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view 
                     std::span<const PartsStep> trailing)
 {
     const ListColumns columns = ColumnsFor(steps, trailing);
-    TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
-    csv.Write(HeaderFields(columns));
-    WritePartsListRows(out, steps, 0, decimalSeparator, columns);
-    for (const PartsStep& step : trailing) WriteStep(csv, step, columns);
+    const char separator = FieldSeparatorFor(decimalSeparator);
+    std::string text;
+    AppendHeaderRow(text, separator, columns);
+    WriteRows(out, text, steps, 0, separator, columns);
+    for (const PartsStep& step : trailing) AppendStepRow(text, step, separator, columns);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator,
                         ListColumns columns)
 {
-    TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
-    for (std::size_t index = first; index < steps.size(); ++index) WriteStep(csv, steps[index], columns);
+    std::string text;
+    WriteRows(out, text, steps, first, FieldSeparatorFor(decimalSeparator), columns);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 TPartsListReader::TPartsListReader(std::istream& in, NameCheck names, const MaterialCatalogue& materials, Units units)

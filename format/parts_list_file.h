@@ -6,6 +6,7 @@
 
 #include "core/parts_list.h"
 #include "format/csv_reader.h"
+#include "format/csv_writer.h"
 #include "format/list_words.h"
 #include "format/step_reader.h"
 
@@ -35,10 +36,14 @@ void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view 
 // WritePartsList's header is the same file, while its columns stay the same.
 void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator,
                         ListColumns columns = ListColumns::Plain);
-// The fields of the header and of one step's row, guarded, as WritePartsList writes them.
-// A model step has fields only with every column.
+// The fields of the header as WritePartsList writes them with those columns.
 std::vector<std::string_view> HeaderFields(ListColumns columns = ListColumns::Plain);
-std::vector<std::string> StepFields(const PartsStep& step, ListColumns columns = ListColumns::Plain);
+// The header's row and one step's row appended to the text as WritePartsList writes them with
+// those columns, with that field separator ("," or ";"), each with the bytes it takes with
+// either separator. A model step's row has every column, whatever the columns given.
+TRowBytes AppendHeaderRow(std::string& text, char separator, ListColumns columns = ListColumns::Plain);
+TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator,
+                        ListColumns columns = ListColumns::Plain);
 
 // Reads a list row by row, in memory bounded by the longest row: the header first, then one
 // step at each Next. Faults of the list's form throw InputError.

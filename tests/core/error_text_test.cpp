@@ -51,6 +51,10 @@ const ErrorTextCase ERROR_TEXT_CASES[] = {
      "'1\uFFFD2\uFFFD3' is not a valid integer value."},
     {"soft_hyphen_and_byte_order_mark", "'\u00AD1\uFEFF' is not a valid integer value",
      "'\uFFFD1\uFFFD' is not a valid integer value."},
+    {"delete_in_plain_ascii",
+     "'1\x7F"
+     "2' is not a valid integer value",
+     "'1\uFFFD2' is not a valid integer value."},
     {"delete_and_c1_control", "'1\x7F\u0085' is not a valid integer value",
      "'1\uFFFD\uFFFD' is not a valid integer value."},
     {"tag_character", "'1\U000E0041' is not a valid integer value", "'1\uFFFD' is not a valid integer value."},
@@ -75,6 +79,11 @@ const ErrorTextCase ERROR_TEXT_CASES[] = {
     // Combining marks are capped as on the printed page, before the piece is shortened.
     {"run_of_combining_marks", "'Z" + Repeat("\u0301", 200) + "' is not a valid integer value",
      "'Z\u0301\u0301\u0301\u0301' is not a valid integer value."},
+    // A long piece ending in a run of marks: the run is capped from its start, not from where the
+    // tail shown begins.
+    {"long_piece_ending_in_marks", "'" + HUNDRED + "Z" + Repeat("\u0301", 200) + "' is not a valid integer value",
+     "'012345678901234567890123456789\u2026678901234567890123456789Z\u0301\u0301\u0301\u0301' is not a valid "
+     "integer value."},
 };
 
 void PrintTo(const ErrorTextCase& c, std::ostream* out) { *out << c.name; }

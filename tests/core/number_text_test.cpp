@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -152,7 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"FifteenDigitExactWhole", 562949953421312.0f, ".", "562949953421312"},
                     // Exact, but its ten-digit fraction is more than the reader takes.
                     FormatCase{"ExactButUnreadable", 999.999f, ".", "999.999"},
-                    FormatCase{"SixteenDigitExactWhole", 1125899906842624.0f, ".", "1.12589990684262E15"}),
+                    FormatCase{"SixteenDigitExactWhole", 1125899906842624.0f, ".", "1.12589990684262E15"},
+                    // Far beyond any text the reader takes: the fifteen digits.
+                    FormatCase{"LargestSingle", std::numeric_limits<float>::max(), ".", "3.40282346638529E38"},
+                    FormatCase{"LowestSingle", std::numeric_limits<float>::lowest(), ",", "-3,40282346638529E38"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A typed density, the float it is stored as, and the text the density entry then shows,

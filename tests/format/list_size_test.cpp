@@ -60,6 +60,15 @@ TEST(SavedRowBytes, TheLargerOfTheTwoSeparators)
     EXPECT_EQ(SavedHeaderBytes(), 62u);
 }
 
+// "object,,,a;b,25,20,,12,0.0002000000,1.5748000000,\n" is 50 bytes as written with ",", and
+// 52 with ";", which quotes "a;b".
+TEST(SavedRowBytes, TheOtherSeparatorWhereItTakesMore)
+{
+    EXPECT_EQ(SavedRowBytes(Object("a;b", "25")), 52u);
+    // Two bytes more than "a;b", quoted either way, its quote doubled.
+    EXPECT_EQ(SavedRowBytes(Object("a\"b;c", "25")), 50u + 2 + 2 + 1);
+}
+
 TEST(SavedListSize, StepsUpToTheLimit)
 {
     TSavedListSize size;
@@ -92,6 +101,21 @@ TEST(SavedListSize, ListUpToTheLimit)
     EXPECT_EQ(size.Whole(), "saved with its results it would be larger than 32 MB");
     size.Restart();
     EXPECT_EQ(size.Whole(), std::nullopt);
+}
+
+// The list kept is written as it is measured, as Save writes it: a reset starts it again.
+TEST(SavedListSize, WritesTheListKept)
+{
+    std::string text;
+    TSavedListSize size(text, ",");
+    ASSERT_EQ(size.Keep(Object("gone", "1")), std::nullopt);
+    size.Restart();
+    ASSERT_EQ(size.Keep(PlainStep(StepKind::Undo)), std::nullopt);
+    ASSERT_EQ(size.Keep(Object("a;b", "2,5")), std::nullopt);
+    EXPECT_EQ(text,
+              "step;material;density;type;a;b;c;quantity;volume;weight;error\n"
+              "undo;;;;;;;;;;\n"
+              "object;;;\"a;b\";2,5;20;;12;0.0002000000;1.5748000000;\n");
 }
 
 TEST(SavedListFault, NamesWhatIsTooLarge)

@@ -147,6 +147,42 @@ TEST(ModelListSize, PlainRowsWidenWithTheFirstModel)
     EXPECT_EQ(out.str().size(), 92u + 19u + 19u + 127u);
 }
 
+// The list written as it is measured takes the model's columns at its first model step: the
+// header and the rows before it are written again with empty model fields after the quantity,
+// quoted fields (a separator, a quote, a line break in them) left as they were; the rows after
+// it have every column. A reset starts it again without them.
+TEST(ModelListSize, WrittenListWidensAtTheFirstModel)
+{
+    std::string text;
+    TSavedListSize size(text, ",");
+    PartsStep odd = SolidStep(StepKind::Object, {"a;\"b\"\nc", "2,5", "", "", 3});
+    odd.error = "x;y";
+    ASSERT_EQ(size.Keep(odd), std::nullopt);
+    ASSERT_EQ(size.Keep(PlainStep(StepKind::Undo)), std::nullopt);
+    EXPECT_EQ(text,
+              "step;material;density;type;a;b;c;quantity;volume;weight;error\n"
+              "object;;;\"a;\"\"b\"\"\nc\";2,5;;;3;;;\"x;y\"\n"
+              "undo;;;;;;;;;;\n");
+    ASSERT_EQ(size.Keep(Model("m;.step", "100000")), std::nullopt);
+    ASSERT_EQ(size.Keep(PlainStep(StepKind::Undo)), std::nullopt);
+    const std::string widened =
+        "step;material;density;type;a;b;c;quantity;side;file;model volume;sha256;volume;weight;error\n"
+        "object;;;\"a;\"\"b\"\"\nc\";2,5;;;3;;;;;;;\"x;y\"\n"
+        "undo;;;;;;;;;;;;;;\n"
+        "model;;;;;;;1;object;\"m;.step\";100000;" +
+        DIGEST +
+        ";0.0002000000;1.5748000000;\n"
+        "undo;;;;;;;;;;;;;;\n";
+    EXPECT_EQ(text, widened);
+    // As Save writes the same steps.
+    std::ostringstream saved;
+    WritePartsList(saved, {odd, PlainStep(StepKind::Undo), Model("m;.step", "100000"), PlainStep(StepKind::Undo)}, ",");
+    EXPECT_EQ(saved.str(), widened);
+    size.Restart();
+    ASSERT_EQ(size.Keep(PlainStep(StepKind::Undo)), std::nullopt);
+    EXPECT_EQ(text, "step;material;density;type;a;b;c;quantity;volume;weight;error\nundo;;;;;;;;;;\n");
+}
+
 // A plain row at the longest is too long once a model step widens it.
 TEST(ModelListSize, WidenedRowUpToTheLimit)
 {

@@ -101,6 +101,8 @@ private slots:
     void listBeyondTheLimitsIsRefused_data();
     void listBeyondTheLimitsIsRefused();
     void saveRefusesAListOpenWouldRefuse();
+    void cancelledSaveWritesNothing();
+    void windowRepaintsWhileAListSaves();
 };
 
 // Cancel in the progress dialog: the window shows what it showed, holds the same list and
@@ -344,6 +346,87 @@ void TestListOpening::saveRefusesAListOpenWouldRefuse()
                                                       "250000 steps, and Open would refuse it.")
                                            .arg(saved)});
     QVERIFY(!QFile::exists(saved));
+}
+
+// Cancel in the dialog of a long save: no file is written, no box shows, and the list is still
+// the one last saved.
+void TestListOpening::cancelledSaveWritesNothing()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("most.csv"));
+    const QString saved = folder.filePath(QStringLiteral("<b>saved<i>.csv"));
+    Write(path, "step\n" + Repeated("undo\n", 250'000));
+    TErrorRecorder errors;
+    TFormDriver d;
+    d.form->PartsListActions().OpenFile(path);
+    errors.texts.clear();
+
+    QString dialogSeen;
+    TProgressWatch watch([&](QProgressDialog& dialog) {
+        auto* label = dialog.findChild<QLabel*>();
+        dialogSeen = QStringList{dialog.windowModality() == Qt::WindowModal ? "window modal" : "not modal",
+                                 label ? label->text() : "no label",
+                                 label && label->textFormat() == Qt::PlainText ? "plain" : "markup"}
+                         .join(QLatin1Char('|'));
+        auto* cancel = dialog.findChild<QPushButton*>();
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    TChooser chooser(saved);
+    d.form->PartsListActions().Save();
+    QCOMPARE(watch.shows, 1);
+    QCOMPARE(dialogSeen, QStringLiteral("window modal|Saving <b>saved<i>.csv…|plain"));
+    QCOMPARE(errors.texts, QStringList());
+    QVERIFY(!QFile::exists(saved));
+    QCOMPARE(d.form->Work().FileName(), path);
+}
+
+// While a long list is saved, timers fire and the window paints the frames it asks for; the
+// file is the list as saved.
+void TestListOpening::windowRepaintsWhileAListSaves()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("most.csv"));
+    const QString saved = folder.filePath(QStringLiteral("saved.csv"));
+    Write(path, "step,type,a,b\n" + Repeated("object,Cylinder,10,20\n", 250'000));
+    TErrorRecorder errors;
+    TFormDriver d;
+    d.form->PartsListActions().OpenFile(path);
+
+    class TPaints : public QObject {
+    public:
+        int count = 0;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++count;
+            return false;
+        }
+    } paints;
+    bool saving = false;
+    int ticksWhileSaving = 0;
+    QTimer frame;
+    QObject::connect(&frame, &QTimer::timeout, d.form.get(), [&] {
+        ticksWhileSaving += saving ? 1 : 0;
+        d.form->update();
+    });
+    frame.start(10);
+    QCoreApplication::processEvents();
+    d.form->installEventFilter(&paints);
+
+    TChooser chooser(saved);
+    saving = true;
+    d.form->PartsListActions().Save();
+    saving = false;
+    d.form->removeEventFilter(&paints);
+    QVERIFY2(ticksWhileSaving >= 2, qPrintable(QString::number(ticksWhileSaving)));
+    QVERIFY2(paints.count >= 2, qPrintable(QString::number(paints.count)));
+    QCOMPARE(d.form->Work().FileName(), saved);
+    // 62 bytes of header, and rows of 54: "object,,,Cylinder,10,20,,1,", the volume so far (below
+    // 1, in twelve characters), ",0.0000000000,\n".
+    QCOMPARE(QFileInfo(saved).size(), qint64(62 + 250'000 * 54));
 }
 
 PONDRIX_WINDOW_TEST_MAIN(TestListOpening)

@@ -373,6 +373,14 @@ void TestModels::openMeasuresAModelWithoutVolume()
     QCOMPARE(errors.texts, QStringList());
     QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0001000000"));
     QCOMPARE(d.form->Work().CurrentSession().Steps().back().model.volume, std::string("100000"));
+    // The work kept for recovery, written as Open measured it, has the model's columns, the
+    // density's row too.
+    QCOMPARE(
+        ReadAll(NewestKeptFile()),
+        QByteArray("step,material,density,type,a,b,c,quantity,side,file,model volume,sha256,volume,weight,error\n"
+                   "density,,1000,,,,,,,,,,,,\n"
+                   "model,,,,,,,1,object,box.step,100000,"
+                   "14ff2bf17f65260f48950a2c573e890179297743c507d49e4e6ff993b00aef98,0.0001000000,0.1000000000,\n"));
 }
 
 PONDRIX_WINDOW_TEST_MAIN(TestModels)

@@ -16,9 +16,9 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <exception>
 #include <istream>
-#include <sstream>
 #include <streambuf>
 #include <utility>
 
@@ -37,8 +37,8 @@ public:
     std::size_t Consumed() const { return static_cast<std::size_t>(gptr() - eback()); }
 };
 
-// Of the progress, the part that reading and running the list takes; writing it takes the rest.
-constexpr std::size_t READ_PER_MILLE = 900;
+// Room for a last row and the header beyond the largest list kept.
+constexpr std::size_t ROOM_BYTES = format::MAX_ROW_BYTES + 4096;
 
 // "The parts list 'parts.csv' could not be opened: it is a folder".
 std::string NotOpened(const QString& path, const QString& why)
@@ -77,21 +77,21 @@ void TListOpening::Run()
     perMille_ = 1000;
 }
 
-// The list, then the text the window keeps it in for recovery, written here too so that a
-// long list holds up the window no more at its end than at its start.
+// The list, and the text the window keeps it in for recovery, written here too so that a long
+// list holds up the window no more at its end than at its start.
 void TListOpening::Open()
 {
     std::optional<Session> session = RunFile();
-    if (!session || cancelled_)
+    if (!session || cancelled_) {
+        result_.written.clear();
         return;
-    std::ostringstream written;
-    format::WritePartsList(written, session->Steps(), decimalSeparator_);
-    result_.written = std::move(written).str();
+    }
     result_.session = std::move(session);
 }
 
 // Read whole, then checked and run row by row in a session of its own: nothing the window
-// shows changes until the last row ran. The file's bytes go once the list has run.
+// shows changes until the last row ran. Each step kept is written for recovery as it is
+// measured against the limits. The file's bytes go once the list has run.
 std::optional<Session> TListOpening::RunFile()
 {
     const auto notOpened = [this](const QString& why) {
@@ -107,8 +107,12 @@ std::optional<Session> TListOpening::RunFile()
     format::TPartsListReader reader(in, format::NameCheck::AsTyped, materials_);
     Session session(decimalSeparator_, Session::Keeping::PartsList);
     session.SetMaterials(materials_);
-    format::TSavedListSize size;
+    // The list as saved is about the file with its results, at most the largest list kept:
+    // room made once, so that the text is not copied as it grows.
+    result_.written.reserve(std::min(3 * std::size_t(file.bytes.size()), format::MAX_LIST_BYTES) + ROOM_BYTES);
+    format::TSavedListSize size(result_.written, decimalSeparator_);
     std::size_t kept = 0;  // steps the session keeps
+    PartsStep earlier;
     std::optional<std::string> tooLarge;
     // A model's file is named from the list's folder; a model the list records no volume of
     // is measured, and may be cancelled with the list.
@@ -139,13 +143,16 @@ std::optional<Session> TListOpening::RunFile()
                 kept = 0;
             }
             for (; kept < now; ++kept) {
-                if (const auto fault = size.Keep(session.Steps()[kept]))
+                // The step just kept is the session's own; one kept before it by the same row
+                // (the units step) is read back.
+                if (kept + 1 < now)
+                    session.Steps().Get(kept, earlier);
+                if (const auto fault = size.Keep(kept + 1 < now ? earlier : session.LastKept()))
                     throw format::InputError(listed.row, 0, "", *fault);
                 if ((tooLarge = size.Whole()))
                     return false;
             }
-            perMille_.store(int(bytes.Consumed() * READ_PER_MILLE / std::size_t(file.bytes.size())),
-                            std::memory_order_relaxed);
+            perMille_.store(int(bytes.Consumed() * 1000 / std::size_t(file.bytes.size())), std::memory_order_relaxed);
             return !cancelled_.load(std::memory_order_relaxed);
         },
         take);

@@ -3,16 +3,14 @@
 #include "window/work/parts_list_actions.h"
 
 #include "core/session.h"
-#include "format/list_limits.h"
-#include "format/parts_list_file.h"
 #include "window/access/announcer.h"
 #include "window/base/message_box.h"
 #include "window/base/step_count.h"
-#include "window/base/whole_file.h"
 #include "window/recovery/folders.h"
 #include "window/recovery/recent_work_menu.h"
 #include "window/units/units_menu.h"
 #include "window/work/list_opening.h"
+#include "window/work/list_saving.h"
 #include "window/work/model_actions.h"
 #include "window/work/progress_wait.h"
 #include "window/work/report_loader.h"
@@ -26,8 +24,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-
-#include <sstream>
+#include <QTimer>
 
 namespace pondrix {
 
@@ -51,7 +48,8 @@ QString ChooseWithDialog(QWidget* parent, FileChoice choice, const QString& sugg
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Open parts list"), suggested, filter);
 }
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
+// How long an Open that comes while a list is being saved waits before it looks again.
+constexpr std::chrono::milliseconds WAIT_FOR_SAVE{100};
 
 // The local file a drag carries, if it carries exactly one.
 QString DroppedFile(const QMimeData* data)
@@ -162,22 +160,18 @@ void TPartsListActions::Save()
 
 // Written whole or not at all: a full disk or a crash leaves the old file as it was. A
 // density typed after the last step is kept as a last step of its own, as the next add would
-// keep it.
+// keep it. The list is written away from the window, as Open reads it, so that a long list
+// holds up no frame; Cancel stops it before the file is written.
 bool TPartsListActions::SaveTo(const QString& path)
 {
     const Session& session = work_.CurrentSession();
-    const std::vector<PartsStep> trailing = work_.PendingSteps();
-    QString fault;
-    if (const auto tooLarge = format::SavedListFault(session.Steps(), trailing)) {
-        fault = QString::fromStdString(*tooLarge) + QStringLiteral(", and Open would refuse it");
-    } else {
-        std::ostringstream text;
-        format::WritePartsList(text, session.Steps(), session.DecimalSeparator(), trailing);
-        fault = WriteWholeFile(path, text.view());
-    }
-    if (!fault.isEmpty())
-        ShowError(Utf8(QStringLiteral("The parts list could not be saved to '%1': %2").arg(path, fault)));
-    return fault.isEmpty();
+    TListSaving saving(path, session.Steps(), session.DecimalSeparator(), work_.PendingSteps());
+    saving_ = true;
+    RunWithProgress(window_, QStringLiteral("Saving %1…").arg(QFileInfo(path).fileName()), saving);
+    saving_ = false;
+    if (!saving.Fault().empty())
+        ShowError(saving.Fault());
+    return saving.Written();
 }
 
 void TPartsListActions::Open()
@@ -188,9 +182,14 @@ void TPartsListActions::Open()
 }
 
 // The list is read, checked and run away from the window, which takes the result only when
-// the whole list ran: a fault or Cancel changes nothing.
+// the whole list ran: a fault or Cancel changes nothing. While a list is being saved from the
+// work, which must not change until it is written, Open waits for it.
 void TPartsListActions::OpenFile(const QString& path)
 {
+    if (saving_) {
+        QTimer::singleShot(WAIT_FOR_SAVE, this, [this, path] { RunGuarded([this, path] { OpenFile(path); }); });
+        return;
+    }
     TListOpening opening(path, work_.CurrentSession().DecimalSeparator(), work_.Materials());
     if (!RunWithProgress(window_, QStringLiteral("Opening %1…").arg(QFileInfo(path).fileName()), opening))
         return;

@@ -67,6 +67,7 @@ private:
     TModelActions* models_;
     QList<QAction*> actions_;
     QMenu* menu_ = nullptr;  // made when first shown
+    bool saving_ = false;    // while Save writes the work's list away from the window
 };
 
 }  // namespace pondrix

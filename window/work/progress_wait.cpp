@@ -44,12 +44,20 @@ std::unique_ptr<QProgressDialog> NewProgressDialog(QWidget& window, const QStrin
 
 void SetProgressSeam(TProgressSeam seam) { Seam() = std::move(seam); }
 
+// A dialog once shown stays at least this long, so that it does not flash by when the work
+// ends just after it shows, and the window comes back from it as from any dialog.
+constexpr std::chrono::milliseconds LEAST_SHOWN{200};
+
 bool RunWithProgress(QWidget& window, const QString& label, TCancellableWork& work)
 {
     bool cancelled = false;
+    bool leave = true;  // whether the work's end ends the wait: not while the dialog is new
     QEventLoop loop;
     std::unique_ptr<QThread> worker(QThread::create([&work] { work.Run(); }));
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QObject::connect(worker.get(), &QThread::finished, &loop, [&] {
+        if (leave)
+            loop.quit();
+    });
     worker->start();
 
     // Until the dialog shows, only timers, paints and the like are handled.
@@ -68,10 +76,15 @@ bool RunWithProgress(QWidget& window, const QString& label, TCancellableWork& wo
         tick.start(PROGRESS_TICK);
         dialog->setValue(work.PerMille());
         dialog->show();
+        leave = false;
+        QTimer::singleShot(LEAST_SHOWN, &loop, [&] {
+            leave = true;
+            if (worker->isFinished())
+                loop.quit();
+        });
         if (Seam().shown)
             Seam().shown(*dialog);
-        if (!worker->isFinished())
-            loop.exec();
+        loop.exec();
     }
     // The loop also ends when the program quits; the work then stops where it is.
     if (!worker->isFinished()) {
