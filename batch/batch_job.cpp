@@ -11,6 +11,7 @@
 #include "format/list_words.h"
 #include "format/parts_list_file.h"
 #include "format/parts_list_run.h"
+#include "format/recorded_density.h"
 #include "model/model_steps.h"
 
 #include <array>
@@ -44,8 +45,9 @@ void Spool(const TBatchStreams& streams, std::string& rows)
 }
 
 // Checks and runs each step as it is read, writing its row to the spool, a block of rows at a
-// time. Returns whether a step failed.
-bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
+// time, and notes the own materials whose density changed since the list recorded theirs.
+// Returns whether a step failed.
+bool RunInto(const TBatchStreams& streams, const TBatchOptions& options, format::TChangedDensities& changed)
 {
     format::TPartsListReader reader(streams.in, options.names, options.materials, options.units);
     const char separator = format::FieldSeparatorFor(options.decimalSeparator);
@@ -65,6 +67,8 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options)
     format::RunPartsList(
         reader, session,
         [&](const format::TListedStep& listed, const SessionView& shown) {
+            if (listed.step.kind == StepKind::Material)
+                changed.Note(listed.row, listed.step.material, listed.step.density, options.materials, listed.units);
             failed = failed || !shown.error.empty();
             char row[24];
             const std::string_view rowText(
@@ -100,8 +104,12 @@ void CopySpoolToOutput(const TBatchStreams& streams)
 int RunBatch(const TBatchStreams& streams, const TBatchOptions& options)
 {
     try {
-        const bool failed = RunInto(streams, options);
+        format::TChangedDensities changed;
+        const bool failed = RunInto(streams, options, changed);
         CopySpoolToOutput(streams);
+        // Said once a material, after the output: the run went as the list was weighed.
+        for (const std::string& note : changed.Notes(streams.inName, options.materials, options.decimalSeparator))
+            streams.err << VisibleText(note) << '\n';
         return failed ? EXIT_STEP_FAILED : EXIT_ALL_RAN;
     } catch (const format::InputError& fault) {
         // The list's reader cannot tell why its input failed; the descriptor under it can.

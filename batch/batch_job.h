@@ -19,7 +19,7 @@ enum ExitCode : int { EXIT_ALL_RAN = 0, EXIT_STEP_FAILED = 1, EXIT_BAD_INPUT = 2
 
 struct TBatchOptions {
     std::string decimalSeparator = ".";
-    format::NameCheck names = format::NameCheck::BoxItems;
+    format::NameCheck names = format::NameCheck::ByList;
     MaterialCatalogue materials{};     // the material box's items beside the built-in ones
     Units units = Units::Millimetres;  // those the list starts in
     // Where a model step's file is, when the list names it by a relative path: the list's

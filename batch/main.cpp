@@ -72,7 +72,9 @@ row names the columns, in any order, whatever their case and surrounding blanks,
             so once and the recorded volume is used
   volume, weight, error
             what the window showed after the step, as a list saved from the window
-            holds them; read past, as the results are always worked out again
+            holds them (the volume and weight as digits and a power of ten, which a
+            spreadsheet reads in any language); read past, as the results are always
+            worked out again
 Numbers are read as the window reads them: "2.5" and "2,5" both mean two and a half.
 A list starts in millimetres, cubic metres and kilograms, or with --units in in inches,
 cubic inches and pounds. A units step switches to the units its type names, as the
@@ -84,12 +86,16 @@ window keeps to this, with its result columns. A list may be of any length (the 
 opens at most {MAX_LIST_STEPS} steps, {MAX_LIST_MB} MB once saved). One apostrophe
 before "=", "+", "-", "@", a tab or a carriage return is dropped: a saved list writes it
 so that a spreadsheet runs no formula.
-A material or type that is neither an item of its box nor the box's first text
-("{MATERIAL_START}", "{TYPE_START}") is a fault of the list, named with the closest
-items; with --as-typed it runs as the window runs a typed text, which names no material
-or solid. A material step with a recorded density may name no item: it then takes that
-density, so that a list runs the same on a machine without the material. Where it names
-an item, a recorded density other than the item's own is a fault of the list.
+In a list written by hand, a material or type that is neither an item of its box nor the
+box's first text ("{MATERIAL_START}", "{TYPE_START}") is a fault of the list, named with the
+closest items. A list with the columns volume, weight and error is one the window saved, its
+record of what it ran: it runs such a text as the window ran it, which names no material or
+solid, and so does any list with --as-typed. A material step with a recorded density may name
+no item, or an own material whose density has changed since: it then takes that density, the
+one the list was weighed with, so that a list runs the same on a machine without the
+material, and one line on standard error names each own material whose density changed. A
+built-in material, which never changes, with another recorded density is a fault of the
+list.
 
 Models: a model's volume is measured by the model module, which the program loads the
 first time it measures one: the volumes of the file's solids, summed, each placement of a
@@ -125,7 +131,8 @@ with nothing written to standard output.
 
 Options:
   --decimal-comma  write numbers with a decimal comma
-  --as-typed       run materials and types that are no box item as the window does
+  --as-typed       run materials and types that are no box item as the window does,
+                   in a list written by hand too
   --units UNITS    start the list in mm (the default) or in (inches and pounds)
   --materials FILE the own materials from FILE instead of the user's materials file
   --stl-inches     STL files' numbers are inches, not millimetres

@@ -4,7 +4,8 @@
 """Prints the table of benchmark figures and their ratios against the goals.
 
     report.py DIR     (DIR holds core.json, startup.json, outside.json, instructions.json,
-                       latency.json and list_paths.json from bench/run)
+                       latency.json and list_paths.json from bench/run, and materials_read.json
+                       where it was run)
 """
 import json
 import os
@@ -20,6 +21,8 @@ BATCH_GOAL = 2.0
 OPEN_GOAL = 3.0
 SAVE_GOAL = 2.0
 LATENCY_GOAL_US = 1000.0
+# The own materials file at its size limit, read at the first use of the box and by the batch.
+MATERIALS_GOAL_MS = 1000.0
 
 
 def ns_per_item(benchmarks, name):
@@ -126,6 +129,16 @@ def main():
             all_met &= met
         row(f"{what}, median/p95 (us)", f"{median:.1f}/{p95:.1f}", "-", "-", "<1000us", met)
     all_met &= list_path_rows(folder)
+    materials_path = os.path.join(folder, "materials_read.json")
+    if os.path.exists(materials_path):
+        with open(materials_path) as f:
+            materials = json.load(f)
+        for key, what in (("window_first_use_ms", "materials file at 1 MB, window (ms)"),
+                          ("batch_ms", "materials file at 1 MB, batch (ms)")):
+            figure = materials[key]["max"]
+            met = figure < MATERIALS_GOAL_MS
+            all_met &= met
+            row(f"{what}, slowest", f"{figure:.1f}", "-", "-", "<1000ms", met)
     print("all goals met" if all_met else "some goals missed: see bench/RESULTS.md")
 
 

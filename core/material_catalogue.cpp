@@ -7,22 +7,47 @@
 #include "core/number_text.h"
 #include "core/session.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 namespace pondrix {
+
+// The materials, and each by its name; the names are views into the materials, which the index
+// holds unchanged for its whole life.
+struct MaterialCatalogue::OwnIndex {
+    explicit OwnIndex(OwnMaterials own) : materials(std::move(own))
+    {
+        byName.reserve(materials.size());
+        for (const OwnMaterial& material : materials) byName.emplace(material.name, &material);
+    }
+    const OwnMaterials materials;
+    std::unordered_map<std::string_view, const OwnMaterial*> byName;
+};
+
+MaterialCatalogue::MaterialCatalogue(OwnMaterials own)
+    : own_(own.empty() ? nullptr : std::make_shared<const OwnIndex>(std::move(own)))
+{}
+
+const OwnMaterials& MaterialCatalogue::Own() const
+{
+    static const OwnMaterials none;
+    return own_ ? own_->materials : none;
+}
+
+const OwnMaterial* MaterialCatalogue::FindOwn(std::string_view text) const
+{
+    if (!own_) return nullptr;
+    const auto found = own_->byName.find(text);
+    return found == own_->byName.end() ? nullptr : found->second;
+}
 
 std::optional<float> MaterialCatalogue::Density(std::string_view text) const
 {
     if (const auto builtIn = LookupDensity(text)) return builtIn;
-    const auto own = std::ranges::find(own_, text, &OwnMaterial::name);
-    if (own == own_.end()) return std::nullopt;
-    return own->density;
+    if (const OwnMaterial* own = FindOwn(text)) return own->density;
+    return std::nullopt;
 }
 
-bool MaterialCatalogue::IsOwn(std::string_view text) const
-{
-    return !LookupDensity(text) && std::ranges::find(own_, text, &OwnMaterial::name) != own_.end();
-}
+bool MaterialCatalogue::IsOwn(std::string_view text) const { return !LookupDensity(text) && FindOwn(text); }
 
 bool MaterialCatalogue::IsItem(std::string_view text) const
 {
@@ -32,9 +57,9 @@ bool MaterialCatalogue::IsItem(std::string_view text) const
 std::vector<std::string_view> MaterialCatalogue::BoxItems() const
 {
     std::vector<std::string_view> items;
-    items.reserve(MaterialTable().size() + own_.size() + 1);
+    items.reserve(MaterialTable().size() + Own().size() + 1);
     for (const Material& material : MaterialTable()) items.push_back(material.listText);
-    for (const OwnMaterial& material : own_) items.push_back(material.name);
+    for (const OwnMaterial& material : Own()) items.push_back(material.name);
     items.push_back(OTHER_MATERIAL);
     return items;
 }

@@ -5,6 +5,7 @@
 
 #include "core/own_materials.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +20,11 @@ public:
     // The twenty built-in materials alone.
     MaterialCatalogue() = default;
     // With the user's own after them; their names are expected to obey OwnNameFault, so
-    // that none of them hides a built-in material.
-    explicit MaterialCatalogue(OwnMaterials own) : own_(std::move(own)) {}
+    // that none of them hides a built-in material. Each is looked up at once, however many
+    // there are, and copies share them.
+    explicit MaterialCatalogue(OwnMaterials own);
 
-    const OwnMaterials& Own() const { return own_; }
+    const OwnMaterials& Own() const;
 
     // A built-in material's density, else an own material's; none for any other text.
     std::optional<float> Density(std::string_view text) const;
@@ -33,10 +35,13 @@ public:
     // the own names are views into this catalogue.
     std::vector<std::string_view> BoxItems() const;
 
-    bool operator==(const MaterialCatalogue&) const = default;
+    bool operator==(const MaterialCatalogue& other) const { return Own() == other.Own(); }
 
 private:
-    OwnMaterials own_;
+    struct OwnIndex;
+    const OwnMaterial* FindOwn(std::string_view text) const;
+
+    std::shared_ptr<const OwnIndex> own_;
 };
 
 // A change of the material box with these materials: takes a known material's density, in

@@ -83,10 +83,16 @@ const SessionView& Session::ChooseMaterial(std::string_view materialText, std::s
     bool changed = false;
     Perform([&] {
         if (materialText == view_.material) return;
-        if (!recordedDensity.empty() && !materials_.IsItem(materialText))
+        // A list weighed an own material, or one this machine lacks, with the density it
+        // recorded, whatever the material's density is here now; the built-in materials never
+        // change.
+        if (!recordedDensity.empty() && (materials_.IsOwn(materialText) || !materials_.IsItem(materialText))) {
             state_.SetDensity(ReadNumber(recordedDensity));
+            view_.density = FormatDensity(state_.Density(), decimalSeparator_);
+        } else {
+            view_.density = pondrix::ChooseMaterial(state_, materials_, materialText, decimalSeparator_);
+        }
         view_.material = materialText;
-        view_.density = pondrix::ChooseMaterial(state_, materials_, materialText, decimalSeparator_);
         changed = true;
     });
     Keep(StepKind::Material, materialText, changed ? std::string_view(view_.density) : std::string_view());

@@ -82,8 +82,9 @@ public:
     // in, so that it runs again from a fresh start as it ran here.
     const SessionView& SwitchUnits(Units units);
     // Runs a step as a list holds it, with the density the steps before it left. A material
-    // step that names no item of the box takes the density it recorded, if it has one, as
-    // the window that took it had it.
+    // step that names an own material, or no item of the box, takes the density it recorded,
+    // if it has one, as the window that took it had it: the own material may have another
+    // density here, or now.
     const SessionView& Take(const PartsStep& step);
 
     const SessionView& View() const { return view_; }

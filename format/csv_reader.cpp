@@ -61,6 +61,7 @@ bool TCsvReader::Next(std::vector<std::string>& fields)
 bool TCsvReader::Refill()
 {
     if (ended_) return false;
+    consumed_ += end_;
     in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     end_ = static_cast<std::size_t>(in_.gcount());
     position_ = 0;

@@ -37,6 +37,9 @@ public:
     // without a line end: the input may be cut short, or still being written.
     bool LastRecordUnended() const { return lastRecordUnended_; }
     char Separator() const { return separator_; }
+    // How many bytes of the input have been read into records so far, a byte-order mark
+    // included: where the next record starts.
+    std::size_t Offset() const { return consumed_ + position_; }
 
 private:
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
@@ -62,6 +65,7 @@ private:
     std::vector<char> buffer_;
     std::size_t position_ = 0;
     std::size_t end_ = 0;
+    std::size_t consumed_ = 0;  // the bytes of the blocks before the one in the buffer
     bool started_ = false;
     bool ended_ = false;
     char separator_ = 0;

@@ -3,6 +3,7 @@
 #include "format/formula_guard.h"
 
 #include "core/number_text.h"
+#include "format/spreadsheet_number.h"
 
 namespace pondrix::format {
 
@@ -22,6 +23,8 @@ bool IsNumber(std::string_view field)
 {
     // Only a sign can start both a formula and a number; the rest need no reading.
     if (!field.starts_with('+') && !field.starts_with('-')) return false;
+    // A total written for a spreadsheet, "-19843E-8", is a number to any spreadsheet.
+    if (IsSpreadsheetNumber(field)) return true;
     return !TryReadNumber(field).failedPiece;
 }
 

@@ -9,9 +9,9 @@
 namespace pondrix::format {
 
 // A field that a spreadsheet could take for a formula: it begins with "=", "+", "-", "@", a
-// tab or a carriage return, and is not a number, that is, not a text ReadNumber reads (so
-// "-5" and "+2,5" stay numbers). A field that begins with apostrophes before such a character
-// counts too, so that the guard written before it can be told from the field's own.
+// tab or a carriage return, and is not a number, that is, not a text ReadNumber reads nor
+// a total written for a spreadsheet (so "-5", "+2,5" and "-19843E-8" stay numbers). A field that begins with
+// apostrophes before such a character counts too, so that the guard written before it can be told from the field's own.
 bool NeedsFormulaGuard(std::string_view field);
 
 // The field with one apostrophe before it where it needs the guard, else as it is.

@@ -18,7 +18,8 @@ namespace {
 // The larger of the bytes the row takes with either separator.
 std::size_t LargerWritten(std::span<const std::string_view> fields)
 {
-    return std::max(TCsvWriter::RowBytes(fields, ','), TCsvWriter::RowBytes(fields, ';'));
+    return std::max(TCsvWriter::RowBytes(fields, ',', Quoting::AnySeparator),
+                    TCsvWriter::RowBytes(fields, ';', Quoting::AnySeparator));
 }
 
 std::string TooManySteps() { return "it has more than " + std::to_string(MAX_LIST_STEPS) + " steps"; }

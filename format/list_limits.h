@@ -28,9 +28,9 @@ inline constexpr std::size_t MAX_LIST_BYTES = 32'000'000;
 // Each row, as read and as saved again, is at most MAX_ROW_BYTES (csv_reader.h) long.
 
 // The bytes of the header and of one step's row as the window saves them, their line ends
-// included, with "," or ";" between the fields, whichever takes more (a field holding the
-// separator is quoted): the window may save a list with either. A model step's row has every
-// column.
+// included, with "," or ";" between the fields, whichever takes more: the window may save a
+// list with either. A field holding either separator is quoted with both. A model step's row
+// has every column.
 std::size_t SavedHeaderBytes(ListColumns columns = ListColumns::Plain);
 std::size_t SavedRowBytes(const PartsStep& step, ListColumns columns = ListColumns::Plain);
 

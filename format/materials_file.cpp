@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "format/csv_reader.h"
 #include "format/csv_writer.h"
+#include "format/formula_guard.h"
 #include "format/input_error.h"
 #include "format/list_words.h"
 
@@ -13,6 +14,7 @@
 #include <array>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 
 namespace pondrix::format {
 
@@ -37,26 +39,39 @@ std::optional<TColumns> ColumnsOf(const std::vector<std::string>& header)
     return std::nullopt;
 }
 
+// A field as written before its formula guard.
 std::string Field(const std::vector<std::string>& record, std::size_t index)
 {
-    return index < record.size() ? record[index] : std::string();
+    return index < record.size() ? std::string(UnguardedField(record[index])) : std::string();
 }
 
-// The reason a row is skipped, or nothing for a good row, which is then kept.
-std::optional<std::string> TakeRow(const std::vector<std::string>& record, const TColumns& columns, long row,
-                                   TMaterialsFile& file, std::vector<long>& rows)
+struct TSkipped {
+    std::string reason;
+    std::string after;  // see TKeptRow
+};
+
+// Why a row is skipped, or nothing for a good row, which is then kept.
+std::optional<TSkipped> TakeRow(const std::vector<std::string>& record, const TColumns& columns, long row,
+                                TMaterialsFile& file, OwnNames& names)
 {
+    const std::string above = file.materials.empty() ? std::string() : file.materials.back().name;
     if (record.size() > 2)
-        return "the row has " + std::to_string(record.size()) +
-               " fields, but the header names 2 columns: a density with a decimal comma goes in quotes, or "
-               "the fields are separated by semicolons";
+        return TSkipped{"the row has " + std::to_string(record.size()) +
+                            " fields, but the header names 2 columns: a density with a decimal comma goes in quotes, "
+                            "or the fields are separated by semicolons",
+                        above};
     const std::string name = Field(record, columns.material);
-    if (auto fault = OwnNameFault(name, file.materials, rows)) return fault;
+    if (auto fault = names.Fault(name)) return TSkipped{std::move(*fault), names.Taken(name) ? name : above};
     const OwnDensity density = ReadOwnDensity(Field(record, columns.density));
-    if (!density.density) return density.fault;
+    if (!density.density) return TSkipped{density.fault, above};
     file.materials.push_back({name, *density.density});
-    rows.push_back(row);
+    names.Take(name, row);
     return std::nullopt;
+}
+
+std::string_view Between(std::string_view bytes, std::size_t from, std::size_t to)
+{
+    return bytes.substr(from, to - from);
 }
 
 }  // namespace
@@ -72,7 +87,8 @@ TMaterialsFile ReadMaterialsFile(std::string_view bytes)
     std::istringstream in{std::string(bytes)};
     TCsvReader csv(in);
     std::vector<std::string> record;
-    std::vector<long> rows;  // where each kept material stands
+    OwnNames names;  // where each kept material stands
+    std::size_t start = 0;
     try {
         if (!csv.Next(record)) return file;
         const auto columns = ColumnsOf(record);
@@ -82,21 +98,64 @@ TMaterialsFile ReadMaterialsFile(std::string_view bytes)
                                    "was read"});
             return file;
         }
-        while (csv.Next(record))
-            if (auto fault = TakeRow(record, *columns, csv.Row(), file, rows))
-                file.faults.push_back({csv.Row(), std::move(*fault)});
+        file.form = {true, std::string(Between(bytes, 0, csv.Offset())), csv.Separator(), columns->density == 0, {},
+                     {}};
+        start = csv.Offset();
+        while (csv.Next(record)) {
+            if (auto skipped = TakeRow(record, *columns, csv.Row(), file, names)) {
+                file.faults.push_back({csv.Row(), std::move(skipped->reason)});
+                file.form.kept.push_back({std::string(Between(bytes, start, csv.Offset())), std::move(skipped->after)});
+            }
+            start = csv.Offset();
+        }
     } catch (const InputError& fault) {
         file.faults.push_back({fault.Row(), std::string(fault.what()) + "; the rows from here on were not read"});
+        if (file.form.read) file.form.unread = bytes.substr(start);
     }
     return file;
 }
 
-void WriteMaterialsFile(std::ostream& out, const OwnMaterials& materials, std::string_view decimalSeparator)
+namespace {
+
+// Bytes kept as they stand, ended by a line end where rows follow them.
+void WriteKept(std::ostream& out, std::string_view bytes)
 {
-    TCsvWriter csv(out, FieldSeparatorFor(decimalSeparator));
-    csv.Write({MATERIAL_COLUMN, DENSITY_COLUMN});
-    for (const OwnMaterial& material : materials)
-        csv.Write({material.name, FormatDensity(material.density, decimalSeparator)});
+    out << bytes;
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') out << '\n';
+}
+
+}  // namespace
+
+void WriteMaterialsFile(std::ostream& out, const OwnMaterials& materials, std::string_view decimalSeparator,
+                        const TMaterialsForm& over)
+{
+    TCsvWriter csv(out, over.read ? over.separator : FieldSeparatorFor(decimalSeparator), Quoting::AnySeparator);
+    if (over.read)
+        WriteKept(out, over.header);
+    else
+        csv.Write({MATERIAL_COLUMN, DENSITY_COLUMN});
+    std::unordered_map<std::string_view, std::vector<std::string_view>> following;
+    for (const TKeptRow& row : over.kept) following[row.after].push_back(row.bytes);
+    const auto keptAfter = [&](std::string_view name) {
+        const auto rows = following.find(name);
+        if (rows == following.end()) return;
+        for (std::string_view bytes : rows->second) WriteKept(out, bytes);
+        following.erase(rows);
+    };
+    keptAfter({});
+    for (const OwnMaterial& material : materials) {
+        const std::string name = GuardedField(material.name);
+        const std::string density = GuardedField(FormatDensity(material.density, decimalSeparator));
+        if (over.densityFirst)
+            csv.Write({density, name});
+        else
+            csv.Write({name, density});
+        keptAfter(material.name);
+    }
+    // Rows whose material is gone follow the materials, in the file's order.
+    for (const TKeptRow& row : over.kept)
+        if (following.contains(row.after)) WriteKept(out, row.bytes);
+    out << over.unread;
 }
 
 std::string DescribeMaterialsFault(const std::string& fileName, const TMaterialsFault& fault)

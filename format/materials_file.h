@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own materials as a file: a header naming the columns "material" and "density",
 // then one material a row with its density in kilograms per cubic metre. It is read with the
-// rules of a parts list: UTF-8, "," or ";" between fields, quoted fields, the row limit.
+// rules of a parts list: UTF-8, "," or ";" between fields, quoted fields, the row limit, and
+// the apostrophe that guards a text a spreadsheet would take for a formula. What the reading
+// skipped, or did not reach, is kept as it stands when the materials are written over it.
 #pragma once
 
 #include "core/own_materials.h"
@@ -24,9 +26,34 @@ struct TMaterialsFault {
     bool operator==(const TMaterialsFault&) const = default;
 };
 
+// A row of the file that is no material of the box, kept as it stands.
+struct TKeptRow {
+    std::string bytes;  // the row with its line end, and the blank lines before it
+    // The material it stays after: for a name that repeats one above it, that material, so
+    // that it is read as a repeat again; for another row, the material above it. Empty for
+    // none above.
+    std::string after;
+    bool operator==(const TKeptRow&) const = default;
+};
+
+// The form of a file whose header was read, which the materials are written in again.
+struct TMaterialsForm {
+    bool read = false;   // the header named the two columns; the rest is unknown otherwise
+    std::string header;  // the header as it stands, a byte-order mark and its line end included
+    char separator = ',';
+    bool densityFirst = false;
+    std::vector<TKeptRow> kept;  // the rows skipped
+    std::string unread;          // from the row where the reading stopped to the end
+    bool operator==(const TMaterialsForm&) const = default;
+};
+
 struct TMaterialsFile {
     OwnMaterials materials;               // the good rows, in the file's order
     std::vector<TMaterialsFault> faults;  // why each bad row was skipped
+    TMaterialsForm form;
+    // Nothing of the file was read (it is too large, not text, has no header, or could not be
+    // opened): writing would replace it whole.
+    bool RefusedWhole() const { return !faults.empty() && !form.read; }
 };
 
 // Reads the file's bytes, never throwing for what they hold: a row whose name or density
@@ -38,8 +65,13 @@ struct TMaterialsFile {
 TMaterialsFile ReadMaterialsFile(std::string_view bytes);
 
 // The header, then each material with its density as the density entry shows it; fields
-// separated as FieldSeparatorFor the decimal separator says. Reads back as it was written.
-void WriteMaterialsFile(std::ostream& out, const OwnMaterials& materials, std::string_view decimalSeparator);
+// separated as FieldSeparatorFor the decimal separator says, and each guarded as a parts list
+// guards its fields. Reads back as it was written. Over the form of a file that was read, the
+// file's own header, separator and order of columns are kept, and so is every row of it that
+// was skipped or not reached, byte for byte: a skipped row after the material it followed (or
+// at the end, once that material is gone), what was not reached at the end.
+void WriteMaterialsFile(std::ostream& out, const OwnMaterials& materials, std::string_view decimalSeparator,
+                        const TMaterialsForm& over = {});
 
 // "FILE: row R: reason", or "FILE: reason" for the file as a whole, as pondrix-batch reports it.
 std::string DescribeMaterialsFault(const std::string& fileName, const TMaterialsFault& fault);

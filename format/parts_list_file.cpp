@@ -6,6 +6,7 @@
 #include "format/formula_guard.h"
 #include "format/input_error.h"
 #include "format/list_words.h"
+#include "format/spreadsheet_number.h"
 
 #include <algorithm>
 #include <array>
@@ -34,11 +35,12 @@ TRowBytes AppendHeaderRow(std::string& text, char separator, ListColumns columns
     std::array<TCsvField, COLUMN_COUNT> fields;
     std::size_t count = 0;
     for (const Column column : ColumnsOf(columns)) fields[count++] = {{}, ColumnName(column)};
-    return TCsvWriter::AppendMeasuredRow(text, std::span(fields.data(), count), separator);
+    return TCsvWriter::AppendMeasuredRow(text, std::span(fields.data(), count), separator, Quoting::AnySeparator);
 }
 
 // Every field guarded, so that a spreadsheet shows each text as it stands, with the guard
-// written before the field rather than copied into it.
+// written before the field rather than copied into it, and the results as numbers whatever
+// the spreadsheet's language.
 TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator, ListColumns columns)
 {
     const bool model = step.kind == StepKind::Model;
@@ -55,6 +57,15 @@ TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator
     const std::string_view type =
         step.kind == StepKind::Units ? UnitsName(step.units) : std::string_view(step.solid.type);
     const std::string_view side = model ? SideName(step.model.side) : std::string_view();
+    // Room for the totals as the window shows them; longer texts are not totals.
+    constexpr std::size_t ROOM = 48;
+    std::array<char, ROOM> volumeRoom;
+    std::array<char, ROOM> weightRoom;
+    const auto number = [](std::string_view shown, std::span<char> room) {
+        return SpreadsheetRoom(shown) <= room.size() ? SpreadsheetNumber(shown, room) : shown;
+    };
+    const std::string_view volume = number(step.volume, volumeRoom);
+    const std::string_view weight = number(step.weight, weightRoom);
     // In the order of Column.
     const std::array<std::string_view, COLUMN_COUNT> texts{StepName(step.kind),
                                                            step.material,
@@ -68,16 +79,25 @@ TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator
                                                            step.model.file,
                                                            step.model.volume,
                                                            step.model.sha256,
-                                                           step.volume,
-                                                           step.weight,
+                                                           volume,
+                                                           weight,
                                                            step.error};
+    // The step's name, the quantity's digits, the side's word and the totals written as digits
+    // and a power of ten hold nothing that a guard or quotes are for.
+    std::array<bool, COLUMN_COUNT> plain{};
+    plain[static_cast<std::size_t>(Column::Step)] = true;
+    plain[static_cast<std::size_t>(Column::Quantity)] = true;
+    plain[static_cast<std::size_t>(Column::Side)] = true;
+    plain[static_cast<std::size_t>(Column::Volume)] = volume.data() == volumeRoom.data();
+    plain[static_cast<std::size_t>(Column::Weight)] = weight.data() == weightRoom.data();
     std::array<TCsvField, COLUMN_COUNT> fields;
     std::size_t count = 0;
     for (const Column column : ColumnsOf(columns)) {
-        const std::string_view field = texts[static_cast<std::size_t>(column)];
-        fields[count++] = {FormulaGuard(field), field};
+        const auto index = static_cast<std::size_t>(column);
+        fields[count++] =
+            plain[index] ? TCsvField{{}, texts[index], true} : TCsvField{FormulaGuard(texts[index]), texts[index]};
     }
-    return TCsvWriter::AppendMeasuredRow(text, std::span(fields.data(), count), separator);
+    return TCsvWriter::AppendMeasuredRow(text, std::span(fields.data(), count), separator, Quoting::AnySeparator);
 }
 
 namespace {

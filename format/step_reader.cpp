@@ -48,9 +48,25 @@ std::string Counted(std::size_t count, std::string_view noun)
 
 const MaterialCatalogue TStepReader::BUILT_IN_MATERIALS;
 
+bool HasResultColumns(const std::vector<std::string>& header)
+{
+    std::array<bool, 3> named{};
+    for (const std::string& name : header) {
+        const auto column = ColumnNamed(FoldedColumnName(name));
+        if (column == Column::Volume || column == Column::Weight || column == Column::Error)
+            named[static_cast<std::size_t>(*column) - static_cast<std::size_t>(Column::Volume)] = true;
+    }
+    return std::ranges::all_of(named, [](bool is) { return is; });
+}
+
 TStepReader::TStepReader(const std::vector<std::string>& header, long headerRow, NameCheck names,
                          const MaterialCatalogue& materials, Units units)
-    : columnCount_(header.size()), names_(names), materials_(&materials), units_(units)
+    : columnCount_(header.size()),
+      names_(names != NameCheck::ByList ? names
+             : HasResultColumns(header) ? NameCheck::AsTyped
+                                        : NameCheck::BoxItems),
+      materials_(&materials),
+      units_(units)
 {
     index_.fill(-1);
     for (std::size_t i = 0; i < header.size(); ++i) {
@@ -126,6 +142,7 @@ void TStepReader::Read(const std::vector<std::string>& record, long row, TListed
     if (const auto reads = STEP_READS[static_cast<std::size_t>(*kind)]) Require(*reads, row, "step", name);
 
     listed.row = row;
+    listed.units = units_;
     PartsStep& step = listed.step;
     step.kind = *kind;
     step.material = Text(record, Column::Material);

@@ -18,13 +18,20 @@ namespace pondrix::format {
 // One row of a list as the session runs it.
 struct TListedStep {
     long row = 0;
-    PartsStep step;             // with the texts the window's controls would hold for it
-    bool namesNothing = false;  // its material or type is no item of its box, so it runs as typed
+    PartsStep step;                    // with the texts the window's controls would hold for it
+    bool namesNothing = false;         // its material or type is no item of its box, so it runs as typed
+    Units units = Units::Millimetres;  // those the row runs in
 };
 
 // Whether a material or type text must be an item of the window's box (a misspelt name is
-// then a fault of the list), or runs as typed, as in the window, where it names nothing.
-enum class NameCheck { BoxItems, AsTyped };
+// then a fault of the list), or runs as typed, as in the window, where it names nothing; or,
+// by the list itself, as typed in a list that has the window's result columns (volume, weight
+// and error), which is the window's own record of what it ran, and as items in any other,
+// which someone wrote by hand.
+enum class NameCheck { BoxItems, AsTyped, ByList };
+
+// Whether a header names the result columns a list saved from the window has.
+bool HasResultColumns(const std::vector<std::string>& header);
 
 class TStepReader {
 public:
@@ -33,9 +40,9 @@ public:
     // Takes the column names, in any order and regardless of case and surrounding blanks,
     // from the header record; throws InputError for a name it does not know, a name given
     // twice or a header without "step". The material box's items are the built-in materials
-    // and the own ones given, which must outlive the reader.
-    // The list starts in the units given; each units step it reads changes them for the rows
-    // after it.
+    // and the own ones given, which must outlive the reader. ByList is settled here, by the
+    // header. The list starts in the units given; each units step it reads changes them for
+    // the rows after it.
     TStepReader(const std::vector<std::string>& header, long headerRow, NameCheck names = NameCheck::BoxItems,
                 const MaterialCatalogue& materials = BUILT_IN_MATERIALS, Units units = Units::Millimetres);
 

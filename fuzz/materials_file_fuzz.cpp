@@ -3,7 +3,9 @@
 // Any bytes as the own materials file. Reading never throws; each material kept has a
 // readable name that no other kept material has, and a positive, finite density; the box's
 // text about the faults is UTF-8. The materials kept, written with either decimal separator,
-// read back to the same materials without a fault, and write the same bytes again.
+// read back to the same materials without a fault, and write the same bytes again. Written
+// over the file as it was read, they read back the same too, with every row the reading
+// skipped still in the file and what it never reached still at its end.
 #include "core/utf8_text.h"
 #include "format/materials_file.h"
 
@@ -57,5 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(IsUtf8(MaterialsFaultsText("materials.csv", file)));
     CheckRoundTrip(file.materials, ".");
     CheckRoundTrip(file.materials, ",");
+    if (file.form.read) {
+        std::ostringstream out;
+        WriteMaterialsFile(out, file.materials, ".", file.form);
+        const std::string over = std::move(out).str();
+        Check(over.starts_with(file.form.header));
+        Check(over.ends_with(file.form.unread));
+        for (const TKeptRow& row : file.form.kept)
+            Check(over.find(row.bytes) != std::string::npos);
+        if (over.size() <= MAX_MATERIALS_FILE_BYTES)
+            Check(ReadMaterialsFile(over).materials == file.materials);
+    }
     return 0;
 }

@@ -106,8 +106,8 @@ RUN = [
      []),
     ("the box dismissed, the outcome heard", ["Return"], ["Opened parts.csv: 5 steps, 1 failed"], ["alert"]),
     ("Recent work, above the menu's last item", ["shift+F10", "Up", "Up"], ["Parts list menu", "Recent work"], []),
-    ("Right opens it at the newest list", ["Right"], ["5 steps, parts.csv"], []),
-    ("the list kept before Open", ["Down"], ["5 steps, parts.csv"], []),
+    # The list opened is no new work until a step is added to it: only the one before is kept.
+    ("Right opens it at the list kept before Open", ["Right"], ["5 steps, parts.csv"], []),
     ("the recent file", ["Down"], ["parts.csv in"], []),
     ("out of the menus", ["Escape", "Escape"], ["Add aperture"], []),
     # A list chosen by typing its name: the name's completion list is still open as Return
@@ -123,7 +123,9 @@ RUN = [
     ("an empty volume", ["Tab"], ["Volume in cubic metres, empty"], []),
     # The list comes back from "Recent work" into the empty window: the field with the focus,
     # then the outcome, as the menu closes.
-    ("Recent work again", ["shift+F10", "Up", "Up", "Right"], ["Recent work", "3 steps, plates.csv"], []),
+    # plates.csv was only opened, not worked on: the list kept before it comes first.
+    ("Recent work again", ["shift+F10", "Up", "Up", "Right"], ["Recent work", "5 steps, parts.csv"],
+     ["3 steps, plates.csv"]),
     ("the recent files at its end", ["Up", "Up"], ["plates.csv in"], []),
     ("opened from Recent work", ["Return"],
      [("Volume in cubic metres", "Opened plates.csv: 3 steps")], ["empty"]),

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file whole: a full disk, however the write or the flush fails, leaves the old
 // file as it was and says why.
+#include "file_faults_shim.h"
 #include "full_folder.h"
 #include "window/base/whole_file.h"
 
@@ -9,6 +10,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <dlfcn.h>
 
 #include <sys/stat.h>
 
@@ -141,3 +144,52 @@ TEST_P(WholeFileWithRoomLeft, WritesWhatFits)
 
 INSTANTIATE_TEST_SUITE_P(Full, WholeFileWithRoomLeft, ::testing::Values(FullDiskMeans::Tmpfs, FullDiskMeans::Shim),
                          [](const auto& info) { return std::string(MeansName(info.param)); });
+
+// Faults no file system gives at will, from the preloaded file-faults library.
+class WholeFileFaults : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        control_ = reinterpret_cast<Control>(dlsym(RTLD_DEFAULT, "pondrix_file_faults"));
+        if (!control_)
+            GTEST_SKIP() << "the file-faults library is not preloaded (its own test run does that)";
+    }
+    void TearDown() override
+    {
+        if (control_)
+            control_(nullptr, 0, 0);
+    }
+    void Faults(long long piece, bool refuseRename)
+    {
+        control_(folder_.path().toLocal8Bit().constData(), piece, refuseRename);
+    }
+    QString Path() const { return folder_.filePath(QStringLiteral("parts.csv")); }
+
+private:
+    using Control = void (*)(const char*, long long, int);
+    Control control_ = nullptr;
+    QTemporaryDir folder_;
+};
+
+// 32 MB taken a few kilobytes at a time, as a network file system or a signal may take it: every
+// byte is written once, in order.
+TEST_F(WholeFileFaults, AWriteTakenInPiecesIsWrittenWhole)
+{
+    QByteArray bytes(32'000'000, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char('a' + (i * 7 + i / 4093) % 26);
+    Write(Path(), OLD_LIST);
+    Faults(4093, false);
+    EXPECT_EQ(WriteWholeFile(Path(), bytes), QString());
+    EXPECT_EQ(ReadAll(Path()) == bytes, true);
+}
+
+// The new file does not replace the old one: the reason is the system's, and the old file stays.
+TEST_F(WholeFileFaults, ARefusedRenameLeavesTheOldFileAndSaysSo)
+{
+    Write(Path(), OLD_LIST);
+    Faults(0, true);
+    EXPECT_EQ(WriteWholeFile(Path(), "new"), QStringLiteral("Operation not permitted"));
+    EXPECT_EQ(ReadAll(Path()), OLD_LIST);
+    EXPECT_EQ(QDir(QFileInfo(Path()).path()).entryList(QDir::Files), QStringList{QStringLiteral("parts.csv")});
+}

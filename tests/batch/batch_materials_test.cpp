@@ -80,15 +80,33 @@ TEST_F(BatchMaterials, DevNullReadsNoneAndARecordedDensityStandsIn)
     EXPECT_EQ(here.out, elsewhere.out);
 }
 
-TEST_F(BatchMaterials, ARecordedDensityOtherThanTheItemsIsAFault)
+// A list weighed with PEEK at 1300, before PEEK was corrected to 1310, runs as it was weighed,
+// and says so once.
+TEST_F(BatchMaterials, ACorrectedOwnMaterialRunsWithTheDensityTheListRecords)
 {
     UserFile(MATERIALS);
-    const fs::path list = Write("list.csv", "step,material,density\nmaterial,Water,1000\nmaterial,PEEK,1300\n");
+    const fs::path list = Write("list.csv",
+                                "step,material,density,type,a,b,c\nmaterial,PEEK,1300,,,,\n"
+                                "object,,,Parallelepiped,100,50,20\nmaterial,Water,1000,,,,\nmaterial,PEEK,1300,,,,\n");
+    const TOutcome run = Run({.args = {list.string()}});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out,
+              "row,step,volume,weight,error\n2,material,,,\n3,object,0.0001000000,0.1300000000,\n"
+              "4,material,0.0001000000,0.1300000000,\n5,material,0.0001000000,0.1300000000,\n");
+    EXPECT_EQ(run.err,
+              list.string() + ": row 2: 'PEEK' has the density 1310 now; the list ran with the 1300 it records\n");
+}
+
+// The built-in materials never change: another density is a fault of the list.
+TEST_F(BatchMaterials, ABuiltInMaterialWithAnotherDensityIsAFault)
+{
+    UserFile(MATERIALS);
+    const fs::path list = Write("list.csv", "step,material,density\nmaterial,PEEK,1310\nmaterial,Water,999\n");
     const TOutcome run = Run({.args = {list.string()}});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
-              list.string() + ": row 3, column 3 'density': 'PEEK' has the density 1310, but the row records 1300\n");
+              list.string() + ": row 3, column 3 'density': 'Water' has the density 1000, but the row records 999\n");
 }
 
 TEST_F(BatchMaterials, NoUserFileMeansNoOwnMaterials)

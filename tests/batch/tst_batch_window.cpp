@@ -10,6 +10,14 @@
 #include "format/csv_writer.h"
 #include "format/list_words.h"
 #include "format/parts_list_file.h"
+#include "format/spreadsheet_number.h"
+
+#include "list_files.h"
+#include "window/work/parts_list_actions.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <sstream>
 #include <string>
@@ -106,6 +114,9 @@ class TestBatchWindow : public QObject {
 private slots:
     void sameTextsAsTheWindow_data();
     void sameTextsAsTheWindow();
+    void savedListsRunAsTheWindowRanThem_data();
+    void savedListsRunAsTheWindowRanThem();
+    void handWrittenTypoIsRefusedByBoth();
 };
 
 void TestBatchWindow::sameTextsAsTheWindow_data()
@@ -138,6 +149,137 @@ void TestBatchWindow::sameTextsAsTheWindow()
     if (separator == ",")
         d.form->ReadDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(QString::fromStdString(WindowOutput(d, list.toStdString(), separator)), expected);
+}
+
+namespace {
+
+struct TBatchRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The real program, plain, on a file.
+TBatchRun RunBatch(const QString& path)
+{
+    QProcess batch;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    batch.setProcessEnvironment(environment);
+    batch.start(QStringLiteral(PONDRIX_BATCH_PROGRAM),
+                {QStringLiteral("--materials"), QStringLiteral("/dev/null"), path});
+    if (!batch.waitForFinished(30000))
+        return {};
+    return {batch.exitCode(), batch.readAllStandardOutput(), batch.readAllStandardError()};
+}
+
+// Each step's volume and weight, "volume weight", from a saved list or from the batch's output,
+// as the saved list writes them.
+QStringList Results(const QByteArray& csv, int volumeColumn)
+{
+    QStringList results;
+    const QList<QByteArray> rows = csv.split('\n');
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        const QList<QByteArray> fields = rows[i].split(',');
+        if (fields.size() > volumeColumn + 1)
+            results << QString::fromStdString(SpreadsheetNumber(fields[volumeColumn].toStdString()) + ' ' +
+                                              SpreadsheetNumber(fields[volumeColumn + 1].toStdString()));
+    }
+    return results;
+}
+
+}  // namespace
+
+void TestBatchWindow::savedListsRunAsTheWindowRanThem_data()
+{
+    QTest::addColumn<bool>("aperture");
+    QTest::addColumn<QString>("type");  // typed into the type box, not picked
+    QTest::addColumn<QStringList>("dimensions");
+    QTest::newRow("a type in lower case") << false << QStringLiteral("cylinder") << QStringList{"10", "20", "0"};
+    QTest::newRow("a type with a blank after it")
+        << false << QStringLiteral("Cylinder ") << QStringList{"10", "20", "0"};
+    QTest::newRow("the drawing's name") << false << QStringLiteral("Part_of_sphere") << QStringList{"40", "10", "0"};
+    QTest::newRow("Pipe on the aperture side") << true << QStringLiteral("Pipe") << QStringList{"30", "20", "10"};
+    QTest::newRow("a material typed") << false << QString() << QStringList{"Iron"};
+}
+
+// A list saved from the window is its record of what it ran: plain pondrix-batch runs it as
+// the window ran it, and so does Open, to the same results.
+void TestBatchWindow::savedListsRunAsTheWindowRanThem()
+{
+    QFETCH(bool, aperture);
+    QFETCH(QString, type);
+    QFETCH(QStringList, dimensions);
+    TErrorRecorder errors;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("typed.csv"));
+    {
+        TFormDriver d;
+        if (type.isEmpty()) {
+            d.Type(FORM.materialBox, dimensions.first());
+        } else {
+            d.ChooseFromList(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
+            const PanelNames& panel = aperture ? APERTURE_PANEL : OBJECT_PANEL;
+            d.Type(panel.typeBox, type);
+            for (int i = 0; i < 3; ++i)
+                d.Type(panel.rows[std::size_t(i)].entry, dimensions[i]);
+            d.Click(panel.addButton);
+        }
+        d.ChooseFromList(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
+        for (std::string_view entry :
+             {OBJECT_PANEL.rows[0].entry, OBJECT_PANEL.rows[1].entry, OBJECT_PANEL.rows[2].entry})
+            d.Type(entry, QStringLiteral("10"));
+        d.Click(OBJECT_PANEL.addButton);
+        TChooser chooser(path);
+        d.form->PartsListActions().Save();
+    }
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray list = saved.readAll();
+    const TBatchRun run = RunBatch(path);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(Results(run.out, 2), Results(list, 8));
+
+    TFormDriver again;
+    again.form->PartsListActions().OpenFile(path);
+    QCOMPARE(QString::fromStdString(SpreadsheetNumber(again.Text(FORM.volumeField).toStdString()) + ' ' +
+                                    SpreadsheetNumber(again.Text(FORM.weightField).toStdString())),
+             Results(list, 8).last());
+    // Its box names what the typed text most likely meant, as before.
+    QCOMPARE(errors.texts.size(), 1);
+    QVERIFY2(errors.texts.first().contains(QStringLiteral("ran as typed")), qPrintable(errors.texts.first()));
+}
+
+// Written by hand, a typo in a type lets holes count for nothing: both refuse the list, with the
+// same words, and the window stays as it was.
+void TestBatchWindow::handWrittenTypoIsRefusedByBoth()
+{
+    TErrorRecorder errors;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("plate.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "step,material,type,a,b,c,quantity\n"
+        "material,Iron ( Fe ),,,,,\n"
+        "object,,Parallelepiped,200,100,175,1\n"
+        "aperture,,Cylindre,20,100,,4\n");
+    file.close();
+    const QString fault = path + QStringLiteral(
+                                     ": row 4, column 3 'type': 'Cylindre' is not in the aperture type box; "
+                                     "did you mean 'Cylinder'?");
+    const TBatchRun run = RunBatch(path);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(run.err), fault + QLatin1Char('\n'));
+
+    TFormDriver d;
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Water"));
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(errors.texts, QStringList{fault + QLatin1Char('.')});
+    QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Water"));
+    QCOMPARE(d.Text(FORM.weightField), QString());
 }
 
 PONDRIX_WINDOW_TEST_MAIN(TestBatchWindow)

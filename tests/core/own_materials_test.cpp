@@ -198,15 +198,27 @@ TEST(SessionMaterials, ANameThatIsNoItemTakesItsRecordedDensity)
     EXPECT_EQ(session.Take(Recorded("Other", "")).density, "7.85");
 }
 
-// Built-in and own materials, "Other" and the starting text keep their own densities.
+// The built-in materials, "Other" and the starting text keep their own densities.
 TEST(SessionMaterials, AnItemKeepsItsOwnDensity)
 {
     Session session;
     session.SetMaterials(MaterialCatalogue(TWO));
-    EXPECT_EQ(session.Take(Recorded("PEEK", "999")).density, "1310");
     EXPECT_EQ(session.Take(Recorded("Water", "999")).density, "1000");
     EXPECT_EQ(session.Take(Recorded("Other", "999")).density, "1000");
     EXPECT_EQ(session.Take(Recorded("Choose Material", "999")).density, "1000");
+}
+
+// An own material corrected since: the list was weighed with the density it records, and runs
+// with it; chosen in the box, the material has its density of now.
+TEST(SessionMaterials, AnOwnMaterialTakesTheDensityTheListRecords)
+{
+    Session session(".", Session::Keeping::PartsList);
+    session.SetMaterials(MaterialCatalogue(TWO));
+    EXPECT_EQ(session.Take(Recorded("Structural steel", "7900")).density, "7900");
+    EXPECT_EQ(session.State().Density(), 7900.0f);
+    EXPECT_EQ(session.Take(Recorded("PEEK", "")).density, "1310");
+    EXPECT_EQ(session.ChooseMaterial("Structural steel").density, "7850");
+    EXPECT_EQ(session.Steps().back().density, "7850");
 }
 
 TEST(SessionMaterials, AnUnreadableRecordedDensityFailsTheStep)

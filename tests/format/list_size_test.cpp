@@ -48,25 +48,28 @@ PartsStep Object(std::string type, std::string a)
     return step;
 }
 
-// "object,,,a;b,2,5,20,,12,0.0002000000,1.5748000000,\n" is 51 bytes; with ";" between the
-// fields, "a;b" is quoted and "2,5" is not: 53 bytes. The other way round likewise.
-TEST(SavedRowBytes, TheLargerOfTheTwoSeparators)
+// "object,,,abc,7,20,,12,2E-4,15748E-4,\n" is 37 bytes: the results are written as numbers any
+// spreadsheet reads. A field holding "," or ";" is quoted whichever separates the fields, so
+// that a spreadsheet that splits at both splits no field: "a;b" and "2,5" take two bytes more
+// each, with either separator.
+TEST(SavedRowBytes, FieldsWithEitherSeparatorAreQuoted)
 {
-    EXPECT_EQ(SavedRowBytes(Object("a;b", "2,5")), 53u);
-    EXPECT_EQ(SavedRowBytes(Object("a;b;c", "2,5")), 55u);
-    EXPECT_EQ(SavedRowBytes(Object("abc", "2,5")), 51u + 2);
+    EXPECT_EQ(SavedRowBytes(Object("abc", "7")), 37u);
+    EXPECT_EQ(SavedRowBytes(Object("a;b", "2,5")), 43u);
+    EXPECT_EQ(SavedRowBytes(Object("a;b;c", "2,5")), 45u);
+    EXPECT_EQ(SavedRowBytes(Object("abc", "2,5")), 41u);
     EXPECT_EQ(SavedRowBytes(PlainStep(StepKind::Undo)), 15u);  // "undo,,,,,,,,,,\n"
     // "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
     EXPECT_EQ(SavedHeaderBytes(), 62u);
 }
 
-// "object,,,a;b,25,20,,12,0.0002000000,1.5748000000,\n" is 50 bytes as written with ",", and
-// 52 with ";", which quotes "a;b".
-TEST(SavedRowBytes, TheOtherSeparatorWhereItTakesMore)
+// "object,,,\"a;b\",25,20,,12,2E-4,15748E-4,\n" is 40 bytes: a field holding either separator is
+// quoted whichever the list is written with, so the row takes as many with ";".
+TEST(SavedRowBytes, QuotedAlikeWithEitherSeparator)
 {
-    EXPECT_EQ(SavedRowBytes(Object("a;b", "25")), 52u);
-    // Two bytes more than "a;b", quoted either way, its quote doubled.
-    EXPECT_EQ(SavedRowBytes(Object("a\"b;c", "25")), 50u + 2 + 2 + 1);
+    EXPECT_EQ(SavedRowBytes(Object("a;b", "25")), 40u);
+    // Two bytes more than "a;b", its quote doubled.
+    EXPECT_EQ(SavedRowBytes(Object("a\"b;c", "25")), 40u + 2 + 1);
 }
 
 TEST(SavedListSize, StepsUpToTheLimit)
@@ -80,10 +83,10 @@ TEST(SavedListSize, StepsUpToTheLimit)
 // A row of 1048576 bytes, its line end not counted, is the longest kept.
 TEST(SavedListSize, RowsUpToTheLimit)
 {
-    // "object,,,Cylinder," + a + ",20,,12,0.0002000000,1.5748000000," is 52 bytes and a.
+    // "object,,,Cylinder," + a + ",20,,12,2E-4,15748E-4," is 40 bytes and a.
     TSavedListSize size;
-    EXPECT_EQ(size.Keep(Object("Cylinder", std::string(1048576 - 52, '7'))), std::nullopt);
-    EXPECT_EQ(size.Keep(Object("Cylinder", std::string(1048576 - 51, '7'))),
+    EXPECT_EQ(size.Keep(Object("Cylinder", std::string(1048576 - 40, '7'))), std::nullopt);
+    EXPECT_EQ(size.Keep(Object("Cylinder", std::string(1048576 - 39, '7'))),
               "saved with its results the row would be longer than 1048576 bytes");
 }
 
@@ -91,11 +94,11 @@ TEST(SavedListSize, RowsUpToTheLimit)
 TEST(SavedListSize, ListUpToTheLimit)
 {
     TSavedListSize size;
-    // Rows of 52 + 999 947 bytes and the line end: 31 of them and the header make 31 000 062,
-    // and one of 52 + 999 885 and the line end 32 000 000.
+    // Rows of 40 + 999 959 bytes and the line end: 31 of them and the header make 31 000 062,
+    // and one of 40 + 999 897 and the line end 32 000 000.
     for (int row = 0; row < 31; ++row)
-        ASSERT_EQ(size.Keep(Object("Cylinder", std::string(999'947, '7'))), std::nullopt);
-    EXPECT_EQ(size.Keep(Object("Cylinder", std::string(999'885, '7'))), std::nullopt);
+        ASSERT_EQ(size.Keep(Object("Cylinder", std::string(999'959, '7'))), std::nullopt);
+    EXPECT_EQ(size.Keep(Object("Cylinder", std::string(999'897, '7'))), std::nullopt);
     EXPECT_EQ(size.Whole(), std::nullopt);
     EXPECT_EQ(size.Keep(PlainStep(StepKind::Undo)), std::nullopt);
     EXPECT_EQ(size.Whole(), "saved with its results it would be larger than 32 MB");
@@ -115,14 +118,14 @@ TEST(SavedListSize, WritesTheListKept)
     EXPECT_EQ(text,
               "step;material;density;type;a;b;c;quantity;volume;weight;error\n"
               "undo;;;;;;;;;;\n"
-              "object;;;\"a;b\";2,5;20;;12;0.0002000000;1.5748000000;\n");
+              "object;;;\"a;b\";\"2,5\";20;;12;2E-4;15748E-4;\n");
 }
 
 TEST(SavedListFault, NamesWhatIsTooLarge)
 {
     PartsList steps;
     EXPECT_EQ(SavedListFault(steps), std::nullopt);
-    steps.push_back(Object("Cylinder", std::string(1048576 - 51, '7')));
+    steps.push_back(Object("Cylinder", std::string(1048576 - 39, '7')));
     EXPECT_EQ(SavedListFault(steps), "saved with its results the row would be longer than 1048576 bytes");
 }
 

@@ -149,6 +149,28 @@ TEST(MaterialsFile, AFileAtTheLimitIsRead)
     EXPECT_TRUE(file.faults.empty());
 }
 
+// 1 MB of the shortest rows: every name is looked up among all those above it, and a repeat
+// at the end names the row of the first.
+TEST(MaterialsFile, AFileAtTheLimitOfShortRowsIsReadWhole)
+{
+    const std::string letters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    std::string bytes = HEADER;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; bytes.size() + 12 <= MAX_MATERIALS_FILE_BYTES; ++i) {
+        const std::string name{letters[i / 3844], letters[i / 62 % 62], letters[i % 62]};
+        if (name == "Ice" || name == "Oil")
+            continue;
+        bytes += name + ",1\n";
+        ++kept;
+    }
+    bytes += "000,2\n";
+    const TMaterialsFile file = ReadMaterialsFile(bytes);
+    ASSERT_EQ(file.materials.size(), kept);
+    EXPECT_EQ(file.materials.front(), (OwnMaterial{"000", 1}));
+    ASSERT_EQ(file.faults.size(), 1u);
+    EXPECT_EQ(file.faults.front(), (TMaterialsFault{long(kept) + 2, "'000' is already on row 2"}));
+}
+
 TEST(MaterialsFile, AWholeFileFaultNamesTheFileForTheBatch)
 {
     EXPECT_EQ(DescribeMaterialsFault("m.csv", {0, "the file is larger than 1 MB"}),
@@ -183,7 +205,8 @@ const OwnMaterials WRITTEN{{"Structural steel", 7850}, {"Gauge steel", 7.85f}, {
 
 const WriteCase WRITE_CASES[] = {
     {"point", ".", "material,density\nStructural steel,7850\nGauge steel,7.85\n\"Steel, \"\"cold\"\"\",7900\n"},
-    {"comma", ",", "material;density\nStructural steel;7850\nGauge steel;7,85\n\"Steel, \"\"cold\"\"\";7900\n"},
+    // A decimal comma goes in quotes too: a spreadsheet may split at commas as well.
+    {"comma", ",", "material;density\nStructural steel;7850\nGauge steel;\"7,85\"\n\"Steel, \"\"cold\"\"\";7900\n"},
 };
 
 class MaterialsWriteTest : public testing::TestWithParam<WriteCase> {};
@@ -201,6 +224,81 @@ TEST_P(MaterialsWriteTest, WritesAndReadsBack)
 
 INSTANTIATE_TEST_SUITE_P(Separators, MaterialsWriteTest, testing::ValuesIn(WRITE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A name that a spreadsheet would run as a formula is written with the apostrophe a parts list
+// writes before it, and read without it again.
+TEST(MaterialsFile, FormulaNamesAreGuardedBothWays)
+{
+    const OwnMaterials formulas{{"=HYPERLINK(\"http://x\",\"Steel\")", 7850}, {"+Brass", 8470}, {"@PEEK", 1310}};
+    std::ostringstream out;
+    WriteMaterialsFile(out, formulas, ".");
+    EXPECT_EQ(out.str(),
+              "material,density\n\"'=HYPERLINK(\"\"http://x\"\",\"\"Steel\"\")\",7850\n'+Brass,8470\n'@PEEK,1310\n");
+    EXPECT_EQ(ReadMaterialsFile(out.str()).materials, formulas);
+    // Written by a spreadsheet that guards its cells the same way.
+    EXPECT_EQ(ReadMaterialsFile(HEADER + "'=SUM(A1),7850\n''=x,1\n'Quote,2\n").materials,
+              (OwnMaterials{{"=SUM(A1)", 7850}, {"'=x", 1}, {"'Quote", 2}}));
+}
+
+struct OverCase {
+    const char* name;
+    std::string file;
+    OwnMaterials materials;  // written over the file as read
+    std::string written;
+};
+
+// What the reading skipped or never reached stays byte for byte, and the file keeps its own
+// header, separator and order of columns.
+const OverCase OVER_CASES[] = {
+    {"a_latin1_row_and_the_rows_after_it",
+     HEADER + "PEEK,1310\nPA6,1140\nK\xFChlmittel,1100\nSteel,7850\n\"Brass,8470\n",
+     {{"PEEK", 1310}, {"PA6", 1140}, {"POM-C", 1410}},
+     HEADER + "PEEK,1310\nPA6,1140\nPOM-C,1410\nK\xFChlmittel,1100\nSteel,7850\n\"Brass,8470\n"},
+    {"skipped_rows_after_the_material_they_followed",
+     HEADER + "Nylon,0\nPEEK,1310\n\nBrass,8470\nPA6,1140\nPEEK,1300\nCork\n",
+     {{"PA6", 1150}, {"PEEK", 1310}},
+     // A repeat stays after the material it repeats, so that it is read as a repeat again.
+     HEADER + "Nylon,0\nPA6,1150\nCork\nPEEK,1310\n\nBrass,8470\nPEEK,1300\n"},
+    {"rows_whose_material_is_gone_follow_the_materials",
+     HEADER + "PEEK,1310\nBrass,8470\nPA6,1140\n",
+     {{"PA6", 1140}},
+     HEADER + "PA6,1140\nBrass,8470\n"},
+    {"its_own_header_separator_and_order",
+     "\xEF\xBB\xBF Density ;MATERIAL \r\n7850;Structural steel\r\nheavy;Lead\r\n",
+     {{"Structural steel", 7850}, {"Gauge steel", 7.85f}},
+     "\xEF\xBB\xBF Density ;MATERIAL \r\n7850;Structural steel\nheavy;Lead\r\n7.85;Gauge steel\n"},
+    {"a_last_row_without_its_line_end", HEADER + "Lead,heavy", {{"PEEK", 1310}}, HEADER + "Lead,heavy\nPEEK,1310\n"},
+};
+
+void PrintTo(const OverCase& c, std::ostream* out) { *out << c.name; }
+
+class MaterialsOverTest : public testing::TestWithParam<OverCase> {};
+
+TEST_P(MaterialsOverTest, KeepsWhatWasNotRead)
+{
+    const OverCase& c = GetParam();
+    const TMaterialsFile file = ReadMaterialsFile(c.file);
+    EXPECT_FALSE(file.RefusedWhole());
+    std::ostringstream out;
+    WriteMaterialsFile(out, c.materials, ".", file.form);
+    EXPECT_EQ(out.str(), c.written);
+    EXPECT_EQ(ReadMaterialsFile(out.str()).materials, c.materials);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MaterialsOverTest, testing::ValuesIn(OVER_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Nothing of these files was read, so that writing would replace them whole.
+TEST(MaterialsFile, FilesRefusedWhole)
+{
+    EXPECT_TRUE(ReadMaterialsFile(HEADER + std::string(1'000'000, '\n')).RefusedWhole());
+    EXPECT_TRUE(ReadMaterialsFile("Structural steel,7850\n").RefusedWhole());
+    EXPECT_TRUE(ReadMaterialsFile("\xFF\n").RefusedWhole());
+    EXPECT_FALSE(ReadMaterialsFile("").RefusedWhole());
+    EXPECT_FALSE(ReadMaterialsFile(HEADER + "St\xFF"
+                                            "el,1\n")
+                     .RefusedWhole());
+}
 
 TEST(UserMaterialsPath, ConfigHomeThenHome)
 {

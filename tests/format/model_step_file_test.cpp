@@ -49,7 +49,7 @@ TEST(ModelColumns, OnlyWhereTheListHasAModel)
               "step,material,density,type,a,b,c,quantity,side,file,model volume,sha256,volume,weight,error\n"
               "object,,,Parallelepiped,100,50,20,2,,,,,,,\n"
               "model,,,,,,,2,object,parts/bracket.step,100000," +
-                  DIGEST + ",0.0002000000,1.5748000000,\n");
+                  DIGEST + ",2E-4,15748E-4,\n");
     // The step Save writes after the list counts too.
     const PartsStep hole = Model("hole.stl", "78539.81", ShapeSide::Apertures);
     EXPECT_EQ(Written({plate}, {&hole, 1}).substr(0, 92),
@@ -139,12 +139,12 @@ TEST(ModelListSize, PlainRowsWidenWithTheFirstModel)
     EXPECT_EQ(SavedRowBytes(undo), 15u);                              // "undo,,,,,,,,,,\n"
     EXPECT_EQ(SavedRowBytes(undo, ListColumns::WithModels), 19u);     // "undo,,,,,,,,,,,,,,\n"
     EXPECT_EQ(SavedHeaderBytes(ListColumns::WithModels), 62u + 30u);  // ",side,file,model volume,sha256"
-    // "model,,,,,,,1,object,a.step,100000," + 64 + ",0.0002000000,1.5748000000,\n"
-    EXPECT_EQ(SavedRowBytes(Model("a.step", "100000")), 35u + 64u + 28u);
+    // "model,,,,,,,1,object,a.step,100000," + 64 + ",2E-4,15748E-4,\n"
+    EXPECT_EQ(SavedRowBytes(Model("a.step", "100000")), 35u + 64u + 16u);
     const PartsList steps{undo, undo, Model("a.step", "100000")};
     std::ostringstream out;
     WritePartsList(out, steps, ";");
-    EXPECT_EQ(out.str().size(), 92u + 19u + 19u + 127u);
+    EXPECT_EQ(out.str().size(), 92u + 19u + 19u + 115u);
 }
 
 // The list written as it is measured takes the model's columns at its first model step: the
@@ -161,17 +161,17 @@ TEST(ModelListSize, WrittenListWidensAtTheFirstModel)
     ASSERT_EQ(size.Keep(PlainStep(StepKind::Undo)), std::nullopt);
     EXPECT_EQ(text,
               "step;material;density;type;a;b;c;quantity;volume;weight;error\n"
-              "object;;;\"a;\"\"b\"\"\nc\";2,5;;;3;;;\"x;y\"\n"
+              "object;;;\"a;\"\"b\"\"\nc\";\"2,5\";;;3;;;\"x;y\"\n"
               "undo;;;;;;;;;;\n");
     ASSERT_EQ(size.Keep(Model("m;.step", "100000")), std::nullopt);
     ASSERT_EQ(size.Keep(PlainStep(StepKind::Undo)), std::nullopt);
     const std::string widened =
         "step;material;density;type;a;b;c;quantity;side;file;model volume;sha256;volume;weight;error\n"
-        "object;;;\"a;\"\"b\"\"\nc\";2,5;;;3;;;;;;;\"x;y\"\n"
+        "object;;;\"a;\"\"b\"\"\nc\";\"2,5\";;;3;;;;;;;\"x;y\"\n"
         "undo;;;;;;;;;;;;;;\n"
         "model;;;;;;;1;object;\"m;.step\";100000;" +
         DIGEST +
-        ";0.0002000000;1.5748000000;\n"
+        ";2E-4;15748E-4;\n"
         "undo;;;;;;;;;;;;;;\n";
     EXPECT_EQ(text, widened);
     // As Save writes the same steps.

@@ -4,6 +4,7 @@
 // that has no line end.
 #include "format/formula_guard.h"
 #include "format/parts_list_file.h"
+#include "format/spreadsheet_number.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,8 @@ const GuardCase GUARD_CASES[] = {
     {"PlusSum", Field::A, "+1+2", "object,,,Sphere,'+1+2,,,1,,,\n"},
     {"MinusSum", Field::A, "-2+3", "object,,,Sphere,'-2+3,,,1,,,\n"},
     {"MinusAlone", Field::A, "-", "object,,,Sphere,'-,,,1,,,\n"},
-    {"TabFirst", Field::Type, "\t=1", "object,,,'\t=1,10,,,1,,,\n"},
+    // A tab is a separator to a spreadsheet: the field goes in quotes.
+    {"TabFirst", Field::Type, "\t=1", "object,,,\"'\t=1\",10,,,1,,,\n"},
     {"CarriageReturnFirst", Field::Type, "\r=1", "object,,,\"'\r=1\",10,,,1,,,\n"},
     {"DensityThatIsNoNumber", Field::Density, "-7.8.5", "density,,'-7.8.5,,,,,,,,\n"},
     {"BlankAfterTheSign", Field::A, "- 5", "object,,,Sphere,'- 5,,,1,,,\n"},
@@ -94,7 +96,8 @@ const GuardCase GUARD_CASES[] = {
     {"PlusSignedDimension", Field::A, "+5", "object,,,Sphere,+5,,,1,,,\n"},
     {"NegativeFraction", Field::A, "-0.25", "object,,,Sphere,-0.25,,,1,,,\n"},
     {"NegativeCommaFraction", Field::A, "-2,5", "object,,,Sphere,\"-2,5\",,,1,,,\n"},
-    {"NegativeVolume", Field::Volume, "-0.0001000000", "object,,,Sphere,10,,,1,-0.0001000000,,\n"},
+    // A volume is written as a number any spreadsheet reads, whatever its language.
+    {"NegativeVolume", Field::Volume, "-0.0001000000", "object,,,Sphere,10,,,1,-1E-4,,\n"},
     // An apostrophe of the text's own before such a character gets one more, so that reading
     // drops only the guard.
     {"ApostropheBeforeEquals", Field::Type, "'=1", "object,,,''=1,10,,,1,,,\n"},
@@ -111,7 +114,8 @@ const GuardCase GUARD_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Fields, FormulaGuard, ::testing::ValuesIn(GUARD_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Semicolons between fields: a decimal comma needs no quotes, and the guard is the same.
+// Semicolons between fields: the guard is the same, and a decimal comma goes in quotes, so that
+// a spreadsheet that splits at commas too keeps the field whole.
 TEST(FormulaGuardSemicolons, GuardedAsWithCommas)
 {
     PartsStep step = SolidStep(StepKind::Object, {"=1", "-2,5", "+x", "", 1});
@@ -119,7 +123,7 @@ TEST(FormulaGuardSemicolons, GuardedAsWithCommas)
     const std::string bytes = Written({step}, ",");
     EXPECT_EQ(bytes,
               "step;material;density;type;a;b;c;quantity;volume;weight;error\n"
-              "object;;;'=1;-2,5;'+x;;1;-0,0001000000;;\n");
+              "object;;;'=1;\"-2,5\";'+x;;1;-1E-4;;\n");
     PartsStep again = Read(bytes).steps.front().step;
     again.volume = step.volume;  // read past
     EXPECT_EQ(again, step);
@@ -203,6 +207,95 @@ TEST(ListEndCut, TheCutRowIsReadAsItStands)
     EXPECT_EQ(read.steps.back().step.solid.quantity, 2);
     EXPECT_TRUE(read.lastRowUnended);
 }
+
+struct NumberCase {
+    const char* name;
+    std::string shown;    // as the window shows a total
+    std::string written;  // as a saved list writes it
+};
+
+// Digits and a power of ten: a spreadsheet reads them as the same number whatever its language.
+const NumberCase NUMBER_CASES[] = {
+    {"Point", "0.0001984300", "19843E-8"},
+    {"Comma", "0,0001984300", "19843E-8"},
+    {"SeparatorOfTwoBytes",
+     "0\xD9\xAB"
+     "0001984300",
+     "19843E-8"},
+    {"Whole", "15.0000000000", "15"},
+    {"Tens", "1230.0000000000", "123E1"},
+    {"Negative", "-0.0001000000", "-1E-4"},
+    {"Zero", "0.0000000000", "0"},
+    {"NegativeZero", "-0.0000000000", "0"},
+    {"Scientific", "1.2346E6", "12346E2"},
+    {"ScientificWithAComma", "1,2346E6", "12346E2"},
+    {"ScientificWhole", "1E10", "1E10"},
+    {"NoNumber", "INF", "INF"},
+    {"Empty", "", ""},
+    {"TwoSeparators", "1.2.3", "1.2.3"},
+    {"SeparatorAtTheEnd", "12.", "12."},
+};
+
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.name; }
+
+class SpreadsheetNumbers : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(SpreadsheetNumbers, SameNumberWithoutADecimalSeparator)
+{
+    EXPECT_EQ(SpreadsheetNumber(GetParam().shown), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, SpreadsheetNumbers, ::testing::ValuesIn(NUMBER_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ByListCase {
+    const char* name;
+    std::string header;
+    bool asTyped;  // the list runs its names as typed, or they must be items of the boxes
+};
+
+const ByListCase BY_LIST[] = {
+    {"SavedFromTheWindow", "step,material,density,type,a,b,c,quantity,volume,weight,error", true},
+    {"ResultColumnsInAnyOrderAndCase", "Error,step,type,a,b, Weight ,VOLUME", true},
+    {"WrittenByHand", "step,material,type,a,b,c,quantity", false},
+    {"TwoOfTheThreeResults", "step,type,a,b,volume,weight", false},
+};
+
+void PrintTo(const ByListCase& c, std::ostream* out) { *out << c.name; }
+
+class NameCheckByList : public ::testing::TestWithParam<ByListCase> {};
+
+// The window's own record of a run, with its result columns, runs a misspelt type as the window
+// ran it; a list written by hand is refused with the closest names.
+TEST_P(NameCheckByList, AsTypedOnlyWithTheResultColumns)
+{
+    const ByListCase& c = GetParam();
+    const std::vector<std::string> header = [&] {
+        std::vector<std::string> fields;
+        std::string field;
+        std::istringstream names(c.header);
+        while (std::getline(names, field, ','))
+            fields.push_back(field);
+        return fields;
+    }();
+    EXPECT_EQ(HasResultColumns(header), c.asTyped);
+    std::vector<std::string> row(header.size());
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string name = FoldedColumnName(header[i]);
+        row[i] = name == "step" ? "object" : name == "type" ? "Cylindr" : name == "a" || name == "b" ? "10" : "";
+    }
+    TStepReader reader(header, 1, NameCheck::ByList);
+    TListedStep listed;
+    if (c.asTyped) {
+        reader.Read(row, 2, listed);
+        EXPECT_TRUE(listed.namesNothing);
+    } else {
+        EXPECT_THROW(reader.Read(row, 2, listed), InputError);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, NameCheckByList, ::testing::ValuesIn(BY_LIST),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pondrix::format

@@ -27,8 +27,8 @@ TEST(UnitsStep, WrittenWithItsUnitsAndReadBack)
     WritePartsList(out, steps, ".");
     EXPECT_EQ(out.str(), HEADER +
                              "units,,,in,,,,,,,\n"
-                             "object,,,Parallelepiped,2,1-1/2,36,1,108.0000000000,,\n"
-                             "units,,,mm,,,,,0.0017698000,,\n");
+                             "object,,,Parallelepiped,2,1-1/2,36,1,108,,\n"
+                             "units,,,mm,,,,,17698E-7,,\n");
 
     std::istringstream in(out.str());
     const TReadPartsList read = ReadPartsList(in);

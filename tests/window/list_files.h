@@ -15,12 +15,13 @@
 namespace pondrix::testing {
 
 // The list TFormDriver::TypicalRun leaves, as Save writes it: Iron with the density it put
-// into the entry, two plates, a cylinder hole.
+// into the entry, two plates, a cylinder hole; the volumes and weights shown as 0.0002000000,
+// 1.5748000000, 0.0001984300 and 1.5624000000, written as numbers any spreadsheet reads.
 inline const QByteArray TYPICAL_LIST =
     "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
     "material,Iron ( Fe ),7874,,,,,,,,\n"
-    "object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,\n"
-    "aperture,,,Cylinder,10,20,,1,0.0001984300,1.5624000000,\n";
+    "object,,,Parallelepiped,100,50,20,2,2E-4,15748E-4,\n"
+    "aperture,,,Cylinder,10,20,,1,19843E-8,15624E-4,\n";
 
 inline QByteArray ReadAll(const QString& path)
 {

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Pondrix developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # "pondrix FILE", as a file manager starts it: a good list opens at start as Open opens it (the
-# window keeps it in its state folder and names it among the recent files), and a file that is
-# no list shows the window with Open's one box. Each run ends by Exit with status 0.
+# window names it among the recent files, and keeps it in its state folder only once a step is
+# added to it), and a file that is no list shows the window with Open's one box. Each run ends
+# by Exit with status 0.
 # Usage: open_at_start.sh PROGRAM CAPTION      (exit 77 = skipped: a tool is missing)
 set -u
 program=$1
@@ -41,24 +42,16 @@ end_by_exit() { # WHAT
 mkdir "$work/lists"
 printf '%s\n' 'step,material,type,a,b,c,quantity' 'material,Iron ( Fe ),,,,,' \
   'object,,Parallelepiped,100,50,20,2' >"$work/lists/plates.csv"
-expected='step,material,density,type,a,b,c,quantity,volume,weight,error
-material,Iron ( Fe ),7874,,,,,,,,
-object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,'
 cd "$work/lists"
 before=$status
 if xvfb_start "$program" "$caption" plates.csv; then
   for _ in $(seq 1 50); do
-    [ -n "$(ls "$kept" 2>/dev/null)" ] && break
+    grep -qx "file://$work/lists/plates.csv" "$kept/.recent-files" 2>/dev/null && break
     sleep 0.1
   done
-  list=$(ls "$kept"/*.csv 2>/dev/null | head -n 1)
-  if [ -z "$list" ]; then
-    fail "good file: the opened list was not kept"
-  else
-    [ "$(cat "$list")" = "$expected" ] || { fail "good file: the kept list differs:"; cat "$list"; }
-  fi
   grep -qx "file://$work/lists/plates.csv" "$kept/.recent-files" 2>/dev/null \
     || fail "good file: not among the recent files"
+  [ -z "$(ls "$kept" 2>/dev/null)" ] || fail "good file: the list was kept before a step was added to it"
   [ "$(shown pondrix)" -eq 0 ] || fail "good file: a box was shown"
   end_by_exit "good file"
   [ "$status" = "$before" ] && echo "open_at_start: good file opened at start"

@@ -131,14 +131,16 @@ void BarWithAHole(const TFormDriver& d)
     d.Click(APERTURE_PANEL.addButton);
 }
 
-// The list BarWithAHole leaves in a window switched to inches first, as Save writes it.
+// The list BarWithAHole leaves in a window switched to inches first, as Save writes it: the
+// totals shown as 72.0000000000, 20.4190000000, 64.9310000000 and 18.4150000000, written as
+// numbers any spreadsheet reads.
 const QByteArray INCH_LIST =
     "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
     "units,,,in,,,,,,,\n"
     "material,Iron ( Fe ),0.2844663,,,,,,,,\n"
     "density,,0.2836,,,,,,,,\n"
-    "object,,,Parallelepiped,2,1,36,1,72.0000000000,20.4190000000,\n"
-    "aperture,,,Cylinder,1/2,36,,1,64.9310000000,18.4150000000,\n";
+    "object,,,Parallelepiped,2,1,36,1,72,20419E-3,\n"
+    "aperture,,,Cylinder,1/2,36,,1,64931E-3,18415E-3,\n";
 
 }  // namespace
 
@@ -403,7 +405,7 @@ void TestInches::recoveryKeepsTheUnits()
     QCOMPARE(ReadAll(path), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
                                        "units,,,in,,,,,,,\n"
                                        "density,,0.2836,,,,,,,,\n"
-                                       "object,,,Parallelepiped,2,1,36,1,72.0000000000,20.4190000000,\n"));
+                                       "object,,,Parallelepiped,2,1,36,1,72,20419E-3,\n"));
     TFormDriver d;
     d.form->PartsListActions().OpenFile(path);
     CheckUnitRows(d, Units::Inches);

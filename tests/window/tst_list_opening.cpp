@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -34,6 +35,20 @@ QByteArray Repeated(const QByteArray& row, int count)
 // is saved as "object,,,Cylinder," + a + ",20,,1,,," and the 94 bytes of its error text
 // ("'" + the first 30 x, "…", the last 29 x + "' is not a valid integer value."): a + 122
 // bytes with the line end.
+// Rows whose a is "x;x;x…" of each length, quoted: each add fails, and once saved the a and the
+// error box's text that quotes it hold both separators.
+QByteArray FailingObjectsWithSeparators(const QList<int>& lengths)
+{
+    QByteArray list = "step,type,a,b\n";
+    for (const int length : lengths) {
+        QByteArray a(length, 'x');
+        for (int i = 1; i < length; i += 2)
+            a[i] = i % 4 == 1 ? ';' : ',';
+        list += "object,Cylinder,\"" + a + "\",20\n";
+    }
+    return list;
+}
+
 QByteArray FailingObjects(const QList<int>& lengths)
 {
     QByteArray list = "step,type,a,b\n";
@@ -100,6 +115,8 @@ private slots:
     void largestListSavesAndOpensAgain();
     void listBeyondTheLimitsIsRefused_data();
     void listBeyondTheLimitsIsRefused();
+    void limitsHoldWithEitherSeparator_data();
+    void limitsHoldWithEitherSeparator();
     void saveRefusesAListOpenWouldRefuse();
     void cancelledSaveWritesNothing();
     void windowRepaintsWhileAListSaves();
@@ -218,14 +235,16 @@ void TestListOpening::warningListsTheFirstTenRows_data()
     QTest::newRow("5000") << 5000 << box(5000, 10, QStringLiteral("\nand 4990 more."));
 }
 
-// Rows that name no item: one box, however many there are, with the first ten rows.
+// Rows of a saved list that name no item: one box, however many there are, with the first ten
+// rows.
 void TestListOpening::warningListsTheFirstTenRows()
 {
     QFETCH(int, rows);
     QFETCH(QString, box);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("many.csv"));
-    Write(path, "step,type,a,b\n" + Repeated("object,Cylindr,10,20\n", rows));
+    // As the window saves it, with its results: a list written by hand is refused instead.
+    Write(path, "step,type,a,b,volume,weight,error\n" + Repeated("object,Cylindr,10,20,,,\n", rows));
     TErrorRecorder errors;
     TFormDriver d;
     d.form->PartsListActions().OpenFile(path);
@@ -246,8 +265,8 @@ void TestListOpening::saveInACommaLocaleSeparatesBySemicolons()
     QCOMPARE(errors.texts, QStringList());
     QCOMPARE(ReadAll(path), QByteArray("step;material;density;type;a;b;c;quantity;volume;weight;error\n"
                                        "material;Iron ( Fe );7874;;;;;;;;\n"
-                                       "object;;;Parallelepiped;100;50;20;2;0,0002000000;1,5748000000;\n"
-                                       "aperture;;;Cylinder;10;20;;1;0,0001984300;1,5624000000;\n"));
+                                       "object;;;Parallelepiped;100;50;20;2;2E-4;15748E-4;\n"
+                                       "aperture;;;Cylinder;10;20;;1;19843E-8;15624E-4;\n"));
 }
 
 void TestListOpening::largestListSavesAndOpensAgain_data()
@@ -255,9 +274,10 @@ void TestListOpening::largestListSavesAndOpensAgain_data()
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<qint64>("savedBytes");
     QTest::addColumn<int>("steps");
-    // 62 bytes of header and 250 000 rows "undo,,,,,,,,0.0000000000,0.0000000000,\n" of 39.
-    QTest::newRow("most steps") << "step\n" + Repeated("undo\n", 250'000) << qint64(62 + 250'000 * 39) << 250'000;
-    // 62 + 999 rows of 31 878 + 122 and one of 31 816 + 122: 32 000 000.
+    // 62 bytes of header and 250 000 rows "undo,,,,,,,,0,0,\n" of 17.
+    QTest::newRow("most steps") << "step\n" + Repeated("undo\n", 250'000) << qint64(62 + 250'000 * 17) << 250'000;
+    // 62 + 999 rows of 31 878 + 122 and one of 31 816 + 122: 32 000 000. A failed add leaves the
+    // results empty.
     QList<int> lengths(999, 31'878);
     lengths << 31'816;
     QTest::newRow("most bytes") << FailingObjects(lengths) << qint64(32'000'000) << 1000;
@@ -295,6 +315,60 @@ void TestListOpening::largestListSavesAndOpensAgain()
     TChooser chooser(again);
     d.form->PartsListActions().Save();
     QVERIFY(ReadAll(again) == ReadAll(saved));
+}
+
+void TestListOpening::limitsHoldWithEitherSeparator_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<qint64>("savedBytes");  // 0: Open refuses the list
+    QTest::addColumn<int>("steps");
+    // Saved, a row is "object,,,Cylinder," and the quoted a, ",20,,1,,," and the quoted error
+    // text "'x;x' is not a valid integer value.": the a and 67 bytes, its line end included,
+    // with either separator. 62 + 999 rows of 31 933 + 67 and one of 31 871 + 67: 32 000 000.
+    QList<int> lengths(999, 31'933);
+    QTest::newRow("most bytes") << FailingObjectsWithSeparators(lengths + QList<int>{31'871}) << qint64(32'000'000)
+                                << 1000;
+    QTest::newRow("a byte more") << FailingObjectsWithSeparators(lengths + QList<int>{31'872}) << qint64(0) << 0;
+    // One row of 1 048 510 + 66 bytes and its line end.
+    QTest::newRow("longest row") << FailingObjectsWithSeparators({1'048'510}) << qint64(62 + 1'048'576 + 1) << 1;
+    QTest::newRow("a row a byte longer") << FailingObjectsWithSeparators({1'048'511}) << qint64(0) << 0;
+}
+
+// Whatever Open accepts, Save writes in a form Open accepts again, whichever locale the window
+// saves it in: with "," or ";" between the fields, a field holding either is quoted. What Open
+// refuses in one locale it refuses in the other.
+void TestListOpening::limitsHoldWithEitherSeparator()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(qint64, savedBytes);
+    QFETCH(int, steps);
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("first.csv"));
+    Write(first, list);
+    TErrorRecorder errors;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        const QString saved = folder.filePath(QStringLiteral("saved-%1.csv").arg(locale.name()));
+        errors.texts.clear();
+        {
+            TFormDriver d;
+            d.form->ReadDecimalSeparator(locale);
+            d.form->PartsListActions().OpenFile(first);
+            if (savedBytes == 0) {
+                QCOMPARE(d.form->Work().CurrentSession().Steps().size(), std::size_t(0));
+                QCOMPARE(errors.texts.size(), 1);
+                QVERIFY2(errors.texts.first().contains(QStringLiteral("saved with its results")),
+                         qPrintable(errors.texts.first()));
+                continue;
+            }
+            QCOMPARE(d.form->Work().CurrentSession().Steps().size(), std::size_t(steps));
+            TChooser chooser(saved);
+            d.form->PartsListActions().Save();
+        }
+        QCOMPARE(QFileInfo(saved).size(), savedBytes);
+        TFormDriver d;
+        d.form->PartsListActions().OpenFile(saved);
+        QCOMPARE(d.form->Work().CurrentSession().Steps().size(), std::size_t(steps));
+    }
 }
 
 void TestListOpening::listBeyondTheLimitsIsRefused_data()
@@ -424,9 +498,19 @@ void TestListOpening::windowRepaintsWhileAListSaves()
     QVERIFY2(ticksWhileSaving >= 2, qPrintable(QString::number(ticksWhileSaving)));
     QVERIFY2(paints.count >= 2, qPrintable(QString::number(paints.count)));
     QCOMPARE(d.form->Work().FileName(), saved);
-    // 62 bytes of header, and rows of 54: "object,,,Cylinder,10,20,,1,", the volume so far (below
-    // 1, in twelve characters), ",0.0000000000,\n".
-    QCOMPARE(QFileInfo(saved).size(), qint64(62 + 250'000 * 54));
+    // The header and a row a step, the last with the volume so far as digits and a power of
+    // ten, and the weight at density 0.
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = file.readAll().split('\n');
+    QCOMPARE(rows.size(), 250'000 + 2);
+    QCOMPARE(rows.front(), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error"));
+    QVERIFY(rows.back().isEmpty());
+    const QByteArray last = rows[250'000];
+    QVERIFY2(QRegularExpression("^object,,,Cylinder,10,20,,1,[1-9][0-9]*E-[0-9]+,0,$")
+                 .match(QString::fromUtf8(last))
+                 .hasMatch(),
+             last.constData());
 }
 
 PONDRIX_WINDOW_TEST_MAIN(TestListOpening)

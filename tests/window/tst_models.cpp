@@ -288,11 +288,11 @@ void TestModels::keptListTakesTheModelColumns()
     QCOMPARE(ReadAll(NewestKeptFile()),
              QByteArray("step,material,density,type,a,b,c,quantity,side,file,model volume,sha256,volume,weight,error\n"
                         "material,Iron ( Fe ),7874,,,,,,,,,,,,\n"
-                        "object,,,Parallelepiped,100,50,20,2,,,,,0.0002000000,1.5748000000,\n"
-                        "aperture,,,Cylinder,10,20,,1,,,,,0.0001984300,1.5624000000,\n"
+                        "object,,,Parallelepiped,100,50,20,2,,,,,2E-4,15748E-4,\n"
+                        "aperture,,,Cylinder,10,20,,1,,,,,19843E-8,15624E-4,\n"
                         "model,,,,,,,1,object,") +
                  Fixture("cube_text.stl").toUtf8() +
-                 ",1000,19acd6d7ef6583df699ceea7b059eaefec42c1a2d50204480128e49a40ff2b80,0.0001994300,1.5703000000,\n");
+                 ",1000,19acd6d7ef6583df699ceea7b059eaefec42c1a2d50204480128e49a40ff2b80,19943E-8,15703E-4,\n");
     QCOMPARE(errors.texts, QStringList());
 }
 
@@ -373,14 +373,16 @@ void TestModels::openMeasuresAModelWithoutVolume()
     QCOMPARE(errors.texts, QStringList());
     QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0001000000"));
     QCOMPARE(d.form->Work().CurrentSession().Steps().back().model.volume, std::string("100000"));
-    // The work kept for recovery, written as Open measured it, has the model's columns, the
-    // density's row too.
-    QCOMPARE(
-        ReadAll(NewestKeptFile()),
-        QByteArray("step,material,density,type,a,b,c,quantity,side,file,model volume,sha256,volume,weight,error\n"
-                   "density,,1000,,,,,,,,,,,,\n"
-                   "model,,,,,,,1,object,box.step,100000,"
-                   "14ff2bf17f65260f48950a2c573e890179297743c507d49e4e6ff993b00aef98,0.0001000000,0.1000000000,\n"));
+    // The work kept for recovery, written as Open measured it and kept with the first new
+    // step, has the model's columns, the density's row too; Undo goes back to the totals
+    // before the model, 0.
+    d.Click(FORM.undoButton);
+    QCOMPARE(ReadAll(NewestKeptFile()),
+             QByteArray("step,material,density,type,a,b,c,quantity,side,file,model volume,sha256,volume,weight,error\n"
+                        "density,,1000,,,,,,,,,,,,\n"
+                        "model,,,,,,,1,object,box.step,100000,"
+                        "14ff2bf17f65260f48950a2c573e890179297743c507d49e4e6ff993b00aef98,1E-4,1E-1,\n"
+                        "undo,,,,,,,,,,,,0,0,\n"));
 }
 
 PONDRIX_WINDOW_TEST_MAIN(TestModels)

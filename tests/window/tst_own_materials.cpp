@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "form_driver.h"
 #include "list_files.h"
+#include "materials_driver.h"
 #include "test_main.h"
 #include "window/materials/materials_dialog.h"
 #include "window/materials/own_materials.h"
@@ -33,146 +34,6 @@ using namespace pondrix;
 using namespace pondrix::testing;
 
 namespace {
-
-const QString MATERIAL_BOX = QString::fromLatin1(FORM.materialBox.data(), qsizetype(FORM.materialBox.size()));
-
-const QStringList BUILT_IN{
-    QStringLiteral("Iron ( Fe )"),
-    QStringLiteral("Aluminium ( Al )"),
-    QStringLiteral("Copper ( Cu )"),
-    QStringLiteral("Bronze"),
-    QStringLiteral("Brass"),
-    QStringLiteral("Silver ( Ag )"),
-    QStringLiteral("Gold ( Au )"),
-    QStringLiteral("Lead ( Pb )"),
-    QStringLiteral("Magnesium ( Mg )"),
-    QStringLiteral("Tin ( Sn )"),
-    QStringLiteral("Zinc ( Zn )"),
-    QStringLiteral("Mercury ( Hg )"),
-    QStringLiteral("Concrete"),
-    QStringLiteral("Brick"),
-    QStringLiteral("Ice"),
-    QStringLiteral("Glass"),
-    QStringLiteral("Benzine"),
-    QStringLiteral("Water"),
-    QStringLiteral("Oil"),
-    QStringLiteral("Spirit"),
-};
-
-QStringList BoxWith(const QStringList& own) { return BUILT_IN + own + QStringList{QStringLiteral("Other")}; }
-
-// A configuration folder of the test's own, where the window looks for the materials file.
-class TConfigFolder {
-public:
-    TConfigFolder() : previous_(qgetenv("XDG_CONFIG_HOME"))
-    {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.path()));
-    }
-    ~TConfigFolder() { qputenv("XDG_CONFIG_HOME", previous_); }
-    TConfigFolder(const TConfigFolder&) = delete;
-    TConfigFolder& operator=(const TConfigFolder&) = delete;
-
-    QString Path() const { return folder_.path(); }
-    QString File() const { return folder_.filePath(QStringLiteral("pondrix/materials.csv")); }
-    void Write(const QByteArray& bytes) const
-    {
-        QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("pondrix")));
-        QFile file(File());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
-    QByteArray Read() const
-    {
-        QFile file(File());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-    }
-
-private:
-    QByteArray previous_;
-    QTemporaryDir folder_;
-};
-
-QStringList Items(const TFormDriver& d)
-{
-    auto* box = d.Find<QComboBox>(FORM.materialBox);
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
-// The first use of the material box: the keyboard reaches it.
-void UseMaterialBox(const TFormDriver& d) { d.Find(FORM.materialBox)->setFocus(); }
-
-// A key's work done: an item view commits an editor's text, and moves the focus, by posted
-// calls.
-void Settle() { QCoreApplication::processEvents(); }
-
-// Where the keyboard is once what the last key started is done.
-QWidget* Focus()
-{
-    Settle();
-    return QApplication::focusWidget();
-}
-
-void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(Focus(), key, modifiers);
-    Settle();
-}
-
-void Keys(const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClicks(Focus(), QString(c));
-    Settle();
-}
-
-// Alt and the button's underlined letter, as a user presses them; the button clicks itself a
-// moment later, as its press is shown first.
-void Mnemonic(Qt::Key letter)
-{
-    QAbstractButton* pressed = nullptr;
-    for (QAbstractButton* button : QApplication::activeWindow()->findChildren<QAbstractButton*>())
-        if (button->shortcut() == QKeySequence(Qt::ALT | letter))
-            pressed = button;
-    QVERIFY2(pressed, "no button has that letter");
-    QSignalSpy clicked(pressed, &QAbstractButton::clicked);
-    QTest::keyClick(Focus(), letter, Qt::AltModifier);
-    QVERIFY(clicked.count() == 1 || clicked.wait());
-}
-
-// Opens the dialog as a user does: the context menu by Shift+F10, then its M.
-TMaterialsDialog* OpenDialogByKeys(const TFormDriver& d)
-{
-    QTest::keyClick(d.Find(OBJECT_PANEL.rows[0].entry), Qt::Key_F10, Qt::ShiftModifier);
-    auto* menu = d.form->findChild<QMenu*>(QStringLiteral("PartsListMenu"));
-    if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }))
-        return nullptr;
-    QTest::keyClick(menu, Qt::Key_M);
-    if (!QTest::qWaitFor([&d] {
-            return d.form->Work().OwnMaterials().Dialog() && d.form->Work().OwnMaterials().Dialog()->isVisible();
-        }))
-        return nullptr;
-    TMaterialsDialog* dialog = d.form->Work().OwnMaterials().Dialog();
-    // The offscreen platform has no window manager to activate a new window, as a desktop's does.
-    dialog->activateWindow();
-    return QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }) ? dialog : nullptr;
-}
-
-QTableWidget* TableOf(TMaterialsDialog* dialog)
-{
-    return dialog->findChild<QTableWidget*>(QString::fromLatin1(MATERIALS_DIALOG.table.data()));
-}
-
-// Each row as "name | density".
-QStringList Rows(QTableWidget* table)
-{
-    QStringList rows;
-    for (int row = 0; row < table->rowCount(); ++row)
-        rows << table->item(row, 0)->text() + QStringLiteral(" | ") + table->item(row, 1)->text();
-    return rows;
-}
 
 // What a screen reader is given for a cell.
 QString SpokenCell(QTableWidget* table, int row, int column)
@@ -239,7 +100,9 @@ private slots:
     void ownMaterialFillsTheDensityEntry_data();
     void ownMaterialFillsTheDensityEntry();
     void chosenAddedSavedOpenedAndReplayed();
-    void openedListWithAnotherDensityIsOneBox();
+    void correctedOwnMaterialOpensAsItWasWeighed_data();
+    void correctedOwnMaterialOpensAsItWasWeighed();
+    void builtInMaterialWithAnotherDensityIsOneBox();
     void dialogIsDrivenByKeys();
     void cancelWritesNothing();
     void removingTheChosenMaterialKeepsTheBoxText();
@@ -459,7 +322,7 @@ void TestOwnMaterials::chosenAddedSavedOpenedAndReplayed()
     const QByteArray saved =
         "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
         "material,PEEK,1310,,,,,,,,\n"
-        "object,,,Parallelepiped,100,50,20,2,0.0002000000,0.2620000000,\n";
+        "object,,,Parallelepiped,100,50,20,2,2E-4,262E-3,\n";
     QTemporaryDir lists;
     const QString path = lists.filePath(QStringLiteral("peek.csv"));
     {
@@ -532,24 +395,65 @@ void TestOwnMaterials::chosenAddedSavedOpenedAndReplayed()
     }
 }
 
-// A list whose recorded density differs from the material's own is at fault: one box names
-// the row, and the window stays as it was.
-void TestOwnMaterials::openedListWithAnotherDensityIsOneBox()
+void TestOwnMaterials::correctedOwnMaterialOpensAsItWasWeighed_data()
+{
+    QTest::addColumn<bool>("kept");  // opened from Recent work as a list a window kept, or as a file
+    QTest::newRow("a saved list") << false;
+    QTest::newRow("a list kept for recovery") << true;
+}
+
+// Saved while Structural steel was 7850, before it was corrected to 7900: the list opens, runs
+// with the density it records, and one box says that the material has changed since.
+void TestOwnMaterials::correctedOwnMaterialOpensAsItWasWeighed()
+{
+    QFETCH(bool, kept);
+    TConfigFolder config;
+    config.Write("material,density\nStructural steel,7900\n");
+    const QByteArray list =
+        "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
+        "material,Structural steel,7850,,,,,,,,\n"
+        "object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5700000000,\n";
+    QTemporaryDir lists;
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME") + QStringLiteral("/pondrix");
+    const QString path =
+        kept ? state + QStringLiteral("/2026-01-02T03-04-05.678Z-42.csv") : lists.filePath(QStringLiteral("steel.csv"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    Write(path, list);
+    TErrorRecorder errors;
+    TFormDriver d;
+    d.form->PartsListActions().OpenFile(path);
+    QCOMPARE(errors.texts.size(), 1);
+    QVERIFY2(errors.texts.first().endsWith(QStringLiteral(
+                 ": 2 steps.\nRow 2: 'Structural steel' has the density 7900 now; the list ran with the 7850 it "
+                 "records.")),
+             qPrintable(errors.texts.first()));
+    QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Structural steel"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("7850"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1.5700000000"));
+    // Chosen again in the box, the material has its density of now.
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Water"));
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Structural steel"));
+    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("7900"));
+    // A kept list goes on in a file of its own from its first new step, which replaced it.
+    if (kept)
+        QVERIFY(!QFile::exists(path));
+}
+
+// The built-in materials never change: a list that records another density for one is at
+// fault, one box names the row, and the window stays as it was.
+void TestOwnMaterials::builtInMaterialWithAnotherDensityIsOneBox()
 {
     TConfigFolder config;
     config.Write("material,density\nPEEK,1310\n");
     QTemporaryDir lists;
     const QString path = lists.filePath(QStringLiteral("other.csv"));
-    QFile list(path);
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("step,material,density\nmaterial,Water,1000\nmaterial,PEEK,1300\n");
-    list.close();
+    Write(path, "step,material,density\nmaterial,PEEK,1300\nmaterial,Water,999\n");
     TErrorRecorder errors;
     TFormDriver d;
     d.ChooseFromList(FORM.materialBox, QStringLiteral("Ice"));
     d.form->PartsListActions().OpenFile(path);
-    QCOMPARE(errors.texts, QStringList{path + QStringLiteral(": row 3, column 3 'density': 'PEEK' has the density "
-                                                             "1310, but the row records 1300.")});
+    QCOMPARE(errors.texts, QStringList{path + QStringLiteral(": row 3, column 3 'density': 'Water' has the density "
+                                                             "1000, but the row records 999.")});
     QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Ice"));
     QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("900"));
 }

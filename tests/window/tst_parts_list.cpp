@@ -55,9 +55,12 @@ private slots:
     void badFileChangesNothing_data();
     void badFileChangesNothing();
     void failedStepsAreCountedInOneBox();
+    void rowNamingNoItemGetsTheClosest_data();
     void rowNamingNoItemGetsTheClosest();
     void unfinishedLastRowOpensWithAWarning();
     void typedDensityIsSavedAsALastStep();
+    void savedResultsAreNumbersToAnySpreadsheet_data();
+    void savedResultsAreNumbersToAnySpreadsheet();
     void formulaTextsAreGuardedAndComeBack();
     void contextMenuListsTheActions();
     void droppedFileOpens();
@@ -105,10 +108,10 @@ void TestPartsList::saveOpenSaveGivesTheSameFile()
     d.form->PartsListActions().Save();
     QCOMPARE(ReadAll(second), ReadAll(first));
     QVERIFY(
-        ReadAll(first).endsWith("density,,\"8000,5\",,,,,,0.0001984300,1.5624000000,\n"
-                                "aperture,,,Cylinder,x,20,,1,0.0001984300,1.5624000000,'x' is not a valid integer "
+        ReadAll(first).endsWith("density,,\"8000,5\",,,,,,19843E-8,15624E-4,\n"
+                                "aperture,,,Cylinder,x,20,,1,19843E-8,15624E-4,'x' is not a valid integer "
                                 "value.\n"
-                                "undo,,,,,,,,0.0001984300,1.5624000000,\n"));
+                                "undo,,,,,,,,19843E-8,15624E-4,\n"));
 }
 
 // Open is Reset followed by the list: the window ends as the last step left it, and Undo then
@@ -299,12 +302,13 @@ void TestPartsList::failedStepsAreCountedInOneBox()
     TErrorRecorder errors;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("failing.csv"));
+    // Saved from the window, with its results: the names ran as typed there.
     Write(path,
-          "step,material,type,a,b\n"
-          "material,Iron (Fe),,,\n"
-          "object,,Cylinder,x,1\n"
-          "object,,Cylnder,10,20\n"
-          "object,,Cylinder,y,1\n");
+          "step,material,type,a,b,volume,weight,error\n"
+          "material,Iron (Fe),,,,,,\n"
+          "object,,Cylinder,x,1,,,'x' is not a valid integer value.\n"
+          "object,,Cylnder,10,20,,,\n"
+          "object,,Cylinder,y,1,,,'y' is not a valid integer value.\n");
     TFormDriver d;
     d.form->PartsListActions().OpenFile(path);
     QCOMPARE(errors.texts,
@@ -317,25 +321,50 @@ void TestPartsList::failedStepsAreCountedInOneBox()
     QCOMPARE(d.Text(FORM.materialBox), QStringLiteral("Iron (Fe)"));
 }
 
-// A hand-written material without its symbol runs as typed, as in the window, and the box says
-// what it most likely means, as pondrix-batch does.
+void TestPartsList::rowNamingNoItemGetsTheClosest_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("box");  // %1 the file's path
+    QTest::addColumn<QString>("weight");
+    // Written by hand: refused as pondrix-batch refuses it, and nothing opens.
+    QTest::newRow("written by hand") << QByteArray(
+                                            "step,material,type,a,b,c\n"
+                                            "material,Iron,,,,\n"
+                                            "object,,Parallelepiped,100,50,20\n")
+                                     << QStringLiteral(
+                                            "%1: row 2, column 2 'material': 'Iron' is not in the material "
+                                            "box; did you mean 'Iron ( Fe )'?.")
+                                     << QString();
+    // Saved from the window, with its results: it ran as typed there, and runs so again, the
+    // box saying what it most likely means.
+    QTest::newRow("saved from the window")
+        << QByteArray(
+               "step,material,type,a,b,c,volume,weight,error\n"
+               "material,Iron,,,,,,,\n"
+               "object,,Parallelepiped,100,50,20,0.0001000000,0.0000000000,\n")
+        << QStringLiteral(
+               "Opened iron.csv: 2 steps.\n"
+               "Rows that name no material or solid of the lists ran as typed:\n"
+               "Row 2: 'Iron' is not in the material box; did you mean 'Iron ( Fe )'?")
+        << QStringLiteral("0.0000000000");
+}
+
+// A material without its symbol.
 void TestPartsList::rowNamingNoItemGetsTheClosest()
 {
+    QFETCH(QByteArray, list);
+    QFETCH(QString, box);
+    QFETCH(QString, weight);
     TErrorRecorder errors;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("iron.csv"));
-    Write(path,
-          "step,material,type,a,b,c\n"
-          "material,Iron,,,,\n"
-          "object,,Parallelepiped,100,50,20\n");
+    Write(path, list);
     TFormDriver d;
+    d.Choose(FORM.materialBox, QStringLiteral("Water"));
     d.form->PartsListActions().OpenFile(path);
-    QCOMPARE(errors.texts, QStringList{QStringLiteral("Opened iron.csv: 2 steps.\n"
-                                                      "Rows that name no material or solid of the lists ran as typed:\n"
-                                                      "Row 2: 'Iron' is not in the material box; did you mean 'Iron "
-                                                      "( Fe )'?")});
-    QCOMPARE(d.Text(FORM.densityEntry), QStringLiteral("0"));
-    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.0000000000"));
+    QCOMPARE(errors.texts, QStringList{box.arg(path)});
+    QCOMPARE(d.Text(FORM.densityEntry), weight.isEmpty() ? QStringLiteral("1000") : QStringLiteral("0"));
+    QCOMPARE(d.Text(FORM.weightField), weight);
 }
 
 // A list whose last row has no line end may still be being written: it opens, with a warning.
@@ -382,7 +411,7 @@ void TestPartsList::typedDensityIsSavedAsALastStep()
         TChooser chooser(first);
         d.form->PartsListActions().Save();
     }
-    QCOMPARE(ReadAll(first), TYPICAL_LIST + "density,,7850,,,,,,0.0001984300,1.5624000000,\n");
+    QCOMPARE(ReadAll(first), TYPICAL_LIST + "density,,7850,,,,,,19843E-8,15624E-4,\n");
     QTRY_COMPARE(Notice(d), QStringLiteral("Saved 4 steps to first.csv"));
 
     d.Click(FORM.resetButton);
@@ -424,8 +453,7 @@ void TestPartsList::formulaTextsAreGuardedAndComeBack()
         d.form->PartsListActions().Save();
     }
     QCOMPARE(ReadAll(first), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
-                                        "object,,,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",-5,,,1,0.0000000000,"
-                                        "0.0000000000,\n"));
+                                        "object,,,\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",-5,,,1,0,0,\n"));
     TFormDriver d;
     d.form->PartsListActions().OpenFile(first);
     QCOMPARE(d.Text(OBJECT_PANEL.typeBox), formula);
@@ -501,6 +529,58 @@ void TestPartsList::droppedFileOpens()
     QTRY_COMPARE(d.Text(FORM.densityEntry), QStringLiteral("1000"));
     QCOMPARE(d.Text(OBJECT_PANEL.rows[0].entry), QStringLiteral("0"));
     QTRY_COMPARE(Notice(d), QStringLiteral("Opened water.csv: 1 step"));
+}
+
+void TestPartsList::savedResultsAreNumbersToAnySpreadsheet_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("C") << QLocale::c()
+                       << QByteArray(
+                              "step,material,density,type,a,b,c,quantity,volume,weight,error\n"
+                              "material,Iron ( Fe ),7874,,,,,,,,\n"
+                              "object,,,Parallelepiped,100,50,20,2,2E-4,15748E-4,\n"
+                              "aperture,,,Cylinder,\"2,5\",20,,1,1999E-7,1574E-3,\n");
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
+                           << QByteArray(
+                                  "step;material;density;type;a;b;c;quantity;volume;weight;error\n"
+                                  "material;Iron ( Fe );7874;;;;;;;;\n"
+                                  "object;;;Parallelepiped;100;50;20;2;2E-4;15748E-4;\n"
+                                  "aperture;;;Cylinder;\"2,5\";20;;1;1999E-7;1574E-3;\n");
+}
+
+// Whichever locale saved it, a spreadsheet opening the list with its own first guesses (",",
+// ";" and a tab between fields, numbers in its own language) reads every volume and weight as
+// a number: they are written as digits and a power of ten, and no field holds a separator
+// outside quotes.
+void TestPartsList::savedResultsAreNumbersToAnySpreadsheet()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, saved);
+    TErrorRecorder errors;
+    TFormDriver d;
+    d.form->ReadDecimalSeparator(locale);
+    d.ChooseFromList(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
+    d.ChooseFromList(OBJECT_PANEL.typeBox, QStringLiteral("Parallelepiped"));
+    d.Type(OBJECT_PANEL.rows[0].entry, QStringLiteral("100"));
+    d.Type(OBJECT_PANEL.rows[1].entry, QStringLiteral("50"));
+    d.Type(OBJECT_PANEL.rows[2].entry, QStringLiteral("20"));
+    d.Type(OBJECT_PANEL.quantity, QStringLiteral("2"));
+    d.Click(OBJECT_PANEL.addButton);
+    d.ChooseFromList(APERTURE_PANEL.typeBox, QStringLiteral("Cylinder"));
+    d.Type(APERTURE_PANEL.rows[0].entry, QStringLiteral("2,5"));
+    d.Type(APERTURE_PANEL.rows[1].entry, QStringLiteral("20"));
+    d.Click(APERTURE_PANEL.addButton);
+    // 0.0002 less 0.7853975 x 2.5 x 2.5 x 20 mm3, and 7874 times that.
+    const QString comma = locale.decimalPoint() == QLatin1Char(',') ? QStringLiteral(",") : QStringLiteral(".");
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0") + comma + QStringLiteral("0001999000"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("1") + comma + QStringLiteral("5740000000"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("plates.csv"));
+    TChooser chooser(path);
+    d.form->PartsListActions().Save();
+    QCOMPARE(errors.texts, QStringList());
+    QCOMPARE(ReadAll(path), saved);
 }
 
 PONDRIX_WINDOW_TEST_MAIN(TestPartsList)

@@ -4,12 +4,13 @@
 // Reset and Open end found again in "Recent work", a window killed after and in the middle of a
 // step, a state folder that cannot be written, two windows at once, damaged and foreign files.
 //   tst_recovery [Qt Test options]
-//   tst_recovery CHILD   (a window of its own that the tests start and kill; see RunChild)
+//   tst_recovery CHILD   (a window of its own that the tests start and kill; see RunRecoveryChild)
 #include "form_driver.h"
 #include "format/parts_list_file.h"
 #include "format/whole_rows.h"
 #include "list_files.h"
 #include "private_state.h"
+#include "recovery_driver.h"
 #include "window/shell/app_shell.h"
 #include "window/work/parts_list_actions.h"
 #include "window/work/report_loader.h"
@@ -37,103 +38,6 @@ using namespace pondrix;
 using namespace pondrix::testing;
 
 namespace {
-
-// What the window shows after it: material, density, the object panel, the aperture panel,
-// weight and volume.
-const QStringList TYPICAL_TEXTS{
-    QStringLiteral("Iron ( Fe )"), QStringLiteral("7874"),     QStringLiteral("Parallelepiped"),
-    QStringLiteral("100"),         QStringLiteral("50"),       QStringLiteral("20"),
-    QStringLiteral("2"),           QStringLiteral("Cylinder"), QStringLiteral("10"),
-    QStringLiteral("20"),          QStringLiteral("1"),        QStringLiteral("1.5624000000"),
-    QStringLiteral("0.0001984300")};
-
-// An entry of "Recent work" for a list the window kept: when it started, its steps.
-const QRegularExpression KEPT_ENTRY(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d, (.+)$)"));
-
-QStringList Texts(const TFormDriver& d)
-{
-    QStringList texts;
-    for (std::string_view name : {FORM.materialBox, FORM.densityEntry, OBJECT_PANEL.typeBox, OBJECT_PANEL.rows[0].entry,
-                                  OBJECT_PANEL.rows[1].entry, OBJECT_PANEL.rows[2].entry, OBJECT_PANEL.quantity,
-                                  APERTURE_PANEL.typeBox, APERTURE_PANEL.rows[0].entry, APERTURE_PANEL.rows[1].entry,
-                                  APERTURE_PANEL.quantity, FORM.weightField, FORM.volumeField})
-        texts << d.Text(name);
-    return texts;
-}
-
-QString KeptFolder() { return QDir(qEnvironmentVariable("XDG_STATE_HOME")).filePath(QStringLiteral("pondrix")); }
-
-// The visible files of the state folder, newest first: the names sort by when a list started.
-QStringList KeptFiles()
-{
-    return QDir(KeptFolder()).entryList(QDir::Files | QDir::System, QDir::Name | QDir::Reversed);
-}
-
-QString NewestKeptFile()
-{
-    const QStringList files = KeptFiles();
-    return files.isEmpty() ? QString() : QDir(KeptFolder()).filePath(files.first());
-}
-
-// Opens "Recent work" by keyboard, as a user does: Shift+F10 opens the window's menu, and Right
-// on the submenu's item opens it. Empty if it did not open.
-QMenu* OpenRecentWork(const TFormDriver& d)
-{
-    QTest::keyClick(d.Find(FORM.undoButton), Qt::Key_F10, Qt::ShiftModifier);
-    auto* menu = d.form->findChild<QMenu*>(QStringLiteral("PartsListMenu"));
-    auto* recent = d.form->findChild<QMenu*>(QStringLiteral("RecentWorkMenu"));
-    if (!menu || !recent || !QTest::qWaitFor([menu] { return menu->isVisible(); }))
-        return nullptr;
-    menu->setActiveAction(recent->menuAction());
-    QTest::keyClick(menu, Qt::Key_Right);
-    return QTest::qWaitFor([recent] { return recent->isVisible() && recent->activeAction(); }) ? recent : nullptr;
-}
-
-QStringList Entries(const QMenu* recent)
-{
-    QStringList entries;
-    for (const QAction* action : recent->actions()) {
-        if (!action->isSeparator())
-            entries << action->text();
-    }
-    return entries;
-}
-
-void CloseMenus(const TFormDriver& d)
-{
-    for (QMenu* menu : d.form->findChildren<QMenu*>())
-        menu->close();
-}
-
-// Chooses the entry the submenu opened with, its first, by Enter.
-void ChooseFirst(QMenu* recent)
-{
-    QCOMPARE(recent->activeAction(), recent->actions().constFirst());
-    QTest::keyClick(recent, Qt::Key_Return);
-    QTRY_VERIFY(!recent->isVisible());
-}
-
-// Starts this program as a child window in the given way and waits until it says "ready".
-std::unique_ptr<QProcess> StartChild(const QString& way)
-{
-    auto child = std::make_unique<QProcess>();
-    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child->start(QCoreApplication::applicationFilePath(), {way});
-    if (!child->waitForStarted(10'000))
-        return nullptr;
-    const bool ready =
-        QTest::qWaitFor([&child] { return child->canReadLine() || child->state() == QProcess::NotRunning; }, 60'000);
-    if (!ready || child->readLine().trimmed() != "ready")
-        return nullptr;
-    return child;
-}
-
-void Kill(QProcess& child)
-{
-    ::kill(pid_t(child.processId()), SIGKILL);
-    QVERIFY(child.waitForFinished(10'000));
-    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-}
 
 // A limit on the size of the files this process writes; a write past it falls short, and one
 // that starts at it fails with "File too large" (its signal ignored).
@@ -169,44 +73,6 @@ QString CannotKeepBox(const QString& folder, const QString& reason)
                "The parts list cannot be kept in '%1' for recovery after a crash: %2. The window goes on; Save "
                "keeps the list.")
         .arg(folder, reason);
-}
-
-// The child windows the tests start and kill.
-int RunChild(const QString& way)
-{
-    TFormDriver d;
-    d.TypicalRun();
-    if (way == QLatin1String("--typical-run")) {
-        std::puts("ready");
-        std::fflush(stdout);
-        return QCoreApplication::exec();
-    }
-    if (way == QLatin1String("--torn-undo")) {
-        // The next step's row can be written only in part: the write falls short at the limit,
-        // and the write of the rest ends the program by its signal, in the middle of the step.
-        struct stat kept {};
-        if (::stat(QFile::encodeName(NewestKeptFile()).constData(), &kept) != 0)
-            return 3;
-        const rlimit core{0, 0};
-        ::setrlimit(RLIMIT_CORE, &core);
-        const rlimit limit{rlim_t(kept.st_size) + 20, RLIM_INFINITY};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::puts("ready");
-        std::fflush(stdout);
-        d.Click(FORM.undoButton);
-        return 4;  // not reached: the step ended the program
-    }
-    if (way == QLatin1String("--steps-on")) {
-        std::puts("ready");
-        std::fflush(stdout);
-        for (;;) {
-            d.Click(OBJECT_PANEL.addButton);
-            d.Click(FORM.undoButton);
-            d.Click(APERTURE_PANEL.addButton);
-            QCoreApplication::processEvents();
-        }
-    }
-    return 2;
 }
 
 }  // namespace
@@ -262,15 +128,14 @@ void TestRecovery::everyStepIsKeptAsSaveWritesIt()
     fresh.TypicalRun();
     QCOMPARE(ReadAll(NewestKeptFile()), TYPICAL_LIST);
 
-    // An opened list is kept whole as a list of its own, and the next step follows it.
+    // An opened list is kept whole as a list of its own once a step follows it.
     QTemporaryDir folder;
     const QString water = folder.filePath(QStringLiteral("water.csv"));
     Write(water, "step,material\nmaterial,Water\n");
     fresh.form->PartsListActions().OpenFile(water);
-    QCOMPARE(KeptFiles().size(), 3);
-    QCOMPARE(ReadAll(NewestKeptFile()), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
-                                                   "material,Water,1000,,,,,,,,\n"));
+    QCOMPARE(KeptFiles().size(), 2);
     fresh.ChooseFromList(FORM.materialBox, QStringLiteral("Iron ( Fe )"));
+    QCOMPARE(KeptFiles().size(), 3);
     QCOMPARE(ReadAll(NewestKeptFile()), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
                                                    "material,Water,1000,,,,,,,,\n"
                                                    "material,Iron ( Fe ),7874,,,,,,,,\n"));
@@ -307,7 +172,7 @@ void TestRecovery::killInTheMiddleOfAStepLeavesWholeRows()
     QCOMPARE(child->exitStatus(), QProcess::CrashExit);
     // The undo row is on the disk in part: the window died in the middle of the step.
     const QString kept = NewestKeptFile();
-    QCOMPARE(ReadAll(kept), TYPICAL_LIST + "undo,,,,,,,,0.000200");
+    QCOMPARE(ReadAll(kept), TYPICAL_LIST + "undo,,,,,,,,2E-4,157");
 
     TErrorRecorder errors;
     TFormDriver d;
@@ -357,8 +222,8 @@ void TestRecovery::endedListsStayInRecentWork_data()
     QTest::newRow("Exit") << QStringLiteral("Exit") << 0;
     QTest::newRow("the close box") << QStringLiteral("close") << 0;
     QTest::newRow("Reset") << QStringLiteral("Reset") << 0;
-    // The opened list is kept too, and is newer.
-    QTest::newRow("Open") << QStringLiteral("Open") << 1;
+    // The opened list is no new work: it is not kept before a step is added to it.
+    QTest::newRow("Open") << QStringLiteral("Open") << 0;
 }
 
 void TestRecovery::endedListsStayInRecentWork()
@@ -391,12 +256,10 @@ void TestRecovery::endedListsStayInRecentWork()
     QMenu* recent = OpenRecentWork(*second);
     QVERIFY(recent);
     const QStringList entries = Entries(recent);
-    QCOMPARE(entries.size(), ending == QLatin1String("Open") ? 3 : 1);
+    QCOMPARE(entries.size(), ending == QLatin1String("Open") ? 2 : 1);
     QCOMPARE(KEPT_ENTRY.match(entries.value(position)).captured(1), QStringLiteral("3 steps"));
-    if (ending == QLatin1String("Open")) {
-        QCOMPARE(KEPT_ENTRY.match(entries.value(0)).captured(1), QStringLiteral("1 step, water.csv"));
-        QCOMPARE(entries.value(2), QStringLiteral("water.csv in %1").arg(folder.path()));
-    }
+    if (ending == QLatin1String("Open"))
+        QCOMPARE(entries.value(1), QStringLiteral("water.csv in %1").arg(folder.path()));
     recent->setActiveAction(recent->actions().at(position));
     QTest::keyClick(recent, Qt::Key_Return);
     QTRY_VERIFY(!recent->isVisible());
@@ -488,8 +351,8 @@ void TestRecovery::writeCutShortIsTakenBackAndWrittenLater()
     limit.Lift();
     d.Click(OBJECT_PANEL.addButton);
     QCOMPARE(ReadAll(kept), TYPICAL_LIST +
-                                "undo,,,,,,,,0.0002000000,1.5748000000,\n"
-                                "object,,,Parallelepiped,100,50,20,2,0.0004000000,3.1496000000,\n");
+                                "undo,,,,,,,,2E-4,15748E-4,\n"
+                                "object,,,Parallelepiped,100,50,20,2,4E-4,31496E-4,\n");
     QTest::qWait(20);
     QCOMPARE(errors.texts.size(), 1);
 }
@@ -521,12 +384,12 @@ void TestRecovery::twoWindowsKeepTheirOwnLists()
     QCOMPARE(KeptFiles().size(), 11);
     QCOMPARE(ReadAll(firstList), QByteArray("step,material,density,type,a,b,c,quantity,volume,weight,error\n"
                                             "material,Iron ( Fe ),7874,,,,,,,,\n"
-                                            "object,,,Parallelepiped,10,10,10,1,0.0000010000,0.0078740000,\n"));
+                                            "object,,,Parallelepiped,10,10,10,1,1E-6,7874E-6,\n"));
     QCOMPARE(errors.texts, QStringList());
 }
 
-// Whatever lies in the state folder is listed and never stops the start; one that is not a
-// list gets Open's box and changes nothing.
+// Whatever lies in the state folder is listed, by when it last changed, and never stops the
+// start; one that is not a list gets Open's box and changes nothing.
 void TestRecovery::damagedAndForeignFilesAreListed()
 {
     QVERIFY(QDir().mkpath(KeptFolder()));
@@ -536,11 +399,14 @@ void TestRecovery::damagedAndForeignFilesAreListed()
     Write(damaged, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     const QString fifo = QDir(KeptFolder()).filePath(QStringLiteral("2026-01-01T00-00-00.000Z-7.csv"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QDateTime changed(QDate(2025, 6, 1), QTime(12, 0));
-    QFile notesFile(notes);
-    QVERIFY(notesFile.open(QIODevice::ReadWrite));
-    QVERIFY(notesFile.setFileTime(changed, QFileDevice::FileModificationTime));
-    notesFile.close();
+    // Each listed by when it last changed, the time of a kept list's last step.
+    const auto changeAt = [](const QString& path, const QDateTime& at) {
+        const timespec times[2] = {{0, UTIME_OMIT}, {at.toSecsSinceEpoch(), 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    };
+    changeAt(notes, QDateTime(QDate(2025, 6, 1), QTime(12, 0)));
+    changeAt(damaged, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), QTimeZone::utc()));
+    changeAt(fifo, QDateTime(QDate(2026, 1, 1), QTime(0, 0), QTimeZone::utc()));
 
     TErrorRecorder errors;
     TFormDriver d;
@@ -727,7 +593,7 @@ int main(int argc, char** argv)
     if (argc == 2 && QByteArray(argv[1]).startsWith("--")) {
         TAppShell app(argc, argv);
         QLocale::setDefault(QLocale::c());
-        return RunChild(QString::fromLatin1(argv[1]));
+        return RunRecoveryChild(QString::fromLatin1(argv[1]));
     }
     TAppShell app(argc, argv);
     QLocale::setDefault(QLocale::c());

@@ -15,6 +15,7 @@
 #include "window/main_window/main_window_look.h"
 #include "window/main_window/material_box.h"
 #include "window/pictures/shape_pictures.h"
+#include "window/recovery/unended_work.h"
 #include "window/units/units_setting.h"
 #include "window/work/parts_list_actions.h"
 
@@ -155,6 +156,7 @@ TForm1::TForm1(THelpViewerOwner& help, QWidget* parent) : QWidget(parent), help_
     ConnectHandlers();
     HelpOnF1(*this, *helpButton_);
     partsListActions_ = new TPartsListActions(work_, *this, announcer_);
+    TellOfUnendedWork(*this, work_.Keeper(), [this](const QString& notice) { announcer_.Announce(notice); });
     // Typing at once replaces "Choose Type", as it does in a box reached by Tab.
     objectPanel_.typeBox->setFocus();
     objectPanel_.typeBox->lineEdit()->selectAll();

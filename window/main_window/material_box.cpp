@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStringList>
 
 namespace pondrix {
 
@@ -47,12 +48,15 @@ void TMaterialBox::Show(const MaterialCatalogue& materials)
         box_.lineEdit()->removeEventFilter(this);
     const QSignalBlocker quiet(&box_);
     const QString text = box_.currentText();
+    // Removed and added in one go each: one at a time, a long list would take a time that grows
+    // with the square of its length.
     const int builtIn = int(MaterialTable().size());
-    while (box_.count() > builtIn + 1)
-        box_.removeItem(builtIn);
-    const OwnMaterials& own = materials.Own();
-    for (std::size_t i = 0; i < own.size(); ++i)
-        box_.insertItem(builtIn + int(i), QString::fromUtf8(own[i].name));
+    box_.model()->removeRows(builtIn, box_.count() - builtIn - 1);
+    QStringList names;
+    names.reserve(qsizetype(materials.Own().size()));
+    for (const OwnMaterial& material : materials.Own())
+        names << QString::fromUtf8(material.name);
+    box_.insertItems(builtIn, names);
     if (box_.currentText() != text) {
         box_.setCurrentIndex(box_.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
         box_.setEditText(text);

@@ -81,9 +81,7 @@ void TMaterialsDialog::CreateTable(const OwnMaterials& materials)
     table_->setCornerButtonEnabled(false);
     if (auto* corner = table_->findChild<QAbstractButton*>())
         corner->setAccessibleName(QStringLiteral("Row numbers"));
-    for (const OwnMaterial& material : materials)
-        AppendRow(QString::fromUtf8(material.name),
-                  QString::fromUtf8(FormatDensity(material.density, decimalSeparator_)));
+    ShowRows(materials);
     connect(table_, &QTableWidget::itemChanged, this, &TMaterialsDialog::OnItemChanged);
     connect(table_, &QTableWidget::currentCellChanged, this, [this] { UpdateButtons(); });
 }
@@ -170,6 +168,14 @@ void TMaterialsDialog::AppendRow(const QString& name, const QString& density)
     table_->item(row, DENSITY_COLUMN)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Describe(table_->item(row, NAME_COLUMN));
     Describe(table_->item(row, DENSITY_COLUMN));
+}
+
+void TMaterialsDialog::ShowRows(const OwnMaterials& materials)
+{
+    table_->setRowCount(0);
+    for (const OwnMaterial& material : materials)
+        AppendRow(QString::fromUtf8(material.name),
+                  QString::fromUtf8(FormatDensity(material.density, decimalSeparator_)));
 }
 
 // A screen reader reads a row as "Stainless steel 304, 7930 kilograms per cubic metre".
@@ -281,7 +287,7 @@ void TMaterialsDialog::OnAddCommon()
 void TMaterialsDialog::accept()
 {
     OwnMaterials materials;
-    std::vector<long> rows;
+    OwnNames names;
     std::vector<format::TMaterialsFault> faults;
     for (int row = 0; row < table_->rowCount(); ++row) {
         const QString name = CellText(*table_, row, NAME_COLUMN);
@@ -290,7 +296,7 @@ void TMaterialsDialog::accept()
         if (Blank(name) && Blank(density))
             continue;
         const long shownRow = row + 1;
-        if (auto fault = OwnNameFault(name.toStdString(), materials, rows)) {
+        if (auto fault = names.Fault(name.toStdString())) {
             faults.push_back({shownRow, std::move(*fault)});
             continue;
         }
@@ -300,20 +306,27 @@ void TMaterialsDialog::accept()
             continue;
         }
         materials.push_back({name.toStdString(), *read.density});
-        rows.push_back(shownRow);
+        names.Take(materials.back().name, shownRow);
     }
     if (!faults.empty()) {
         ShowBox(BoxKind::Warning, "The own materials were not saved.\n" + format::RowFaultLines(faults));
         ShowCurrent(int(faults.front().row) - 1);
         return;
     }
-    const QString failure = save_(materials);
-    if (!failure.isEmpty()) {
-        ShowError(
-            QStringLiteral("The own materials could not be saved to '%1': %2").arg(fileName_, failure).toStdString());
+    TMaterialsSaved saved = save_(materials);
+    if (!saved.failure.isEmpty()) {
+        ShowError(QStringLiteral("The own materials could not be saved to '%1': %2")
+                      .arg(fileName_, saved.failure)
+                      .toStdString());
         return;
     }
-    saved_ = std::move(materials);
+    if (!saved.conflicts.empty()) {
+        ShowRows(saved.table);
+        ShowCurrent(0);
+        ShowBox(BoxKind::Warning, saved.conflicts);
+        return;
+    }
+    saved_ = std::move(saved.saved);
     QDialog::accept();
 }
 

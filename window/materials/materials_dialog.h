@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/own_materials.h"
+#include "window/materials/own_materials_file.h"
 
 #include <QDialog>
 #include <QString>
@@ -36,8 +37,8 @@ struct MaterialsDialogNames {
 };
 inline constexpr MaterialsDialogNames MATERIALS_DIALOG{};
 
-// Keeps the materials for good; returns why it could not, empty once it has.
-using MaterialsSaver = std::function<QString(const OwnMaterials& materials)>;
+// Keeps the materials for good, or says why not.
+using MaterialsSaver = std::function<TMaterialsSaved(const OwnMaterials& materials)>;
 
 class TMaterialsDialog : public QDialog {
     Q_OBJECT
@@ -53,8 +54,10 @@ public:
     const OwnMaterials& Saved() const { return saved_; }
 
     // Checks every row as the materials file is checked, then saves; the dialog closes only
-    // once the materials are saved, and otherwise one box says why (the rows at fault, or the
-    // file and the reason it could not be written).
+    // once the materials are saved, and otherwise one box says why (the rows at fault, a row
+    // with a name but no density or a density but no name among them, the names changed in
+    // the file meanwhile, which the table then shows in both versions, or the file and the
+    // reason it could not be written).
     void accept() override;
 
 private:
@@ -67,6 +70,7 @@ private:
     void StartOnFirstRow();
     QPushButton* NewButton(const QString& text, std::string_view name, void (TMaterialsDialog::*action)());
     void AppendRow(const QString& name, const QString& density);
+    void ShowRows(const OwnMaterials& materials);
     void OnAdd();
     void OnRemove();
     void OnMoveUp();

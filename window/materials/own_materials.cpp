@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace pondrix {
 
 namespace {
@@ -52,14 +54,16 @@ void TOwnMaterials::Take(OwnMaterials materials)
 
 void TOwnMaterials::CloseDialog() { delete dialog_; }
 
+// The dialog begins with the file as it is now, which may differ from what the box read: another
+// window may have changed it since.
 void TOwnMaterials::Edit()
 {
-    const MaterialCatalogue& materials = Catalogue();
-    const std::string separator = session_.DecimalSeparator();
-    const QString file = file_;
-    dialog_ = new TMaterialsDialog(
-        &window_, materials.Own(), separator, file,
-        [file, separator](const OwnMaterials& kept) { return WriteOwnMaterialsFile(file, kept, separator); });
+    Catalogue();
+    auto edit = std::make_shared<TMaterialsEdit>(file_, session_.DecimalSeparator());
+    if (!edit->ReplaceText().empty())
+        ShowBox(BoxKind::Warning, edit->ReplaceText());
+    dialog_ = new TMaterialsDialog(&window_, edit->Begun(), session_.DecimalSeparator(), file_,
+                                   [edit](const OwnMaterials& edited) { return edit->Save(edited); });
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog_, &QDialog::accepted, this, [this, dialog = dialog_] {
         Take(dialog->Saved());

@@ -3,11 +3,14 @@
 #include "window/recovery/kept_list_file.h"
 
 #include "window/recovery/kept_list_name.h"
+#include "window/recovery/state_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -80,20 +83,88 @@ std::unique_ptr<TKeptListFile> TKeptListFile::Create(const QString& folder, cons
     return nullptr;
 }
 
+std::unique_ptr<TKeptListFile> TKeptListFile::Hold(const QString& path, QString& fault)
+{
+    TStateFile list(path, O_RDWR | O_APPEND);
+    if (!list.IsOpen()) {
+        fault = list.Fault();
+        return nullptr;
+    }
+    if (::flock(list.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
+        fault = errno == EWOULDBLOCK ? QStringLiteral("another window works on it") : SystemReason();
+        return nullptr;
+    }
+    const std::optional<TKeptListInfo> known = ReadInfo(ReadStateFile(KeptListInfoPath(path), KEPT_INFO_BYTES));
+    TStateFile info(KeptListInfoPath(path), O_RDWR | O_CREAT);
+    if (!info.IsOpen()) {
+        fault = info.Fault();
+        return nullptr;
+    }
+    const qint64 length = list.Size();
+    const qint64 infoBytes = info.Size();
+    std::unique_ptr<TKeptListFile> file(new TKeptListFile(path, list.Release(), info.Release()));
+    file->info_.length = length;
+    if (known)
+        file->info_.listFile = known->listFile;
+    file->infoBytes_ = infoBytes;
+    file->infoKnown_ = false;
+    return file;
+}
+
 TKeptListFile::TKeptListFile(QString path, int fd, int infoFd) : path_(std::move(path)), fd_(fd), infoFd_(infoFd) {}
 
 TKeptListFile::~TKeptListFile()
 {
-    if (info_.length == 0) {
+    if (!removed_ && info_.length == 0) {
         ::unlink(QFile::encodeName(KeptListInfoPath(path_)).constData());
         ::unlink(QFile::encodeName(path_).constData());
+    } else if (!removed_ && infoKnown_ && !info_.ended) {
+        info_.ended = true;
+        QString fault;
+        (void)WriteInfo(fault);
     }
     ::close(infoFd_);
     ::close(fd_);
 }
 
+bool TKeptListFile::HoldsExactly(std::string_view rows, qint64 steps)
+{
+    if (info_.length != qint64(rows.size()) || !ReadsAs(rows))
+        return false;
+    info_.steps = steps;
+    infoKnown_ = true;
+    return true;
+}
+
+// Read back in blocks, from the start.
+bool TKeptListFile::ReadsAs(std::string_view rows) const
+{
+    std::array<char, 65536> block{};
+    std::size_t at = 0;
+    while (at < rows.size()) {
+        const ssize_t got = ::pread(fd_, block.data(), std::min(block.size(), rows.size() - at), off_t(at));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0 || rows.substr(at, std::size_t(got)) != std::string_view(block.data(), std::size_t(got)))
+            return false;
+        at += std::size_t(got);
+    }
+    return true;
+}
+
+void TKeptListFile::Remove()
+{
+    ::unlink(QFile::encodeName(KeptListInfoPath(path_)).constData());
+    ::unlink(QFile::encodeName(path_).constData());
+    removed_ = true;
+}
+
 bool TKeptListFile::Append(std::string_view rows, qint64 steps, QString& fault)
 {
+    if (!infoKnown_) {
+        fault = QStringLiteral("the list it goes on with is not as it was opened");
+        return false;
+    }
     if (!WriteAll(fd_, rows)) {
         fault = SystemReason();
         // Whatever part of the rows got written is taken back; shortening needs no space.
@@ -103,6 +174,7 @@ bool TKeptListFile::Append(std::string_view rows, qint64 steps, QString& fault)
     }
     info_.length += qint64(rows.size());
     info_.steps += steps;
+    info_.ended = false;
     return WriteInfo(fault);
 }
 
@@ -132,7 +204,7 @@ void TKeptListFile::StartWriteBack() const
 bool TKeptListFile::NameListFile(const QString& listFile, QString& fault)
 {
     info_.listFile = listFile;
-    return WriteInfo(fault);
+    return !infoKnown_ || WriteInfo(fault);
 }
 
 // The info is a few hundred bytes written in place with one call, and only its file name

@@ -19,8 +19,13 @@ public:
     // Makes a new file in the folder, named by when the list started and this process, with
     // its info. Empty, with the reason in fault, when they cannot be made.
     static std::unique_ptr<TKeptListFile> Create(const QString& folder, const QDateTime& started, QString& fault);
+    // Takes a list kept before, to go on with it: the next rows are added to it, and no other
+    // window mends or removes it meanwhile. Nothing is written until then. Empty, with the
+    // reason in fault, when another window holds it or it cannot be written.
+    static std::unique_ptr<TKeptListFile> Hold(const QString& path, QString& fault);
 
-    // Closes the files; a list that never got a whole row is removed with its info.
+    // Closes the files and ends the list; a list that never got a whole row is removed with
+    // its info.
     ~TKeptListFile();
     TKeptListFile(const TKeptListFile&) = delete;
     TKeptListFile& operator=(const TKeptListFile&) = delete;
@@ -38,6 +43,11 @@ public:
     void StartWriteBack() const;
     // Records the file the list was saved to or opened from.
     bool NameListFile(const QString& listFile, QString& fault);
+    // Whether a held list holds exactly these bytes, a list of that many steps; if it does,
+    // its info counts them from now on.
+    bool HoldsExactly(std::string_view rows, qint64 steps);
+    // Removes a held list that another file replaces, with its info.
+    void Remove();
 
     const QString& Path() const { return path_; }
     const TKeptListInfo& Info() const { return info_; }
@@ -45,12 +55,17 @@ public:
 private:
     TKeptListFile(QString path, int fd, int infoFd);
     bool WriteInfo(QString& fault);
+    bool ReadsAs(std::string_view rows) const;
 
     QString path_;
     int fd_;
     int infoFd_;
     TKeptListInfo info_;
     qint64 infoBytes_ = 0;
+    // A held list whose info is not yet known to count its rows right: it is not written until
+    // it is.
+    bool infoKnown_ = true;
+    bool removed_ = false;
 };
 
 }  // namespace pondrix

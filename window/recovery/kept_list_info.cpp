@@ -9,7 +9,9 @@ namespace pondrix {
 
 namespace {
 
-constexpr QByteArrayView FIRST_LINE("pondrix kept list 1");
+constexpr QByteArrayView FIRST_LINE("pondrix kept list 2");
+// Without the line that says whether the list was ended.
+constexpr QByteArrayView FIRST_LINE_BEFORE_ENDS("pondrix kept list 1");
 
 QByteArray FixedNumber(qint64 value) { return QByteArray::number(value).rightJustified(19, '0'); }
 
@@ -40,20 +42,25 @@ QByteArray InfoText(const TKeptListInfo& info)
 {
     // The path is percent-encoded, so that any name, line breaks included, stays on its line.
     return FIRST_LINE.toByteArray() + "\nlength " + FixedNumber(info.length) + "\nsteps " + FixedNumber(info.steps) +
-           "\nfile " + QUrl::toPercentEncoding(info.listFile, "/") + '\n';
+           "\nended " + (info.ended ? '1' : '0') + "\nfile " + QUrl::toPercentEncoding(info.listFile, "/") + '\n';
 }
 
 std::optional<TKeptListInfo> ReadInfo(const QByteArray& text)
 {
-    const QList<QByteArray> lines = text.split('\n');
-    if (lines.size() != 5 || lines[0] != FIRST_LINE || !lines[4].isEmpty())
+    QList<QByteArray> lines = text.split('\n');
+    if (lines.size() == 5 && lines[0] == FIRST_LINE_BEFORE_ENDS) {
+        lines[0] = FIRST_LINE.toByteArray();
+        lines.insert(3, "ended 1");
+    }
+    if (lines.size() != 6 || lines[0] != FIRST_LINE || !lines[5].isEmpty())
         return std::nullopt;
     const std::optional<qint64> length = Count(Field(lines[1], "length"));
     const std::optional<qint64> steps = Count(Field(lines[2], "steps"));
-    const std::optional<QByteArray> file = Field(lines[3], "file");
-    if (!length || !steps || !file)
+    const std::optional<QByteArray> ended = Field(lines[3], "ended");
+    const std::optional<QByteArray> file = Field(lines[4], "file");
+    if (!length || !steps || !file || (ended != "0" && ended != "1"))
         return std::nullopt;
-    return TKeptListInfo{*length, *steps, QUrl::fromPercentEncoding(*file)};
+    return TKeptListInfo{*length, *steps, ended == "1", QUrl::fromPercentEncoding(*file)};
 }
 
 }  // namespace pondrix

@@ -56,7 +56,7 @@ QMenu* AddRecentWorkMenu(QMenu& menu, TWorkKeeper& keeper, std::function<void(co
 
 QString KeptListEntry(const TKeptList& list)
 {
-    const QString when = list.started.toLocalTime().toString(TIME_FORMAT);
+    const QString when = list.lastStep.toLocalTime().toString(TIME_FORMAT);
     if (!IsKeptListName(QFileInfo(list.path).fileName()))
         return QStringLiteral("%1, changed %2").arg(QFileInfo(list.path).fileName(), when);
     QString text =

@@ -8,6 +8,7 @@
 #include "window/recovery/kept_list_info.h"
 #include "window/recovery/kept_list_name.h"
 #include "window/recovery/recent_files.h"
+#include "window/recovery/state_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,12 +49,29 @@ void TWorkKeeper::Keep(const PartsList& steps, std::string_view decimalSeparator
         return;
     if (steps.size() < written_)
         EndList();
-    if (!file_ && !StartFile(decimalSeparator))
+    // A new list keeps the separator it started with; an opened one, that it was written with.
+    if (!file_ && opened_.empty())
+        separator_ = decimalSeparator;
+    if (!file_ && !StartFile())
         return;
     bool widened = false;
     for (std::size_t index = written_; index < steps.size() && !widened && columns_ == format::ListColumns::Plain;
          ++index)
         widened = steps.KindAt(index) == StepKind::Model;
+    QString fault;
+    // An opened list is kept with its first new step: before it, it was no new work. A list
+    // that gains its first model step is written again whole, with the model's columns.
+    if (!opened_.empty()) {
+        if (!widened && !file_->Append(opened_, qint64(written_), fault)) {
+            Fault(fault);
+            return;
+        }
+        opened_.clear();
+        // The kept list it was opened from goes on in this one.
+        if (replaced_)
+            replaced_->Remove();
+        replaced_.reset();
+    }
     std::ostringstream rows;
     if (written_ == 0 || widened) {
         format::WritePartsList(rows, steps, separator_);
@@ -61,7 +79,6 @@ void TWorkKeeper::Keep(const PartsList& steps, std::string_view decimalSeparator
     } else {
         format::WritePartsListRows(rows, steps, written_, separator_, columns_);
     }
-    QString fault;
     const bool kept = written_ > 0 && widened ? file_->Rewrite(rows.view(), qint64(steps.size()), fault)
                                               : file_->Append(rows.view(), qint64(steps.size() - written_), fault);
     if (!kept) {
@@ -76,16 +93,12 @@ void TWorkKeeper::KeepWritten(std::size_t steps, std::string_view decimalSeparat
                               format::ListColumns columns)
 {
     EndList();
-    if (steps == 0 || !StartFile(decimalSeparator))
+    if (steps == 0)
         return;
     columns_ = columns;
-    QString fault;
-    if (!file_->Append(written, qint64(steps), fault)) {
-        Fault(fault);
-        return;
-    }
     written_ = steps;
-    WriteBackSoon();
+    separator_ = decimalSeparator;
+    opened_ = written;
 }
 
 // Once a second at most, and between steps: asking the disk costs tens of microseconds.
@@ -109,7 +122,10 @@ void TWorkKeeper::EndList()
     if (file_)
         file_->StartWriteBack();
     file_.reset();
+    replaced_.reset();
+    opened_.clear();
     written_ = 0;
+    columns_ = format::ListColumns::Plain;
     listFile_.clear();
     started_ = std::chrono::system_clock::now();
 }
@@ -133,23 +149,50 @@ TOpenedList TWorkKeeper::Opened(const QString& path)
     // the state folder.
     QString belongsTo;
     QString shown = QFileInfo(path).fileName();
-    const QDateTime started = KeptListStart(shown);
-    if (started.isValid()) {
-        QFile infoFile(KeptListInfoPath(path));
-        if (infoFile.open(QIODevice::ReadOnly)) {
-            if (const std::optional<TKeptListInfo> info = ReadInfo(infoFile.read(4096)))
-                belongsTo = info->listFile;
-        }
-        shown =
-            QStringLiteral("the work of %1").arg(started.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    if (IsKeptListName(shown)) {
+        if (const std::optional<TKeptListInfo> info = ReadInfo(ReadStateFile(KeptListInfoPath(path), KEPT_INFO_BYTES)))
+            belongsTo = info->listFile;
+        // Named as "Recent work" names it, by its last step.
+        shown = QStringLiteral("the work of %1")
+                    .arg(QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        GoOnWith(path);
     }
     NameList(belongsTo);
     return {belongsTo, shown};
 }
 
+// The list goes on in the kept file it was opened from, when that holds it just as it was
+// read; otherwise the file that keeps it from its first new step on replaces that one. Either
+// way no other window mends or removes the file meanwhile. Another window that holds it goes
+// on with it itself; this one then keeps a list of its own.
+void TWorkKeeper::GoOnWith(const QString& path)
+{
+    if (opened_.empty())
+        return;
+    QString fault;
+    std::unique_ptr<TKeptListFile> held = TKeptListFile::Hold(path, fault);
+    if (!held)
+        return;
+    if (held->HoldsExactly(opened_, qint64(written_))) {
+        file_ = std::move(held);
+        opened_.clear();
+    } else {
+        replaced_ = std::move(held);
+    }
+}
+
 std::vector<TKeptList> TWorkKeeper::KeptLists()
 {
     return MakeFolder() ? ListKeptWork(folder_) : std::vector<TKeptList>();
+}
+
+std::vector<TKeptList> TWorkKeeper::TakeUnendedLists()
+{
+    if (folder_.isEmpty())
+        folder_ = StateFolder();
+    if (!QFileInfo(folder_).isDir())
+        return {};
+    return pondrix::TakeUnendedLists(folder_);
 }
 
 QStringList TWorkKeeper::RecentFiles() { return MakeFolder() ? pondrix::RecentFiles(folder_) : QStringList(); }
@@ -169,7 +212,7 @@ bool TWorkKeeper::MakeFolder()
     return true;
 }
 
-bool TWorkKeeper::StartFile(std::string_view decimalSeparator)
+bool TWorkKeeper::StartFile()
 {
     if (!MakeFolder())
         return false;
@@ -179,9 +222,6 @@ bool TWorkKeeper::StartFile(std::string_view decimalSeparator)
         Fault(fault);
         return false;
     }
-    separator_ = decimalSeparator;
-    written_ = 0;
-    columns_ = format::ListColumns::Plain;
     if (!listFile_.isEmpty() && !file_->NameListFile(listFile_, fault))
         Fault(fault);
     PruneKeptLists(folder_);

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps a window's work without asking anything: after every step the parts list is in a
 // recovery file of the state folder, written as Save writes it, so that a crash or a kill
-// loses at most the step being taken, and a power cut the last few seconds. A list ends at Reset, at Open and when the
-// window closes; the folder keeps the last ten, which "Recent work" lists with the files last
-// saved or opened. Nothing is touched on disk before the first step or the first look.
+// loses at most the step being taken, and a power cut the last few seconds. A list ends at
+// Reset, at Open and when the window closes; the folder keeps the ten with the latest last
+// steps, which "Recent work" lists with the files last saved or opened. An opened list is
+// kept from its first new step on, and a kept list opened goes on in its own file: looking at
+// work is no new work. Nothing is touched on disk before the first step or the first look.
 #pragma once
 
 #include "core/parts_list.h"
@@ -45,8 +47,9 @@ public:
     // After a step: adds the steps the file lacks, with the decimal separator the list started
     // with. Never throws; a failure is reported once and the next step tries again.
     void Keep(const PartsList& steps, std::string_view decimalSeparator);
-    // A new list of that many steps, already written whole as WritePartsList writes it with
-    // that separator and those columns: Open writes a long list away from the window.
+    // An opened list of that many steps, already written whole as WritePartsList writes it
+    // with that separator and those columns (Open writes a long list away from the window). It
+    // is kept with the first step added to it.
     void KeepWritten(std::size_t steps, std::string_view decimalSeparator, std::string_view written,
                      format::ListColumns columns = format::ListColumns::Plain);
     // Reset and Open end the list; the next step starts another.
@@ -54,22 +57,27 @@ public:
     // Save wrote the list to the file: the list is named by it, and it joins the recent files.
     void Saved(const QString& path);
     // Open read the file: the new list is named by it, and it joins the recent files, unless it
-    // is a kept list, which names the file it was saved to or opened from.
+    // is a kept list, which names the file it was saved to or opened from and goes on in its
+    // own file.
     TOpenedList Opened(const QString& path);
 
-    // The kept lists, newest first, then the recent files.
+    // The kept lists, the latest last step first, then the recent files.
     std::vector<TKeptList> KeptLists();
+    // The lists that windows which went without ending them left, the latest first, each told
+    // of once: a later call leaves them out. The state folder is not made for this.
+    std::vector<TKeptList> TakeUnendedLists();
     QStringList RecentFiles();
     const QString& Folder() const { return folder_; }
 
 private:
     bool MakeFolder();
-    bool StartFile(std::string_view decimalSeparator);
+    bool StartFile();
     void Fault(const QString& reason);
     void NameList(const QString& listFile);
     // Puts a file saved or opened first among the recent files.
     void Remember(const QString& path);
     void WriteBackSoon();
+    void GoOnWith(const QString& path);
 
     FaultReport report_;
     QString folder_;  // found at the first use
@@ -77,6 +85,11 @@ private:
     bool told_ = false;
     std::chrono::system_clock::time_point started_;
     std::unique_ptr<TKeptListFile> file_;
+    // The kept list an opened list came from, which the file that keeps it from its first new
+    // step on replaces.
+    std::unique_ptr<TKeptListFile> replaced_;
+    // The opened list as written, until its first new step.
+    std::string opened_;
     std::unique_ptr<QTimer> writeBack_;  // made at the first step
     std::size_t written_ = 0;
     std::string separator_;

@@ -41,9 +41,10 @@ public:
 constexpr std::size_t ROOM_BYTES = format::MAX_ROW_BYTES + 4096;
 
 // "The parts list 'parts.csv' could not be opened: it is a folder".
+// As the error box shows it.
 std::string NotOpened(const QString& path, const QString& why)
 {
-    return QStringLiteral("The parts list '%1' could not be opened: %2").arg(path, why).toStdString();
+    return ErrorBoxText(QStringLiteral("The parts list '%1' could not be opened: %2").arg(path, why).toStdString());
 }
 
 // "Row 2: 'Iron' is not in the material box; did you mean 'Iron ( Fe )'?", worked out only
@@ -68,8 +69,12 @@ void TListOpening::Run()
     try {
         Open();
     } catch (const format::InputError& fault) {
+        // Each quoted piece of the fault is shortened on its own already, and so is the path
+        // here: the box shortens nothing again.
         result_ = {};
-        result_.fault = fault.Describe(path_.toStdString());
+        result_.fault = ReadableText(fault.Describe(ShortenedPiece(path_.toStdString())));
+        if (!result_.fault.empty() && result_.fault.back() > '.')
+            result_.fault += '.';
     } catch (const std::exception& failure) {
         result_ = {};
         result_.fault = NotOpened(path_, QString::fromLocal8Bit(failure.what()));
@@ -104,7 +109,7 @@ std::optional<Session> TListOpening::RunFile()
         return notOpened(file.fault);
     TBytesBuffer bytes(file.bytes);
     std::istream in(&bytes);
-    format::TPartsListReader reader(in, format::NameCheck::AsTyped, materials_);
+    format::TPartsListReader reader(in, format::NameCheck::ByList, materials_);
     Session session(decimalSeparator_, Session::Keeping::PartsList);
     session.SetMaterials(materials_);
     // The list as saved is about the file with its results, at most the largest list kept:
@@ -161,6 +166,7 @@ std::optional<Session> TListOpening::RunFile()
     if (cancelled_)
         return std::nullopt;
     result_.lastRowUnended = reader.LastRowUnended();
+    result_.densitiesChanged = changed_.Lines(materials_, decimalSeparator_);
     return session;
 }
 
@@ -173,6 +179,8 @@ void TListOpening::Note(const format::TListedStep& listed, const std::string& er
     }
     if (listed.namesNothing && std::size_t(result_.namingNothing++) < ROWS_LISTED)
         result_.firstNamingNothing.push_back(listed);
+    if (listed.step.kind == StepKind::Material)
+        changed_.Note(listed.row, listed.step.material, listed.step.density, materials_, listed.units);
 }
 
 QString OpenedNotice(const QString& fileName, const TOpenOutcome& opened)
@@ -188,7 +196,8 @@ QString OpenedNotice(const QString& fileName, const TOpenOutcome& opened)
 // pieces are shortened on their own.
 std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened, const MaterialCatalogue& materials)
 {
-    if (opened.failed == 0 && opened.namingNothing == 0 && !opened.lastRowUnended && opened.modelNotes.empty())
+    if (opened.failed == 0 && opened.namingNothing == 0 && !opened.lastRowUnended && opened.modelNotes.empty() &&
+        opened.densitiesChanged.empty())
         return {};
     std::string box = ErrorBoxText(OpenedNotice(fileName, opened).toStdString());
     if (opened.failed > 0)
@@ -203,6 +212,8 @@ std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened, const
         box += '\n' + NameHintLine(row, materials);
     if (const long more = opened.namingNothing - long(opened.firstNamingNothing.size()); more > 0)
         box += "\nand " + std::to_string(more) + " more.";
+    for (const std::string& line : opened.densitiesChanged)
+        box += '\n' + ReadableText(line);
     return box;
 }
 

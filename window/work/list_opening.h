@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/session.h"
+#include "format/recorded_density.h"
 #include "format/step_reader.h"
 #include "model/model_entry.h"
 #include "window/work/progress_wait.h"
@@ -22,7 +23,7 @@ namespace pondrix {
 
 // What opening a list came to.
 struct TOpenOutcome {
-    std::string fault;               // the error box's message when the list did not open
+    std::string fault;               // the error box's text when the list did not open
     std::optional<Session> session;  // the list run from a fresh start, when it opened
     std::string written;             // its steps as WritePartsList writes them
     long steps = 0;                  // rows read
@@ -37,6 +38,9 @@ struct TOpenOutcome {
     std::vector<std::string> modelNotes;
     // The models measured from their files as the list ran, by the file their step names.
     std::vector<std::pair<std::string, model::TModelMeasure>> measured;
+    // A line for each own material whose density changed since the list recorded another one,
+    // which the list then ran with.
+    std::vector<std::string> densitiesChanged;
 };
 
 // The rows naming nothing that a box lists; more are counted.
@@ -64,6 +68,7 @@ private:
     QString path_;
     std::string decimalSeparator_;
     MaterialCatalogue materials_;
+    format::TChangedDensities changed_;
     std::atomic<bool> cancelled_{false};
     std::atomic<int> perMille_{0};
     TOpenOutcome result_;

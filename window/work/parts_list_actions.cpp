@@ -195,7 +195,7 @@ void TPartsListActions::OpenFile(const QString& path)
         return;
     TOpenOutcome& outcome = opening.Result();
     if (!outcome.session) {
-        ShowError(outcome.fault);
+        ShowBox(BoxKind::Error, outcome.fault);
         return;
     }
     for (const auto& [file, measure] : outcome.measured)
