@@ -74,6 +74,8 @@ if readelf -d "$prefix/bin/pondrix" | grep -E 'NEEDED.*(PrintSupport|Svg)'; then
 fi
 # So does the model module, which both programs load the first time they read a model.
 [ -n "$(find "$prefix/lib" -path '*/pondrix/libpondrix_model.so')" ] || fail "missing lib/.../pondrix/libpondrix_model.so"
+[ -n "$(find "$prefix/lib" -path '*/pondrix/pondrix-model-reader' -perm -u+x)" ] \
+  || fail "missing lib/.../pondrix/pondrix-model-reader"
 for program in pondrix pondrix-batch; do
   if readelf -d "$prefix/bin/$program" | grep -E 'NEEDED.*libTK'; then
     fail "$program links the geometry kernel itself"
@@ -102,6 +104,7 @@ else
   echo "installed_program: Depends: $depends"
   grep -Eq '\./usr/lib[^ ]*/pondrix/libpondrix_report\.so$' <<<"$contents" || fail "package lacks the report module"
   grep -Eq '\./usr/lib[^ ]*/pondrix/libpondrix_model\.so$' <<<"$contents" || fail "package lacks the model module"
+  grep -Eq '\./usr/lib[^ ]*/pondrix/pondrix-model-reader$' <<<"$contents" || fail "package lacks the model reader"
   for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-wayland libqt6printsupport6 libqt6svg6 fonts-liberation \
                  libocct-foundation-7.6 libocct-modeling-data-7.6 libocct-modeling-algorithms-7.6 \
                  libocct-data-exchange-7.6 occt-misc; do
