@@ -7,7 +7,9 @@
 #include "core/material_catalogue.h"
 #include "core/units.h"
 #include "format/step_reader.h"
+#include "model/model_steps.h"
 
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -25,6 +27,12 @@ struct TBatchOptions {
     std::optional<int> pieces{};       // the pieces of the totals at the end, whatever the list says
     // The price per weight unit of the costs at the end, whatever the list says; empty for none.
     std::optional<std::string> price{};
+    // Where a model step's file is, when the list names it by a relative path: the list's
+    // folder.
+    std::string modelFolder = ".";
+    model::StlUnit stlUnit = model::StlUnit::Millimetres;
+    // Measures a model: the model module, loaded on first use.
+    model::ModelReader readModel = model::ReadModel;
 };
 
 struct TBatchStreams {
@@ -47,6 +55,9 @@ struct TBatchStreams {
 // PiecesName gives; where the net volume is below zero, the error field of both says
 // CUT_OUT_MORE. Where a price is given, both give the cost (FormatCost) in the cost field and the
 // list's currency symbol in the currency field; the steps' rows leave both empty.
+// A model step without a recorded volume is measured from its file; one that cannot be is a
+// failed step. Where a model step records its volume and its file's SHA-256 and the file is
+// there with other bytes, err says so once for the file, and the recorded volume is used.
 int RunBatch(const TBatchStreams& streams, const TBatchOptions& options);
 
 // "per piece", the step field of the totals of one piece.

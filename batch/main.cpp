@@ -18,10 +18,12 @@
 #include "format/list_limits.h"
 #include "format/step_reader.h"
 #include "format/list_words.h"
+#include "model/model_limits.h"
 #include "pondrix_config.h"
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -43,7 +45,7 @@ constexpr std::string_view PROGRAM = "pondrix-batch";
 
 constexpr std::string_view HELP =
     R"HELP(Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE] [--pieces N]
-                     [--price P] [--] FILE
+                     [--price P] [--stl-inches] [--] FILE
        pondrix-batch --units in [other options] [--] FILE
 Runs a parts list, one step a row, with the calculation of the Pondrix window, and writes
 the volume and weight texts the window would show after each step. FILE - reads standard
@@ -52,8 +54,8 @@ input; pipes and FIFOs are read as files are.
 Input: CSV as spreadsheets write it (UTF-8, byte-order mark allowed, "," or ";" between
 fields, double quotes around fields that hold separators, quotes or line breaks). The first
 row names the columns, in any order, whatever their case and surrounding blanks, from:
-  step      material, density, object, aperture, undo, reset, units, pieces, price,
-            part or note
+  step      material, density, object, aperture, undo, reset, units, model, pieces,
+            price, part or note
   material  a material box item, e.g. "Iron ( Fe )" or "Other" (material steps); as in
             the box, naming the text the box already holds changes nothing. For a
             part step, the part's name or number, of at most {PART_CHARACTERS}
@@ -72,6 +74,16 @@ row names the columns, in any order, whatever their case and surrounding blanks,
             pieces step, how many identical parts the steps describe, from
             {PIECES_RANGE}; the steps describe one part, so a quantity counts the
             solids of one part. A list starts with 1 piece, as a reset does again.
+  side      for a model step: object (added; also when empty or not named) or aperture
+            (cut out)
+  file      for a model step: the model's STEP (.step, .stp) or STL (.stl) file, its path
+            relative to the list's folder (the current folder for standard input)
+  model volume
+            for a model step: the model's volume in cubic millimetres, as a list saved
+            from the window records it; when empty or not named, the file is measured
+  sha256    for a model step: the SHA-256 of the file's bytes, as a saved list records it
+            (may be empty); where the file is there with other bytes, standard error says
+            so once and the recorded volume is used
   volume, weight, error
             what the window showed after the step, as a list saved from the window
             holds them (the volume and weight as digits and a power of ten, which a
@@ -98,6 +110,16 @@ one the list was weighed with, so that a list runs the same on a machine without
 material, and one line on standard error names each own material whose density changed. A
 built-in material, which never changes, with another recorded density is a fault of the
 list.
+
+Models: a model's volume is measured by the model module, which the program loads the
+first time it measures one: the volumes of the file's solids, summed, each placement of a
+part counted; STEP in the file's own length unit, STL (which has none) in millimetres, or
+inches with --stl-inches. The volume is that of the solid itself: a cylinder of diameter
+10 and length 1000 measures 78539.81 mm3 (25 000 pi), where the Cylinder solid, whose rule
+takes 0.7853975 for pi/4, gives 78539.75. A file that cannot be read, a shell that is not
+closed, a mesh with holes or flipped triangles, a file with no solid, a volume of zero or
+less, a file larger than {MAX_MODEL_MB} MB and a module that does not load each make the
+step a failed one, with the reason in the error column.
 
 Own materials: the material box's items include the user's own materials, from
 $XDG_CONFIG_HOME/pondrix/materials.csv (~/.config/pondrix/materials.csv where
@@ -146,6 +168,7 @@ Options:
   --price P        give the costs at the end for the price P per kg (per lb in inches),
                    read as the density entry reads a number; whatever the list's price
                    steps say. An empty P gives no costs
+  --stl-inches     STL files' numbers are inches, not millimetres
   --               end of options: a later argument is the file, even if it starts with -
   -h, --help       show this text
   --version        show the version
@@ -166,6 +189,7 @@ std::string HelpText()
         {"{PART_CHARACTERS}", std::to_string(pondrix::PART_CHARACTERS)},
         {"{NOTE_CHARACTERS}", std::to_string(pondrix::NOTE_CHARACTERS)},
         {"{CURRENCY_CHARACTERS}", std::to_string(pondrix::CURRENCY_CHARACTERS)},
+        {"{MAX_MODEL_MB}", std::to_string(pondrix::model::MAX_MODEL_BYTES / 1'000'000)},
     };
     std::string text(HELP);
     for (const auto& [mark, fact] : facts) {
@@ -264,6 +288,8 @@ TCommandLine ReadCommandLine(int argc, char** argv)
             const auto named = pondrix::format::UnitsNamed(units);
             if (!named) throw TUsageFault{"--units takes mm or in, not '" + std::string(units) + "'"};
             line.options.units = *named;
+        } else if (option && arg == "--stl-inches") {
+            line.options.stlUnit = pondrix::model::StlUnit::Inches;
         } else if (option && arg == "--materials") {
             if (i + 1 == argc) throw TUsageFault{"--materials needs a FILE"};
             line.materials = argv[++i];
@@ -319,6 +345,9 @@ int RunList(const TCommandLine& line)
 
     TBatchOptions options = line.options;
     options.materials = *materials;
+    // A model's file is named from the list's folder.
+    options.modelFolder = *line.file == "-" ? "." : std::filesystem::path(*line.file).parent_path().string();
+    if (options.modelFolder.empty()) options.modelFolder = ".";
     options.decimalSeparator = line.decimalComma ? "," : EnvironmentDecimalSeparator();
     int status = EXIT_BAD_INPUT;
     {  // the buffers go before the descriptors they use are closed

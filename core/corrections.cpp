@@ -30,10 +30,12 @@ ListCorrection EditedDimension(const PartsList& steps, std::size_t index, int di
 
 ListCorrection EditedQuantity(const PartsList& steps, std::size_t index, int quantity)
 {
-    PartsStep step = SolidAt(steps, index);
+    // A model's count is its own; a solid's is the panel's.
+    const bool model = steps[index].kind == StepKind::Model;
+    PartsStep step = model ? steps[index] : SolidAt(steps, index);
     if (quantity < MIN_QUANTITY || quantity > MAX_QUANTITY)
         throw std::invalid_argument(std::to_string(quantity) + " is not a quantity of the quantity boxes");
-    step.solid.quantity = quantity;
+    (model ? step.model.quantity : step.solid.quantity) = quantity;
     return {ListCorrection::Kind::Replace, index, 0, std::move(step)};
 }
 

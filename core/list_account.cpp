@@ -22,7 +22,7 @@ struct UndoFollower {
     // before it came back.
     std::size_t Follow(const PartsStep& step, std::size_t number, const Session& session, std::uint64_t snapshotsBefore)
     {
-        if (SideOf(step.kind)) {
+        if (AddedSide(step)) {
             if (session.State().Snapshots() != snapshotsBefore) {
                 undoMaterial = material;
                 snapshotStep = number;
@@ -48,7 +48,7 @@ public:
     void Follow(const PartsStep& step, std::size_t index, const Session& session, std::uint64_t snapshotsBefore,
                 const std::string& materialBefore)
     {
-        if (SideOf(step.kind)) {
+        if (AddedSide(step)) {
             counts_[index] = true;
             if (session.State().Snapshots() != snapshotsBefore) undoable_ = index;
             if (session.View().error.empty())

@@ -16,6 +16,12 @@ std::optional<ShapeSide> SideOf(StepKind kind)
     return std::nullopt;
 }
 
+std::optional<ShapeSide> AddedSide(const PartsStep& step)
+{
+    if (step.kind == StepKind::Model) return step.model.side;
+    return SideOf(step.kind);
+}
+
 PartsStep PlainStep(StepKind kind)
 {
     PartsStep step;
@@ -52,6 +58,13 @@ PartsStep SolidStep(StepKind kind, const SolidTexts& solid)
     return step;
 }
 
+PartsStep ModelStep(const ModelTexts& model)
+{
+    PartsStep step = PlainStep(StepKind::Model);
+    step.model = model;
+    return step;
+}
+
 PartsStep PiecesStep(int pieces)
 {
     PartsStep step = PlainStep(StepKind::Pieces);
@@ -83,7 +96,8 @@ PartsStep NoteStep(std::string_view note)
 
 // A step's record: its length, then the kind (and for a units step the units), the quantity
 // and the nine texts, each number in 7-bit groups (the low group first, the high bit set on
-// all but the last), each text after its length.
+// all but the last), each text after its length; a model step then has its side, its quantity
+// and its three texts.
 namespace {
 
 constexpr std::size_t BLOCK_BYTES = 64 * 1024;
@@ -138,6 +152,12 @@ void ForEachText(Step& step, Visit visit)
         visit(*text);
 }
 
+template <typename Step, typename Visit>
+void ForEachModelText(Step& step, Visit visit)
+{
+    for (auto* text : {&step.model.file, &step.model.volume, &step.model.sha256}) visit(*text);
+}
+
 // Zigzag, so that a negative quantity stays short too.
 std::uint64_t QuantityNumber(int quantity)
 {
@@ -145,11 +165,22 @@ std::uint64_t QuantityNumber(int quantity)
     return static_cast<std::uint64_t>((value << 1) ^ (value >> 63));
 }
 
+int TakeQuantity(const char*& in)
+{
+    const auto zigzag = TakeNumber(in);
+    return static_cast<int>(static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1));
+}
+
 // The bytes of a step's record after its length.
 std::size_t BodyBytes(const PartsStep& step)
 {
     std::size_t bytes = 1 + (step.kind == StepKind::Units ? 1 : 0) + NumberBytes(QuantityNumber(step.solid.quantity));
-    ForEachText(step, [&](const std::string& text) { bytes += NumberBytes(text.size()) + text.size(); });
+    const auto count = [&](const std::string& text) { bytes += NumberBytes(text.size()) + text.size(); };
+    ForEachText(step, count);
+    if (step.kind == StepKind::Model) {
+        bytes += 1 + NumberBytes(QuantityNumber(step.model.quantity));
+        ForEachModelText(step, count);
+    }
     return bytes;
 }
 
@@ -160,7 +191,13 @@ void Encode(const PartsStep& step, std::size_t body, char* out)
     *out++ = static_cast<char>(step.kind);
     if (step.kind == StepKind::Units) *out++ = static_cast<char>(step.units);
     out = PutNumber(out, QuantityNumber(step.solid.quantity));
-    ForEachText(step, [&](const std::string& text) { out = PutText(out, text); });
+    const auto put = [&](const std::string& text) { out = PutText(out, text); };
+    ForEachText(step, put);
+    if (step.kind == StepKind::Model) {
+        *out++ = static_cast<char>(step.model.side);
+        out = PutNumber(out, QuantityNumber(step.model.quantity));
+        ForEachModelText(step, put);
+    }
 }
 
 // The whole record that starts there, its length included.
@@ -263,12 +300,27 @@ void PartsList::Get(std::size_t index, PartsStep& step) const
     const char* in = starts_[index];
     TakeNumber(in);
     step.kind = static_cast<StepKind>(*in++);
-    // A step given from before keeps no units of its own: only a units step has any.
+    // A step given from before keeps no units of its own: only a units step has any; nor any
+    // model texts, which only a model step has.
     step.units = step.kind == StepKind::Units ? static_cast<Units>(*in++) : PartsStep{}.units;
-    const auto zigzag = TakeNumber(in);
-    step.solid.quantity =
-        static_cast<int>(static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1));
+    step.solid.quantity = TakeQuantity(in);
     ForEachText(step, [&](std::string& text) { TakeText(in, text); });
+    if (step.kind == StepKind::Model) {
+        step.model.side = static_cast<ShapeSide>(*in++);
+        step.model.quantity = TakeQuantity(in);
+        ForEachModelText(step, [&](std::string& text) { TakeText(in, text); });
+    } else {
+        ForEachModelText(step, [](std::string& text) { text.clear(); });
+        step.model.side = ModelTexts{}.side;
+        step.model.quantity = ModelTexts{}.quantity;
+    }
+}
+
+StepKind PartsList::KindAt(std::size_t index) const
+{
+    const char* in = starts_[index];
+    TakeNumber(in);
+    return static_cast<StepKind>(*in);
 }
 
 bool PartsList::operator==(const PartsList& other) const

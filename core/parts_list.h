@@ -21,10 +21,22 @@ namespace pondrix {
 
 // A pieces step says how many identical parts the steps describe; a price step what the material
 // costs; a part step and a note step what the work is called. None of them changes a total.
-enum class StepKind { Material, Density, Object, Aperture, Undo, Reset, Units, Pieces, Price, Part, Note };
+enum class StepKind { Material, Density, Object, Aperture, Undo, Reset, Units, Model, Pieces, Price, Part, Note };
 
 // The type box an object or aperture step takes its solid from; none for the other steps.
 std::optional<ShapeSide> SideOf(StepKind kind);
+
+// A model step: a solid measured from a CAD file, added or cut out like a typed solid.
+struct ModelTexts {
+    std::string file;  // the file as the list names it
+    // The model's volume in mm³, whatever the units of the list, as the step reads it; empty:
+    // to be measured.
+    std::string volume;
+    std::string sha256;  // of the file's bytes, 64 lowercase hexadecimal digits; empty where unknown
+    ShapeSide side = ShapeSide::Objects;
+    int quantity = MIN_QUANTITY;
+    bool operator==(const ModelTexts&) const = default;
+};
 
 struct PartsStep {
     StepKind kind = StepKind::Undo;
@@ -37,6 +49,7 @@ struct PartsStep {
     // A price step: its currency symbol, as the type.
     SolidTexts solid;
     Units units = Units::Millimetres;  // a units step: the units it switches to
+    ModelTexts model;                  // a model step
     // What the window showed after the step.
     std::string volume;
     std::string weight;
@@ -67,6 +80,8 @@ public:
     // The same step into one given, whose strings keep their storage: a long list read step by
     // step costs no allocation a step.
     void Get(std::size_t index, PartsStep& step) const;
+    // The step's kind alone, without its texts.
+    StepKind KindAt(std::size_t index) const;
     PartsStep back() const { return (*this)[size() - 1]; }
     const_iterator begin() const;
     const_iterator end() const;
@@ -118,11 +133,16 @@ inline PartsList::const_iterator PartsList::end() const { return {this, size()};
 PartsStep MaterialStep(std::string_view material, std::string_view density = {});
 PartsStep DensityStep(std::string_view density);
 PartsStep SolidStep(StepKind kind, const SolidTexts& solid);  // an object or an aperture
-PartsStep PlainStep(StepKind kind);                           // undo or reset
+PartsStep ModelStep(const ModelTexts& model);
+PartsStep PlainStep(StepKind kind);  // undo or reset
 PartsStep UnitsStep(Units units);
 PartsStep PiecesStep(int pieces);
 PartsStep PriceStep(std::string_view price, std::string_view currency);
 PartsStep PartStep(std::string_view part);
 PartsStep NoteStep(std::string_view note);
+
+// The side a step adds to or cuts from: an object's, an aperture's or a model's; none for
+// the steps that add no solid.
+std::optional<ShapeSide> AddedSide(const PartsStep& step);
 
 }  // namespace pondrix

@@ -76,6 +76,12 @@ public:
     const SessionView& AddAperture(std::string_view densityText, const SolidTexts& aperture);
     // Either of the two, by the side of the panel the texts come from.
     const SessionView& AddSolid(ShapeSide side, std::string_view densityText, const SolidTexts& solid);
+    // A model measured from its file, on its side, read as the solids' adds read theirs.
+    const SessionView& AddModel(std::string_view densityText, const ModelTexts& model);
+    // A step that cannot be taken at all, as a model whose file cannot be measured: the texts
+    // and the state stay as they were, and the error box shows the message. The parts list
+    // keeps the step with it, as it keeps a failed step.
+    const SessionView& Refuse(const PartsStep& step, std::string_view message);
     const SessionView& Undo();
     // How many identical parts are made of the steps; no total of one piece changes. A count
     // outside MIN_PIECES to MAX_PIECES fails, and is neither taken nor kept.
@@ -136,10 +142,11 @@ private:
     void TakePrice(std::optional<float> price, std::string_view currency);
     void ShowTotals();
     // Keeps a step of that kind with its texts (a solid's only for an add, the units only for
-    // a units step) and what is shown now, built in a step of the session's own whose strings
-    // keep their storage; after the units step an empty list opens with, if any.
+    // a units step, a model's only for a model step) and what is shown now, built in a step of
+    // the session's own whose strings keep their storage; after the units step an empty list
+    // opens with, if any.
     void Keep(StepKind kind, std::string_view material, std::string_view density, const SolidTexts* solid = nullptr,
-              Units units = Units::Millimetres);
+              Units units = Units::Millimetres, const ModelTexts* model = nullptr);
     void KeepPrice();
     // The units step an empty list opens with before its first other step, if any.
     std::optional<PartsStep> OpeningUnitsStep(StepKind next) const;

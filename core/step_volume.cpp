@@ -15,11 +15,34 @@ namespace {
 // As many significant digits as the totals show.
 constexpr int SPOKEN_DIGITS = 5;
 
+// "V = 78 539.81 mm³, measured from the file; × 1 = 0.0000785398 m³".
+std::optional<StepVolume> ModelVolumeOf(const ModelTexts& model, std::string_view decimalSeparator, Units units)
+{
+    float volume = 0;
+    try {
+        volume = ReadNumber(model.volume);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+    const long double added = ModelsVolume(volume, static_cast<float>(model.quantity), units);
+    const long double share = model.side == ShapeSide::Apertures ? -added : added;
+    const std::string shareText = FormatTotal(static_cast<float>(share), decimalSeparator);
+    // Read out in the unit a solid's rule gives: cubic millimetres, or in inches cubic inches.
+    const long double solidAll =
+        units == Units::Millimetres ? static_cast<long double>(volume) * static_cast<float>(model.quantity) : added;
+    return StepVolume{
+        "V = " + FormatFigure(volume, decimalSeparator) + " mm³, measured from the file; × " +
+            std::to_string(model.quantity) + " = " + shareText + " " + std::string(WordsOf(units).volume),
+        shareText,
+        FormatFigure(model.side == ShapeSide::Apertures ? -solidAll : solidAll, decimalSeparator, SPOKEN_DIGITS)};
+}
+
 }  // namespace
 
 std::optional<StepVolume> StepVolumeOf(const PartsStep& step, std::string_view decimalSeparator, Units units)
 {
     if (!step.error.empty()) return std::nullopt;
+    if (step.kind == StepKind::Model) return ModelVolumeOf(step.model, decimalSeparator, units);
     const auto solid = ReadStepSolid(step, units);
     if (!solid) return std::nullopt;
     const auto quantity = static_cast<float>(step.solid.quantity);

@@ -15,37 +15,49 @@
 
 namespace pondrix::format {
 
-std::array<std::string_view, COLUMN_COUNT> HeaderFields()
+ListColumns ColumnsFor(const PartsList& steps, std::span<const PartsStep> trailing)
 {
-    std::array<std::string_view, COLUMN_COUNT> header;
-    for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
-        header[column] = ColumnName(static_cast<Column>(column));
+    bool models = std::ranges::any_of(trailing, [](const PartsStep& step) { return step.kind == StepKind::Model; });
+    for (std::size_t index = 0; index < steps.size() && !models; ++index)
+        models = steps.KindAt(index) == StepKind::Model;
+    return models ? ListColumns::WithModels : ListColumns::Plain;
+}
+
+std::vector<std::string_view> HeaderFields(ListColumns columns)
+{
+    std::vector<std::string_view> header;
+    for (const Column column : ColumnsOf(columns)) header.push_back(ColumnName(column));
     return header;
 }
 
-TRowBytes AppendHeaderRow(std::string& text, char separator)
+TRowBytes AppendHeaderRow(std::string& text, char separator, ListColumns columns)
 {
     std::array<TCsvField, COLUMN_COUNT> fields;
-    for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
-        fields[column] = {{}, ColumnName(static_cast<Column>(column))};
-    return TCsvWriter::AppendMeasuredRow(text, fields, separator, Quoting::AnySeparator);
+    std::size_t count = 0;
+    for (const Column column : ColumnsOf(columns)) fields[count++] = {{}, ColumnName(column)};
+    return TCsvWriter::AppendMeasuredRow(text, std::span(fields.data(), count), separator, Quoting::AnySeparator);
 }
 
 // Every field guarded, so that a spreadsheet shows each text as it stands, with the guard
 // written before the field rather than copied into it, and the results as numbers whatever
 // the spreadsheet's language.
-TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator)
+TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator, ListColumns columns)
 {
+    const bool model = step.kind == StepKind::Model;
+    if (model) columns = ListColumns::WithModels;
     // A pieces step gives its count where an add gives its quantity.
-    const bool counts = SideOf(step.kind) || step.kind == StepKind::Pieces;
+    const bool counts = model || SideOf(step.kind) || step.kind == StepKind::Pieces;
     char quantity[16];
     const std::size_t quantityLength =
-        counts ? static_cast<std::size_t>(std::to_chars(quantity, quantity + sizeof quantity, step.solid.quantity).ptr -
+        counts ? static_cast<std::size_t>(std::to_chars(quantity, quantity + sizeof quantity,
+                                                        model ? step.model.quantity : step.solid.quantity)
+                                              .ptr -
                                           quantity)
                : 0;
     // A units step names its units where a solid step names its solid.
     const std::string_view type =
         step.kind == StepKind::Units ? UnitsName(step.units) : std::string_view(step.solid.type);
+    const std::string_view side = model ? SideName(step.model.side) : std::string_view();
     // Room for the totals as the window shows them; longer texts are not totals.
     constexpr std::size_t ROOM = 48;
     std::array<char, ROOM> volumeRoom;
@@ -55,6 +67,7 @@ TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator
     };
     const std::string_view volume = number(step.volume, volumeRoom);
     const std::string_view weight = number(step.weight, weightRoom);
+    // In the order of Column.
     const std::array<std::string_view, COLUMN_COUNT> texts{StepName(step.kind),
                                                            step.material,
                                                            step.density,
@@ -63,21 +76,29 @@ TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator
                                                            step.solid.b,
                                                            step.solid.c,
                                                            std::string_view(quantity, quantityLength),
+                                                           side,
+                                                           step.model.file,
+                                                           step.model.volume,
+                                                           step.model.sha256,
                                                            volume,
                                                            weight,
                                                            step.error};
-    // The step's name, the quantity's digits and the totals written as digits and a power of
-    // ten hold nothing that a guard or quotes are for.
+    // The step's name, the quantity's digits, the side's word and the totals written as digits
+    // and a power of ten hold nothing that a guard or quotes are for.
     std::array<bool, COLUMN_COUNT> plain{};
     plain[static_cast<std::size_t>(Column::Step)] = true;
     plain[static_cast<std::size_t>(Column::Quantity)] = true;
+    plain[static_cast<std::size_t>(Column::Side)] = true;
     plain[static_cast<std::size_t>(Column::Volume)] = volume.data() == volumeRoom.data();
     plain[static_cast<std::size_t>(Column::Weight)] = weight.data() == weightRoom.data();
     std::array<TCsvField, COLUMN_COUNT> fields;
-    for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
-        fields[column] =
-            plain[column] ? TCsvField{{}, texts[column], true} : TCsvField{FormulaGuard(texts[column]), texts[column]};
-    return TCsvWriter::AppendMeasuredRow(text, fields, separator, Quoting::AnySeparator);
+    std::size_t count = 0;
+    for (const Column column : ColumnsOf(columns)) {
+        const auto index = static_cast<std::size_t>(column);
+        fields[count++] =
+            plain[index] ? TCsvField{{}, texts[index], true} : TCsvField{FormulaGuard(texts[index]), texts[index]};
+    }
+    return TCsvWriter::AppendMeasuredRow(text, std::span(fields.data(), count), separator, Quoting::AnySeparator);
 }
 
 namespace {
@@ -85,12 +106,13 @@ namespace {
 constexpr std::size_t BLOCK_BYTES = 64 * 1024;
 
 // Writes the rows from the one numbered first, a block at a time.
-void WriteRows(std::ostream& out, std::string& text, const PartsList& steps, std::size_t first, char separator)
+void WriteRows(std::ostream& out, std::string& text, const PartsList& steps, std::size_t first, char separator,
+               ListColumns columns)
 {
     PartsStep step;
     for (std::size_t index = first; index < steps.size(); ++index) {
         steps.Get(index, step);
-        AppendStepRow(text, step, separator);
+        AppendStepRow(text, step, separator, columns);
         if (text.size() >= BLOCK_BYTES) {
             out.write(text.data(), static_cast<std::streamsize>(text.size()));
             text.clear();
@@ -103,18 +125,20 @@ void WriteRows(std::ostream& out, std::string& text, const PartsList& steps, std
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
                     std::span<const PartsStep> trailing)
 {
+    const ListColumns columns = ColumnsFor(steps, trailing);
     const char separator = FieldSeparatorFor(decimalSeparator);
     std::string text;
-    AppendHeaderRow(text, separator);
-    WriteRows(out, text, steps, 0, separator);
-    for (const PartsStep& step : trailing) AppendStepRow(text, step, separator);
+    AppendHeaderRow(text, separator, columns);
+    WriteRows(out, text, steps, 0, separator, columns);
+    for (const PartsStep& step : trailing) AppendStepRow(text, step, separator, columns);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator)
+void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator,
+                        ListColumns columns)
 {
     std::string text;
-    WriteRows(out, text, steps, first, FieldSeparatorFor(decimalSeparator));
+    WriteRows(out, text, steps, first, FieldSeparatorFor(decimalSeparator), columns);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 

@@ -6,10 +6,12 @@
 #include "core/parts_list.h"
 #include "core/pieces.h"
 #include "core/session.h"
+#include "model/model_entry.h"
 
 #include <QDate>
 #include <QString>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,9 @@ struct TReportInput {
     QString price{};
     QString cost{};
     QString allCost{};
+    // What was measured of the models the steps name, by the file a step names: their boxes
+    // and drawings. A model step whose file was not measured in this run shows neither.
+    std::map<std::string, model::TModelMeasure> models{};
 };
 
 }  // namespace pondrix

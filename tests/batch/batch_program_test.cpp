@@ -39,6 +39,29 @@ TEST_F(BatchProgram, RunsAFileWithTheLocaleSeparator)
     EXPECT_EQ(run.err, "");
 }
 
+// A model's file is named from the list's folder, or from the current folder for standard
+// input; the program loads the module beside it. 100 000 mm³ of water weigh 0.1 kg.
+TEST_F(BatchProgram, MeasuresModelsNamedFromTheListsFolder)
+{
+    fs::create_directories(dir_ / "lists" / "parts");
+    fs::copy_file(fs::path(PONDRIX_MODEL_FIXTURES) / "box_100x50x20.step", dir_ / "lists" / "parts" / "box.step");
+    const std::string list = "step,density,file\ndensity,1000,\nmodel,,parts/box.step\n";
+    const std::string output =
+        "row,step,volume,weight,error,cost,currency\n2,density,,,,,\n"
+        "3,model,0.0001000000,0.1000000000,,,\n,per piece,0.0001000000,0.1000000000,,,\n"
+        ",1 piece,0.0001000000,0.1000000000,,,\n";
+    const TOutcome fromFile = Run({.args = {Write("lists/parts.csv", list).string()}, .environment = {"LC_ALL=C"}});
+    EXPECT_EQ(fromFile.exitCode, 0);
+    EXPECT_EQ(fromFile.out, output);
+    EXPECT_EQ(fromFile.err, "");
+    const TOutcome fromInput = Run({.args = {"-"},
+                                    .input = Write("elsewhere.csv", list).string(),
+                                    .environment = {"LC_ALL=C"},
+                                    .workdir = dir_ / "lists"});
+    EXPECT_EQ(fromInput.exitCode, 0);
+    EXPECT_EQ(fromInput.out, output);
+}
+
 TEST_F(BatchProgram, ReadsStandardInputWithADecimalComma)
 {
     const fs::path input = Write("in.csv",
@@ -359,7 +382,7 @@ const BadRun BAD_RUNS[] = {
      "",
      {},
      "@/input.csv: row 1, column 2: unknown column 'Typ'; the columns are step, material, density, type, a, b, "
-     "c, quantity, volume, weight, error"},
+     "c, quantity, side, file, model volume, sha256, volume, weight, error"},
     // /dev/zero stops at its first byte.
     {"ZerosOnStandardInput",
      {"-"},
@@ -435,7 +458,7 @@ const BadRun BAD_RUNS[] = {
      "",
      {},
      "@/input.csv: row 2, column 1 'step': unknown step 'undo\\u001B[2J'; the steps are material, density, object, "
-     "aperture, undo, reset, units, pieces, price, part, note"},
+     "aperture, undo, reset, units, model, pieces, price, part, note"},
     {"LineBreakInTheFileName",
      {"@in\nput.csv"},
      "",
@@ -509,7 +532,7 @@ TEST_F(BatchProgram, HelpNamesTheOptionsTheSeparatorAndTheErrorColumn)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(
         run.out.starts_with("Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE] [--pieces N]\n"
-                            "                     [--price P] [--] FILE\n"))
+                            "                     [--price P] [--stl-inches] [--] FILE\n"))
         << run.out;
     EXPECT_NE(run.out.find("  --pieces N       give the totals at the end for N pieces (1 to 1000000)"),
               std::string::npos);
@@ -520,6 +543,8 @@ TEST_F(BatchProgram, HelpNamesTheOptionsTheSeparatorAndTheErrorColumn)
     EXPECT_NE(run.out.find("the core's message with its closing full stop"), std::string::npos);
     EXPECT_NE(run.out.find("  --as-typed "), std::string::npos);
     EXPECT_NE(run.out.find("  --materials FILE "), std::string::npos);
+    EXPECT_NE(run.out.find("  --stl-inches "), std::string::npos);
+    EXPECT_NE(run.out.find("measures 78539.81 mm3 (25 000 pi)"), std::string::npos);
     EXPECT_NE(run.out.find("  --units UNITS    start the list in mm (the default) or in (inches and pounds)"),
               std::string::npos);
     EXPECT_NE(run.out.find("--materials /dev/null reads none"), std::string::npos);

@@ -100,6 +100,9 @@ void Perform(const TFormDriver& d, const PartsStep& step)
     case StepKind::Units:
         d.ChooseUnits(step.units);
         return;
+    case StepKind::Model:
+        // A model is added through its dialog, which the lists driven here do not need.
+        QFAIL("the lists driven here have no model step");
     case StepKind::Price:
         // The window's price is in its locale's currency, which the list names.
         TypeInPartsList(d, PARTS_LIST_WINDOW.price, step.density);

@@ -138,6 +138,11 @@ const CompositionCase COMPOSITION_CASES[] = {
      {MaterialStep("Iron ( Fe )"), Object(PLATES), MaterialStep("Copper ( Cu )"), Object(NO_SOLID)},
      {0, 1, 2, 3}},
     {"PiecesAreNoRow", {MaterialStep("Iron ( Fe )"), Object(PLATES), PiecesStep(50)}, {0, 1}},
+    // A model is an add like a solid, added or cut out; an undo takes it back.
+    {"ModelsAreRows",
+     {MaterialStep("Iron ( Fe )"), Object(PLATES), ModelStep({"hole.stl", "1570.8", "", ShapeSide::Apertures, 2}),
+      ModelStep({"boss.step", "5000", "", ShapeSide::Objects, 1}), Undo()},
+     {0, 1, 2}},
     {"NothingBeforeTheFirstAdd", {MaterialStep("Iron ( Fe )"), Undo()}, {}},
 };
 

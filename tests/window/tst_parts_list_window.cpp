@@ -187,6 +187,7 @@ private slots:
     void savedPiecesOpenAndRunInTheBatch();
     void listWithoutPiecesOpensWithOne();
     void rowIsReadAsOneSentence();
+    void modelRowIsCorrected();
     void correctionIsKeptForRecovery();
     void rowsInInchesSayTheirUnits();
     void priceComesFromTheMaterialAndCanBeTypedOver();
@@ -516,6 +517,31 @@ void TestPartsListWindow::rowIsReadAsOneSentence()
     QCOMPARE(cells.join(QStringLiteral(", ")),
              QStringLiteral("Aperture 4, Cylinder, diameter 14 millimetres, length 20 millimetres, quantity 6, minus "
                             "18 473 cubic millimetres"));
+}
+
+// A model the list recorded is a row of its own, read as one sentence, whose quantity can be
+// corrected: two brackets of 100 000 mm³ at 1000 kg/m³ are 0.0002 m³ and 0.2 kg, three 0.3 kg.
+void TestPartsListWindow::modelRowIsCorrected()
+{
+    TErrorRecorder errors;
+    TFormDriver d;
+    OpenList(d, "step,density,file,side,quantity,model volume\ndensity,1000,,,,\nmodel,,bracket.step,,2,100000\n");
+    TPartsListDriver p(d);
+    QCOMPARE(p.Rows(), 2);
+    QStringList cells;
+    for (int column = 0; column <= TPartsListModel::SHARE; ++column) {
+        const QString spoken = p.table->model()->index(1, column).data(Qt::AccessibleTextRole).toString();
+        if (!spoken.isEmpty())
+            cells << spoken;
+    }
+    QCOMPARE(cells.join(QStringLiteral(", ")),
+             QStringLiteral("Model 2, bracket.step, quantity 2, 200 000 cubic millimetres"));
+    QCOMPARE(d.Text(FORM.weightField), QStringLiteral("0.2000000000"));
+    p.Edit(1, TPartsListModel::QUANTITY, QStringLiteral("3"));
+    QTRY_COMPARE(d.Text(FORM.weightField), QStringLiteral("0.3000000000"));
+    QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0003000000"));
+    QCOMPARE(p.Cell(1, TPartsListModel::QUANTITY), QStringLiteral("3"));
+    QCOMPARE(errors.texts, QStringList());
 }
 
 // The recovery file holds the corrected list, in place of the list before: the state folder

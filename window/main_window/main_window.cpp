@@ -295,6 +295,7 @@ void TForm1::ConnectHandlers()
     connect(&work_, &TWork::Changed, this, &TForm1::ShowAll);
     // The title names the part, or the file, as a document window does.
     connect(&work_, &TWork::TitleChanged, this, &QWidget::setWindowTitle);
+    connect(&work_, &TWork::ModelAdded, this, &TForm1::ShowResults);
     connect(&work_, &TWork::UnitsSwitched, this,
             [this](const SessionView& view) { RunGuarded([this, &view] { OnUnitsSwitched(view); }); });
     connect(densityEntry_, &QLineEdit::textChanged, this,

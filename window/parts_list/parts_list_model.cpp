@@ -135,7 +135,7 @@ QVariant TPartsListModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         if (IsDimension(column))
             return row.entries[static_cast<std::size_t>(column - A)];
-        if (column == QUANTITY && row.IsSolid())
+        if (column == QUANTITY && row.IsCounted())
             return row.quantity.toInt();
         return Display(row, column);
     case Qt::TextAlignmentRole:
@@ -171,8 +171,8 @@ Qt::ItemFlags TPartsListModel::flags(const QModelIndex& index) const
         return flags;
     const TPartsListRow& row = rows_[static_cast<std::size_t>(index.row())];
     const int column = index.column();
-    const bool editable = row.IsSolid() && ((IsDimension(column) && row.reads[static_cast<std::size_t>(column - A)]) ||
-                                            column == QUANTITY);
+    const bool editable = (row.IsSolid() && IsDimension(column) && row.reads[static_cast<std::size_t>(column - A)]) ||
+                          (row.IsCounted() && column == QUANTITY);
     return editable ? flags | Qt::ItemIsEditable : flags;
 }
 

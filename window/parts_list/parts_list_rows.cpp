@@ -57,6 +57,20 @@ void DescribeSolid(const PartsStep& step, Units units, const std::string& decima
     }
 }
 
+// A model measured from a file: its file's name and its quantity; its volume is the file's.
+void DescribeModel(const PartsStep& step, Units units, const std::string& decimalSeparator, TPartsListRow& row)
+{
+    const UnitWords& words = WordsOf(units);
+    row.subject = Shown(step.model.file);
+    row.spokenSubject = row.subject;
+    row.quantity = QString::number(step.model.quantity);
+    row.spokenQuantity = QStringLiteral("quantity %1").arg(step.model.quantity);
+    if (const auto volume = StepVolumeOf(step, decimalSeparator, units)) {
+        row.share = Text(volume->share);
+        row.spokenShare = SpokenFigure(Text(volume->solidShare)) + QLatin1Char(' ') + Text(words.solidVolumeName);
+    }
+}
+
 QString SpokenTotal(const QString& shown, const QString& unit)
 {
     return shown.isEmpty() ? QString() : SpokenFigure(SpokenNumber(shown)) + unit;
@@ -79,6 +93,8 @@ TPartsListRow RowOf(const PartsStep& step, std::size_t index, std::size_t number
         row.spokenSubject = SpokenNumber(Shown(step.density)) + QLatin1Char(' ') + Text(words.densityName);
     } else if (SideOf(step.kind)) {
         DescribeSolid(step, units, separator, row);
+    } else if (step.kind == StepKind::Model) {
+        DescribeModel(step, units, separator, row);
     }
     row.volume = Text(step.volume);
     row.weight = Text(step.weight);

@@ -44,6 +44,8 @@ struct TPartsListRow {
     QString spokenWeight;
 
     bool IsSolid() const { return kind == StepKind::Object || kind == StepKind::Aperture; }
+    // A solid or a model: its quantity can be corrected.
+    bool IsCounted() const { return IsSolid() || kind == StepKind::Model; }
     bool operator==(const TPartsListRow&) const = default;
 };
 

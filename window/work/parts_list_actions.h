@@ -22,14 +22,16 @@ class QWidget;
 namespace pondrix {
 
 class TAnnouncer;
+class TModelActions;
 class TWork;
 
-enum class FileChoice { Save, Open };
+enum class FileChoice { Save, Open, Model };
 
 // Asks the user for a file, as the standard file dialog does; an empty name means cancelled.
 // Tests set their own chooser so that no dialog blocks them.
 using FileChooser = std::function<QString(QWidget* parent, FileChoice choice, const QString& suggested)>;
 void SetFileChooser(FileChooser chooser);
+QString ChooseFile(QWidget* parent, FileChoice choice, const QString& suggested);
 
 class TPartsListActions : public QObject {
     Q_OBJECT
@@ -42,6 +44,10 @@ public:
     // The outcome is told in the window given, where the action was taken, or else in the
     // main window.
     void OpenFile(const QString& path, QWidget* from = nullptr);
+    // A model file (by its name) is added as a model, any other file opened as a list: the
+    // command line's file and a dropped one.
+    void OpenAnyFile(const QString& path);
+    void AddModel();
     void Print();
     // One more action of the window's menu, after those above and before Recent work.
     void AddMenuAction(QAction* action) { actions_ << action; }
@@ -63,6 +69,7 @@ private:
     TWork& work_;
     QWidget& window_;
     TAnnouncer& announcer_;
+    TModelActions* models_;
     QList<QAction*> actions_;
     QMenu* menu_ = nullptr;  // made when first shown
     bool saving_ = false;    // while Save writes the work's list away from the window

@@ -3,6 +3,7 @@
 #include "window/work/work.h"
 
 #include "core/utf8_text.h"
+#include "format/parts_list_file.h"
 #include "pondrix_config.h"
 #include "window/base/message_box.h"
 
@@ -89,6 +90,15 @@ const SessionView& TWork::AddSolid(ShapeSide side, std::string_view densityText,
     return Kept(session_.AddSolid(side, densityText, solid));
 }
 
+const SessionView& TWork::AddModel(std::string_view densityText, const ModelTexts& model,
+                                   const model::TModelMeasure& measure)
+{
+    models_[model.file] = measure;
+    const SessionView& view = Kept(session_.AddModel(densityText, model));
+    emit ModelAdded(view);
+    return view;
+}
+
 const SessionView& TWork::Undo() { return Kept(session_.Undo()); }
 
 void TWork::StartIn(Units units)
@@ -157,7 +167,8 @@ QString TWork::Open(Session&& session, std::string_view written, const QString& 
     session_ = std::move(session);
     session_.SetCurrency(std::move(currency));
     corrections_.Clear();
-    keeper_.KeepWritten(session_.Steps().size(), session_.DecimalSeparator(), written);
+    keeper_.KeepWritten(session_.Steps().size(), session_.DecimalSeparator(), written,
+                        format::ColumnsFor(session_.Steps()));
     keeper_.NamePart(session_.View().part);
     const TOpenedList opened = keeper_.Opened(path);
     fileName_ = opened.fileName;

@@ -9,6 +9,7 @@
 
 #include "core/corrections.h"
 #include "core/session.h"
+#include "model/model_entry.h"
 #include "window/materials/own_materials.h"
 #include "window/recovery/work_keeper.h"
 
@@ -16,6 +17,8 @@
 #include <QObject>
 #include <QString>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +49,9 @@ public:
     // The steps, each kept for recovery once taken.
     const SessionView& ChooseMaterial(std::string_view materialText);
     const SessionView& AddSolid(ShapeSide side, std::string_view densityText, const SolidTexts& solid);
+    // A model measured from its file; the measure is kept for the report's drawing of it.
+    const SessionView& AddModel(std::string_view densityText, const ModelTexts& model,
+                                const model::TModelMeasure& measure);
     const SessionView& Undo();
     // How many identical parts the steps describe, a step of the list like the others.
     const SessionView& SetPieces(int pieces);
@@ -88,6 +94,11 @@ public:
     // file's, before the program's caption; the caption alone where neither is.
     QString Title() const;
 
+    // What was measured of the models the steps name, by their file, since the program started.
+    const std::map<std::string, model::TModelMeasure>& Models() const { return models_; }
+    // A model measured while a list opened.
+    void KeepModel(const std::string& file, const model::TModelMeasure& measure) { models_[file] = measure; }
+
     // What keeps the window's lists and knows the recent ones.
     TWorkKeeper& Keeper() { return keeper_; }
     // The material box's materials, the user's own read first if they have not been yet.
@@ -99,6 +110,8 @@ signals:
     void Changed(const SessionView& view);
     // A step was taken and kept: what the window shows after it.
     void Stepped(const SessionView& view);
+    // A model was added away from the window's panels: the results, or the error box's text.
+    void ModelAdded(const SessionView& view);
     // The units step was taken: the density entry and the results show converted values.
     void UnitsSwitched(const SessionView& view);
     // The title changed, with the part or the file.
@@ -122,6 +135,7 @@ private:
     // Where the locale puts an amount and its symbol: "1 ¤" or "¤1".
     QString moneyPattern_ = QStringLiteral("1 \u00a4");
     QString title_;
+    std::map<std::string, model::TModelMeasure> models_;
 };
 
 }  // namespace pondrix
