@@ -192,7 +192,11 @@ TEST(MaterialsFile, AFileAtTheLimitOfShortRowsIsReadWhole)
     bytes += "000,2\n";
     const TMaterialsFile file = ReadMaterialsFile(bytes);
     ASSERT_EQ(file.materials.size(), kept);
-    EXPECT_EQ(file.materials.front(), (OwnMaterial{"000", 1}));
+    // Field by field: GCC's sanitizer build takes the whole comparison of a temporary's empty
+    // price for a read of an unset float.
+    EXPECT_EQ(file.materials.front().name, "000");
+    EXPECT_EQ(file.materials.front().density, 1);
+    EXPECT_EQ(file.materials.front().price, std::nullopt);
     ASSERT_EQ(file.faults.size(), 1u);
     EXPECT_EQ(file.faults.front(), (TMaterialsFault{long(kept) + 2, "'000' is already on row 2"}));
 }

@@ -116,6 +116,9 @@ public:
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(QApplication::focusWidget() == table);
+        // The correction is made once the editor has closed, when the event loop goes on, as
+        // it does before a user's next key: a slow build must not open the next editor first.
+        QCoreApplication::sendPostedEvents();
     }
     void SetPieces(int pieces) const
     {
