@@ -6,11 +6,11 @@
 #include "report/report_printer.h"
 #include "report/report_sheet.h"
 
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 
-extern "C" Q_DECL_EXPORT bool pondrix_print_report(QWidget* parent, const pondrix::TReportInput& input,
-                                                   QString& failure)
+extern "C" Q_DECL_EXPORT bool pondrix_print_report(QWidget* parent, const pondrix::TReportInput& input, QString& said)
 {
     QPrinter printer(QPrinter::HighResolution);
     pondrix::PrepareReportPrinter(printer, input);
@@ -18,11 +18,15 @@ extern "C" Q_DECL_EXPORT bool pondrix_print_report(QWidget* parent, const pondri
     dialog.setWindowTitle(QStringLiteral("Print parts list"));
     if (dialog.exec() != QDialog::Accepted)
         return true;
-    if (pondrix::PaintReport(printer, input))
+    const bool onPrinter = printer.outputFileName().isEmpty();
+    if (pondrix::PaintReport(printer, input)) {
+        said = onPrinter
+                   ? QStringLiteral("Printed the parts list on %1").arg(printer.printerName())
+                   : QStringLiteral("Printed the parts list to %1").arg(QFileInfo(printer.outputFileName()).fileName());
         return true;
-    failure = printer.outputFileName().isEmpty()
-                  ? QStringLiteral("The report could not be printed on %1.").arg(printer.printerName())
-                  : QStringLiteral("The report could not be written to %1.").arg(printer.outputFileName());
+    }
+    said = onPrinter ? QStringLiteral("The report could not be printed on %1.").arg(printer.printerName())
+                     : QStringLiteral("The report could not be written to %1.").arg(printer.outputFileName());
     return false;
 }
 
