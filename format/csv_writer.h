@@ -16,22 +16,6 @@ namespace pondrix::format {
 // that a spreadsheet of that locale reads the numbers; "," otherwise.
 char FieldSeparatorFor(std::string_view decimalSeparator);
 
-// A field as two texts written one after the other, so that a field with a mark before it
-// (a formula guard) needs no copy of its own. A plain field is known to hold nothing that is
-// quoted, such as a step's name or a number's digits, and is copied without a look.
-struct TCsvField {
-    std::string_view lead;
-    std::string_view text;
-    bool plain = false;
-};
-
-// The bytes a row takes, its line end included, with the separator it is written with and with
-// the other of "," and ";".
-struct TRowBytes {
-    std::size_t written = 0;
-    std::size_t other = 0;
-};
-
 // Which fields go in quotes: those that hold the separator, or, for a file a spreadsheet may
 // open, those that hold any separator a spreadsheet splits at by default (",", ";", a tab),
 // so that it splits none of them, whichever it takes the file's for.
@@ -60,11 +44,6 @@ public:
         AppendRow(text, std::span(fields.begin(), fields.size()), separator, quoting);
     }
 
-    // The same for fields in two parts, with the bytes the row takes with either separator,
-    // measured as it is written; the separator must be "," or ";".
-    static TRowBytes AppendMeasuredRow(std::string& text, std::span<const TCsvField> fields, char separator,
-                                       Quoting quoting = Quoting::Separator);
-
 private:
     static void AppendField(std::string& text, std::string_view field, char separator, Quoting quoting);
     static bool NeedsQuotes(std::string_view field, char separator, Quoting quoting);
@@ -73,6 +52,40 @@ private:
     char separator_;
     Quoting quoting_;
     std::string row_;
+};
+
+// Appends one row to a text a field at a time, for a file a spreadsheet may open: a field
+// holding ",", ";", a tab, a double quote or a line break goes in double quotes, its quotes
+// doubled, so that the row takes as many bytes with either separator. Each byte is looked at
+// once, as it is copied.
+class TSpreadsheetRow {
+public:
+    // The separator must be "," or ";".
+    TSpreadsheetRow(std::string& text, char separator);
+
+    // A field known to hold nothing that is quoted, such as a number's digits, copied without a
+    // look.
+    void Plain(std::string_view field);
+    // A field with a mark before it (a formula guard), so that the field needs no copy of its
+    // own, quoted where it must be.
+    void Field(std::string_view lead, std::string_view field);
+    // Ends the row with its line end; the bytes the row takes, its line end included.
+    std::size_t End();
+
+private:
+    // Where the next field goes, with at least that many bytes of room.
+    char* Room(std::size_t bytes)
+    {
+        if (static_cast<std::size_t>(end_ - out_) < bytes) Grow(bytes);
+        return out_;
+    }
+    void Grow(std::size_t bytes);
+
+    std::string& text_;
+    std::size_t start_;
+    char* out_;
+    char* end_;  // of the room taken in the text
+    char separator_;
 };
 
 }  // namespace pondrix::format

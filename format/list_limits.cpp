@@ -41,8 +41,7 @@ std::size_t SavedHeaderBytes() { return LargerWritten(HeaderFields()); }
 std::size_t SavedRowBytes(const PartsStep& step)
 {
     std::string row;
-    const TRowBytes bytes = AppendStepRow(row, step, ',');
-    return std::max(bytes.written, bytes.other);
+    return AppendStepRow(row, step, ',');
 }
 
 TSavedListSize::TSavedListSize(std::string& text, std::string_view decimalSeparator)
@@ -71,8 +70,7 @@ std::optional<std::string> TSavedListSize::Keep(const PartsStep& kept)
     std::string& text = text_ ? *text_ : row_;
     const std::size_t before = text_ ? text.size() : 0;
     if (!text_) row_.clear();
-    const TRowBytes written = AppendStepRow(text, kept, separator_);
-    const std::size_t row = std::max(written.written, written.other);
+    const std::size_t row = AppendStepRow(text, kept, separator_);
     // The line end is not part of the row.
     if (row - 1 > MAX_ROW_BYTES) {
         text.resize(before);

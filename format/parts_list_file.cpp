@@ -23,59 +23,61 @@ std::array<std::string_view, COLUMN_COUNT> HeaderFields()
     return header;
 }
 
-TRowBytes AppendHeaderRow(std::string& text, char separator)
+std::size_t AppendHeaderRow(std::string& text, char separator)
 {
-    std::array<TCsvField, COLUMN_COUNT> fields;
+    TSpreadsheetRow row(text, separator);
     for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
-        fields[column] = {{}, ColumnName(static_cast<Column>(column))};
-    return TCsvWriter::AppendMeasuredRow(text, fields, separator, Quoting::AnySeparator);
+        row.Field({}, ColumnName(static_cast<Column>(column)));
+    return row.End();
 }
 
-// Every field guarded, so that a spreadsheet shows each text as it stands, with the guard
-// written before the field rather than copied into it, and the results as numbers whatever
-// the spreadsheet's language.
-TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator)
+namespace {
+
+// Guarded, so that a spreadsheet shows the text as it stands, with the guard written before the
+// field rather than copied into it.
+void Guarded(TSpreadsheetRow& row, std::string_view text) { row.Field(FormulaGuard(text), text); }
+
+// The quantity of an object or aperture step, for the others nothing.
+void Quantity(TSpreadsheetRow& row, const PartsStep& step)
 {
-    char quantity[16];
-    const std::size_t quantityLength =
-        SideOf(step.kind) ? static_cast<std::size_t>(
-                                std::to_chars(quantity, quantity + sizeof quantity, step.solid.quantity).ptr - quantity)
-                          : 0;
-    // A units step names its units where a solid step names its solid.
-    const std::string_view type =
-        step.kind == StepKind::Units ? UnitsName(step.units) : std::string_view(step.solid.type);
+    char digits[16];
+    const char* const end =
+        SideOf(step.kind) ? std::to_chars(digits, std::end(digits), step.solid.quantity).ptr : digits;
+    row.Plain({digits, end});
+}
+
+// A total as a number whatever the spreadsheet's language; a text that is no number, as it is.
+void Total(TSpreadsheetRow& row, std::string_view shown)
+{
     // Room for the totals as the window shows them; longer texts are not totals.
-    constexpr std::size_t ROOM = 48;
-    std::array<char, ROOM> volumeRoom;
-    std::array<char, ROOM> weightRoom;
-    const auto number = [](std::string_view shown, std::span<char> room) {
-        return SpreadsheetRoom(shown) <= room.size() ? SpreadsheetNumber(shown, room) : shown;
-    };
-    const std::string_view volume = number(step.volume, volumeRoom);
-    const std::string_view weight = number(step.weight, weightRoom);
-    const std::array<std::string_view, COLUMN_COUNT> texts{StepName(step.kind),
-                                                           step.material,
-                                                           step.density,
-                                                           type,
-                                                           step.solid.a,
-                                                           step.solid.b,
-                                                           step.solid.c,
-                                                           std::string_view(quantity, quantityLength),
-                                                           volume,
-                                                           weight,
-                                                           step.error};
-    // The step's name, the quantity's digits and the totals written as digits and a power of
-    // ten hold nothing that a guard or quotes are for.
-    std::array<bool, COLUMN_COUNT> plain{};
-    plain[static_cast<std::size_t>(Column::Step)] = true;
-    plain[static_cast<std::size_t>(Column::Quantity)] = true;
-    plain[static_cast<std::size_t>(Column::Volume)] = volume.data() == volumeRoom.data();
-    plain[static_cast<std::size_t>(Column::Weight)] = weight.data() == weightRoom.data();
-    std::array<TCsvField, COLUMN_COUNT> fields;
-    for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
-        fields[column] =
-            plain[column] ? TCsvField{{}, texts[column], true} : TCsvField{FormulaGuard(texts[column]), texts[column]};
-    return TCsvWriter::AppendMeasuredRow(text, fields, separator, Quoting::AnySeparator);
+    std::array<char, 48> room;
+    const std::string_view number = SpreadsheetRoom(shown) <= room.size() ? SpreadsheetNumber(shown, room) : shown;
+    if (number.data() == room.data())
+        row.Plain(number);
+    else
+        Guarded(row, shown);
+}
+
+}  // namespace
+
+// The step's name, the quantity's digits and the totals written as digits and a power of ten
+// hold nothing that a guard or quotes are for.
+std::size_t AppendStepRow(std::string& text, const PartsStep& step, char separator)
+{
+    TSpreadsheetRow row(text, separator);
+    row.Plain(StepName(step.kind));
+    Guarded(row, step.material);
+    Guarded(row, step.density);
+    // A units step names its units where a solid step names its solid.
+    Guarded(row, step.kind == StepKind::Units ? UnitsName(step.units) : std::string_view(step.solid.type));
+    Guarded(row, step.solid.a);
+    Guarded(row, step.solid.b);
+    Guarded(row, step.solid.c);
+    Quantity(row, step);
+    Total(row, step.volume);
+    Total(row, step.weight);
+    Guarded(row, step.error);
+    return row.End();
 }
 
 namespace {

@@ -35,9 +35,10 @@ void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t f
 // The fields of the header as WritePartsList writes them.
 std::array<std::string_view, COLUMN_COUNT> HeaderFields();
 // The header's row and one step's row appended to the text as WritePartsList writes them, with
-// that field separator ("," or ";"), each with the bytes it takes with either separator.
-TRowBytes AppendHeaderRow(std::string& text, char separator);
-TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator);
+// that field separator ("," or ";"), each with the bytes it takes, which are as many with
+// either separator.
+std::size_t AppendHeaderRow(std::string& text, char separator);
+std::size_t AppendStepRow(std::string& text, const PartsStep& step, char separator);
 
 // Reads a list row by row, in memory bounded by the longest row: the header first, then one
 // step at each Next. Faults of the list's form throw InputError.
