@@ -45,6 +45,12 @@ PartsStep UnitsStep(Units units)
     return step;
 }
 
+PartsStepView ViewOf(const PartsStep& step)
+{
+    return {step.kind,    step.material,       step.density, step.solid.type, step.solid.a, step.solid.b,
+            step.solid.c, step.solid.quantity, step.units,   step.volume,     step.weight,  step.error};
+}
+
 PartsStep SolidStep(StepKind kind, const SolidTexts& solid)
 {
     PartsStep step = PlainStep(kind);
@@ -93,19 +99,28 @@ char* PutText(char* out, std::string_view text)
     return out + text.size();
 }
 
-void TakeText(const char*& in, std::string& text)
+std::string_view TakeText(const char*& in)
 {
     const auto size = static_cast<std::size_t>(TakeNumber(in));
-    text.assign(in, size);
+    const std::string_view text(in, size);
     in += size;
+    return text;
 }
 
-// The fields of a step in the order of its record.
+// The texts of a step or of its view in the order of its record.
 template <typename Step, typename Visit>
 void ForEachText(Step& step, Visit visit)
 {
     for (auto* text : {&step.material, &step.density, &step.solid.type, &step.solid.a, &step.solid.b, &step.solid.c,
                        &step.volume, &step.weight, &step.error})
+        visit(*text);
+}
+
+template <typename Visit>
+void ForEachText(PartsStepView& step, Visit visit)
+{
+    for (std::string_view* text : {&step.material, &step.density, &step.type, &step.a, &step.b, &step.c, &step.volume,
+                                   &step.weight, &step.error})
         visit(*text);
 }
 
@@ -231,15 +246,33 @@ PartsStep PartsList::operator[](std::size_t index) const
 
 void PartsList::Get(std::size_t index, PartsStep& step) const
 {
+    const PartsStepView view = View(index);
+    step.kind = view.kind;
+    // A step given from before keeps no units of its own: only a units step has any.
+    step.units = view.units;
+    step.solid.quantity = view.quantity;
+    step.material = view.material;
+    step.density = view.density;
+    step.solid.type = view.type;
+    step.solid.a = view.a;
+    step.solid.b = view.b;
+    step.solid.c = view.c;
+    step.volume = view.volume;
+    step.weight = view.weight;
+    step.error = view.error;
+}
+
+PartsStepView PartsList::View(std::size_t index) const
+{
+    PartsStepView step;
     const char* in = starts_[index];
     TakeNumber(in);
     step.kind = static_cast<StepKind>(*in++);
-    // A step given from before keeps no units of its own: only a units step has any.
-    step.units = step.kind == StepKind::Units ? static_cast<Units>(*in++) : PartsStep{}.units;
+    if (step.kind == StepKind::Units) step.units = static_cast<Units>(*in++);
     const auto zigzag = TakeNumber(in);
-    step.solid.quantity =
-        static_cast<int>(static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1));
-    ForEachText(step, [&](std::string& text) { TakeText(in, text); });
+    step.quantity = static_cast<int>(static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1));
+    ForEachText(step, [&](std::string_view& text) { text = TakeText(in); });
+    return step;
 }
 
 bool PartsList::operator==(const PartsList& other) const

@@ -65,7 +65,7 @@ std::optional<std::string> TSavedListSize::CountRow()
     return std::nullopt;
 }
 
-std::optional<std::string> TSavedListSize::Keep(const PartsStep& kept)
+std::optional<std::string> TSavedListSize::Keep(const PartsStepView& kept)
 {
     std::string& text = text_ ? *text_ : row_;
     const std::size_t before = text_ ? text.size() : 0;
@@ -95,18 +95,16 @@ std::optional<std::string> KeepAll(TSavedListSize& size, const PartsList& steps,
                                    const TWrittenSteps& progress = {})
 {
     if (steps.size() + trailing.size() > MAX_LIST_STEPS) return TooManySteps();
-    const auto keep = [&size](const PartsStep& step) {
+    const auto keep = [&size](const PartsStepView& step) {
         auto fault = size.Keep(step);
         return fault ? fault : size.Whole();
     };
-    PartsStep step;
     for (std::size_t index = 0; index < steps.size(); ++index) {
         if (progress && index % STEPS_TOLD == 0) progress(index);
-        steps.Get(index, step);
-        if (auto fault = keep(step)) return fault;
+        if (auto fault = keep(steps.View(index))) return fault;
     }
     for (const PartsStep& last : trailing)
-        if (auto fault = keep(last)) return fault;
+        if (auto fault = keep(ViewOf(last))) return fault;
     return std::nullopt;
 }
 

@@ -38,11 +38,10 @@ namespace {
 void Guarded(TSpreadsheetRow& row, std::string_view text) { row.Field(FormulaGuard(text), text); }
 
 // The quantity of an object or aperture step, for the others nothing.
-void Quantity(TSpreadsheetRow& row, const PartsStep& step)
+void Quantity(TSpreadsheetRow& row, const PartsStepView& step)
 {
     char digits[16];
-    const char* const end =
-        SideOf(step.kind) ? std::to_chars(digits, std::end(digits), step.solid.quantity).ptr : digits;
+    const char* const end = SideOf(step.kind) ? std::to_chars(digits, std::end(digits), step.quantity).ptr : digits;
     row.Plain({digits, end});
 }
 
@@ -62,17 +61,17 @@ void Total(TSpreadsheetRow& row, std::string_view shown)
 
 // The step's name, the quantity's digits and the totals written as digits and a power of ten
 // hold nothing that a guard or quotes are for.
-std::size_t AppendStepRow(std::string& text, const PartsStep& step, char separator)
+std::size_t AppendStepRow(std::string& text, const PartsStepView& step, char separator)
 {
     TSpreadsheetRow row(text, separator);
     row.Plain(StepName(step.kind));
     Guarded(row, step.material);
     Guarded(row, step.density);
     // A units step names its units where a solid step names its solid.
-    Guarded(row, step.kind == StepKind::Units ? UnitsName(step.units) : std::string_view(step.solid.type));
-    Guarded(row, step.solid.a);
-    Guarded(row, step.solid.b);
-    Guarded(row, step.solid.c);
+    Guarded(row, step.kind == StepKind::Units ? UnitsName(step.units) : step.type);
+    Guarded(row, step.a);
+    Guarded(row, step.b);
+    Guarded(row, step.c);
     Quantity(row, step);
     Total(row, step.volume);
     Total(row, step.weight);
@@ -87,10 +86,8 @@ constexpr std::size_t BLOCK_BYTES = 64 * 1024;
 // Writes the rows from the one numbered first, a block at a time.
 void WriteRows(std::ostream& out, std::string& text, const PartsList& steps, std::size_t first, char separator)
 {
-    PartsStep step;
     for (std::size_t index = first; index < steps.size(); ++index) {
-        steps.Get(index, step);
-        AppendStepRow(text, step, separator);
+        AppendStepRow(text, steps.View(index), separator);
         if (text.size() >= BLOCK_BYTES) {
             out.write(text.data(), static_cast<std::streamsize>(text.size()));
             text.clear();

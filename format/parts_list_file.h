@@ -38,7 +38,11 @@ std::array<std::string_view, COLUMN_COUNT> HeaderFields();
 // that field separator ("," or ";"), each with the bytes it takes, which are as many with
 // either separator.
 std::size_t AppendHeaderRow(std::string& text, char separator);
-std::size_t AppendStepRow(std::string& text, const PartsStep& step, char separator);
+std::size_t AppendStepRow(std::string& text, const PartsStepView& step, char separator);
+inline std::size_t AppendStepRow(std::string& text, const PartsStep& step, char separator)
+{
+    return AppendStepRow(text, ViewOf(step), separator);
+}
 
 // Reads a list row by row, in memory bounded by the longest row: the header first, then one
 // step at each Next. Faults of the list's form throw InputError.
