@@ -107,7 +107,7 @@ std::string_view TakeText(const char*& in)
     return text;
 }
 
-// The texts of a step or of its view in the order of its record.
+// The texts of a step in the order of its record.
 template <typename Step, typename Visit>
 void ForEachText(Step& step, Visit visit)
 {
@@ -116,19 +116,16 @@ void ForEachText(Step& step, Visit visit)
         visit(*text);
 }
 
-template <typename Visit>
-void ForEachText(PartsStepView& step, Visit visit)
-{
-    for (std::string_view* text : {&step.material, &step.density, &step.type, &step.a, &step.b, &step.c, &step.volume,
-                                   &step.weight, &step.error})
-        visit(*text);
-}
-
 // Zigzag, so that a negative quantity stays short too.
 std::uint64_t QuantityNumber(int quantity)
 {
     const auto value = static_cast<std::int64_t>(quantity);
     return static_cast<std::uint64_t>((value << 1) ^ (value >> 63));
+}
+
+int QuantityOf(std::uint64_t zigzag)
+{
+    return static_cast<int>(static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1));
 }
 
 // The bytes of a step's record after its length.
@@ -262,17 +259,17 @@ void PartsList::Get(std::size_t index, PartsStep& step) const
     step.error = view.error;
 }
 
+// Each text taken in turn: the members of a braced list are worked out in their order, which
+// is the order of the record.
 PartsStepView PartsList::View(std::size_t index) const
 {
-    PartsStepView step;
     const char* in = starts_[index];
     TakeNumber(in);
-    step.kind = static_cast<StepKind>(*in++);
-    if (step.kind == StepKind::Units) step.units = static_cast<Units>(*in++);
-    const auto zigzag = TakeNumber(in);
-    step.quantity = static_cast<int>(static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1));
-    ForEachText(step, [&](std::string_view& text) { text = TakeText(in); });
-    return step;
+    const auto kind = static_cast<StepKind>(*in++);
+    const Units units = kind == StepKind::Units ? static_cast<Units>(*in++) : PartsStepView{}.units;
+    const int quantity = QuantityOf(TakeNumber(in));
+    return {kind,         TakeText(in), TakeText(in), TakeText(in), TakeText(in), TakeText(in),
+            TakeText(in), quantity,     units,        TakeText(in), TakeText(in), TakeText(in)};
 }
 
 bool PartsList::operator==(const PartsList& other) const
