@@ -9,31 +9,8 @@ namespace pondrix::format {
 
 namespace {
 
-// What puts a field of a spreadsheet's row in quotes.
-constexpr auto QUOTED = [] {
-    std::array<bool, 256> quoted{};
-    for (const unsigned char c : {',', ';', '\t', '"', '\n', '\r'}) quoted[c] = true;
-    return quoted;
-}();
-
 // Room taken in the text at a time, so that most rows take room once.
 constexpr std::size_t ROW_ROOM = 256;
-
-// The field copied there in double quotes, each of its quotes doubled: it is moved apart from
-// its end back, into the room after it. Gives the end of the quoted field.
-char* PutInQuotes(char* field, char* end)
-{
-    char* const quotedEnd = end + 2 + std::count(field, end, '"');
-    char* to = quotedEnd;
-    *--to = '"';
-    for (const char* from = end; from > field;) {
-        const char c = *--from;
-        *--to = c;
-        if (c == '"') *--to = '"';
-    }
-    *--to = '"';
-    return quotedEnd;
-}
 
 void AppendDoublingQuotes(std::string& text, std::string_view part)
 {
@@ -109,34 +86,23 @@ void TSpreadsheetRow::Grow(std::size_t bytes)
     end_ = text_.data() + text_.size();
 }
 
-// Each field is written with a separator after it; End makes the last one the line end.
-void TSpreadsheetRow::Plain(std::string_view field)
+// The field copied there in double quotes, each of its quotes doubled: it is moved apart from
+// its end back, into the room after it. Gives the end of the quoted field.
+char* TSpreadsheetRow::PutInQuotes(char* field, char* end)
 {
-    char* out = std::copy(field.begin(), field.end(), Room(field.size() + 1));
-    *out++ = separator_;
-    out_ = out;
+    char* const quotedEnd = end + 2 + std::count(field, end, '"');
+    char* to = quotedEnd;
+    *--to = '"';
+    for (const char* from = end; from > field;) {
+        const char c = *--from;
+        *--to = c;
+        if (c == '"') *--to = '"';
+    }
+    *--to = '"';
+    return quotedEnd;
 }
 
-// Copied whole with its lead, and moved apart for its quotes only where it needs them, with
-// room taken for the worst case: every byte a quote.
-void TSpreadsheetRow::Field(std::string_view lead, std::string_view field)
-{
-    char* const start = Room(2 * (lead.size() + field.size()) + 3);
-    char* out = start;
-    bool quoted = false;
-    const auto take = [&out, &quoted](std::string_view part) {
-        for (const char c : part) {
-            *out++ = c;
-            quoted |= QUOTED[static_cast<unsigned char>(c)];
-        }
-    };
-    take(lead);
-    take(field);
-    if (quoted) out = PutInQuotes(start, out);
-    *out++ = separator_;
-    out_ = out;
-}
-
+// Each field is written with a separator after it: the last one becomes the line end.
 std::size_t TSpreadsheetRow::End()
 {
     if (out_ == text_.data() + start_) {  // a row of no field

@@ -3,6 +3,8 @@
 // Writes CSV rows, quoting a field only where it must be quoted.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <ostream>
@@ -54,10 +56,18 @@ private:
     std::string row_;
 };
 
+// What puts a field of a spreadsheet's row in quotes.
+inline constexpr auto QUOTED_IN_SPREADSHEETS = [] {
+    std::array<bool, 256> quoted{};
+    for (const unsigned char c : {',', ';', '\t', '"', '\n', '\r'}) quoted[c] = true;
+    return quoted;
+}();
+
 // Appends one row to a text a field at a time, for a file a spreadsheet may open: a field
 // holding ",", ";", a tab, a double quote or a line break goes in double quotes, its quotes
 // doubled, so that the row takes as many bytes with either separator. Each byte is looked at
-// once, as it is copied.
+// once, as it is copied. The fields are written here in the header, with no call each: a long
+// list writes millions of them.
 class TSpreadsheetRow {
 public:
     // The separator must be "," or ";".
@@ -65,10 +75,34 @@ public:
 
     // A field known to hold nothing that is quoted, such as a number's digits, copied without a
     // look.
-    void Plain(std::string_view field);
+    void Plain(std::string_view field)
+    {
+        char* out = std::copy(field.begin(), field.end(), Room(field.size() + 1));
+        *out++ = separator_;
+        out_ = out;
+    }
+
     // A field with a mark before it (a formula guard), so that the field needs no copy of its
-    // own, quoted where it must be.
-    void Field(std::string_view lead, std::string_view field);
+    // own: copied whole with its lead, and moved apart for its quotes only where it needs them,
+    // with room taken for the worst case, every byte a quote.
+    void Field(std::string_view lead, std::string_view field)
+    {
+        char* const start = Room(2 * (lead.size() + field.size()) + 3);
+        char* out = start;
+        bool quoted = false;
+        const auto take = [&out, &quoted](std::string_view part) {
+            for (const char c : part) {
+                *out++ = c;
+                quoted |= QUOTED_IN_SPREADSHEETS[static_cast<unsigned char>(c)];
+            }
+        };
+        take(lead);
+        take(field);
+        if (quoted) out = PutInQuotes(start, out);
+        *out++ = separator_;
+        out_ = out;
+    }
+
     // Ends the row with its line end; the bytes the row takes, its line end included.
     std::size_t End();
 
@@ -80,6 +114,7 @@ private:
         return out_;
     }
     void Grow(std::size_t bytes);
+    static char* PutInQuotes(char* field, char* end);
 
     std::string& text_;
     std::size_t start_;
