@@ -12,6 +12,7 @@
 #include "format/parts_list_file.h"
 #include "format/parts_list_run.h"
 #include "format/recorded_density.h"
+#include "model/model_steps.h"
 
 #include <array>
 #include <charconv>
@@ -56,19 +57,31 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options, format:
     Session session(options.decimalSeparator);
     session.SetMaterials(options.materials);
     session.Reset(options.units);
+    model::TModelSteps models(
+        options.modelFolder, options.stlUnit,
+        [&streams](long row, const std::string& note) {
+            streams.err << VisibleText(streams.inName + ": row " + std::to_string(row) + ": " + note) << '\n';
+        },
+        options.readModel);
     bool failed = false;
-    format::RunPartsList(reader, session, [&](const format::TListedStep& listed, const SessionView& shown) {
-        if (listed.step.kind == StepKind::Material)
-            changed.Note(listed.row, listed.step.material, listed.step.density, options.materials, listed.units);
-        failed = failed || !shown.error.empty();
-        char row[24];
-        const std::string_view rowText(
-            row, static_cast<std::size_t>(std::to_chars(row, row + sizeof row, listed.row).ptr - row));
-        format::TCsvWriter::AppendRow(
-            rows, {rowText, format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error}, separator);
-        if (rows.size() >= COPY_BYTES) Spool(streams, rows);
-        return true;
-    });
+    format::RunPartsList(
+        reader, session,
+        [&](const format::TListedStep& listed, const SessionView& shown) {
+            if (listed.step.kind == StepKind::Material)
+                changed.Note(listed.row, listed.step.material, listed.step.density, options.materials, listed.units);
+            failed = failed || !shown.error.empty();
+            char row[24];
+            const std::string_view rowText(
+                row, static_cast<std::size_t>(std::to_chars(row, row + sizeof row, listed.row).ptr - row));
+            format::TCsvWriter::AppendRow(
+                rows, {rowText, format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error},
+                separator);
+            if (rows.size() >= COPY_BYTES) Spool(streams, rows);
+            return true;
+        },
+        [&models](Session& runner, format::TListedStep& listed) -> const SessionView& {
+            return models.Take(runner, listed.step, listed.row);
+        });
     Spool(streams, rows);
     return failed;
 }

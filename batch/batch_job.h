@@ -7,7 +7,9 @@
 #include "core/material_catalogue.h"
 #include "core/units.h"
 #include "format/step_reader.h"
+#include "model/model_steps.h"
 
+#include <functional>
 #include <iostream>
 #include <string>
 
@@ -20,6 +22,12 @@ struct TBatchOptions {
     format::NameCheck names = format::NameCheck::ByList;
     MaterialCatalogue materials{};     // the material box's items beside the built-in ones
     Units units = Units::Millimetres;  // those the list starts in
+    // Where a model step's file is, when the list names it by a relative path: the list's
+    // folder.
+    std::string modelFolder = ".";
+    model::StlUnit stlUnit = model::StlUnit::Millimetres;
+    // Measures a model: the model module, loaded on first use.
+    model::ModelReader readModel = model::ReadModel;
 };
 
 struct TBatchStreams {
@@ -37,6 +45,9 @@ struct TBatchStreams {
 // and column) and leaves out untouched. Otherwise the spool is copied to out, which is
 // flushed; a failed write is reported as one line naming standard output and the reason.
 // Output fields are separated by ";" when the decimal separator is ",", by "," otherwise.
+// A model step without a recorded volume is measured from its file; one that cannot be is a
+// failed step. Where a model step records its volume and its file's SHA-256 and the file is
+// there with other bytes, err says so once for the file, and the recorded volume is used.
 int RunBatch(const TBatchStreams& streams, const TBatchOptions& options);
 
 }  // namespace pondrix::batch

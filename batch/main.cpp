@@ -13,10 +13,12 @@
 #include "format/csv_reader.h"
 #include "format/list_limits.h"
 #include "format/list_words.h"
+#include "model/model_limits.h"
 #include "pondrix_config.h"
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -37,7 +39,8 @@ namespace {
 constexpr std::string_view PROGRAM = "pondrix-batch";
 
 constexpr std::string_view HELP =
-    R"HELP(Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE] [--] FILE
+    R"HELP(Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE]
+                     [--stl-inches] [--] FILE
        pondrix-batch --units in [other options] [--] FILE
 Runs a parts list, one step a row, with the calculation of the Pondrix window, and writes
 the volume and weight texts the window would show after each step. FILE - reads standard
@@ -46,7 +49,7 @@ input; pipes and FIFOs are read as files are.
 Input: CSV as spreadsheets write it (UTF-8, byte-order mark allowed, "," or ";" between
 fields, double quotes around fields that hold separators, quotes or line breaks). The first
 row names the columns, in any order, whatever their case and surrounding blanks, from:
-  step      material, density, object, aperture, undo, reset or units
+  step      material, density, object, aperture, undo, reset, units or model
   material  a material box item, e.g. "Iron ( Fe )" or "Other" (material steps); as in
             the box, naming the text the box already holds changes nothing
   density   the density entry's text in kg per cubic metre, in inches in lb per cubic
@@ -57,6 +60,16 @@ row names the columns, in any order, whatever their case and surrounding blanks,
   a, b, c   the dimension entries in mm, or in inches, where a fraction may stand:
             "3/8", "1 1/2", "1-1/2"; b and c only where the solid uses them
   quantity  a whole number from {QUANTITY_RANGE}; 1 when empty or not named
+  side      for a model step: object (added; also when empty or not named) or aperture
+            (cut out)
+  file      for a model step: the model's STEP (.step, .stp) or STL (.stl) file, its path
+            relative to the list's folder (the current folder for standard input)
+  model volume
+            for a model step: the model's volume in cubic millimetres, as a list saved
+            from the window records it; when empty or not named, the file is measured
+  sha256    for a model step: the SHA-256 of the file's bytes, as a saved list records it
+            (may be empty); where the file is there with other bytes, standard error says
+            so once and the recorded volume is used
   volume, weight, error
             what the window showed after the step, as a list saved from the window
             holds them (the volume and weight as digits and a power of ten, which a
@@ -83,6 +96,16 @@ one the list was weighed with, so that a list runs the same on a machine without
 material, and one line on standard error names each own material whose density changed. A
 built-in material, which never changes, with another recorded density is a fault of the
 list.
+
+Models: a model's volume is measured by the model module, which the program loads the
+first time it measures one: the volumes of the file's solids, summed, each placement of a
+part counted; STEP in the file's own length unit, STL (which has none) in millimetres, or
+inches with --stl-inches. The volume is that of the solid itself: a cylinder of diameter
+10 and length 1000 measures 78539.81 mm3 (25 000 pi), where the Cylinder solid, whose rule
+takes 0.7853975 for pi/4, gives 78539.75. A file that cannot be read, a shell that is not
+closed, a mesh with holes or flipped triangles, a file with no solid, a volume of zero or
+less, a file larger than {MAX_MODEL_MB} MB and a module that does not load each make the
+step a failed one, with the reason in the error column.
 
 Own materials: the material box's items include the user's own materials, from
 $XDG_CONFIG_HOME/pondrix/materials.csv (~/.config/pondrix/materials.csv where
@@ -112,6 +135,7 @@ Options:
                    in a list written by hand too
   --units UNITS    start the list in mm (the default) or in (inches and pounds)
   --materials FILE the own materials from FILE instead of the user's materials file
+  --stl-inches     STL files' numbers are inches, not millimetres
   --               end of options: a later argument is the file, even if it starts with -
   -h, --help       show this text
   --version        show the version
@@ -127,6 +151,7 @@ std::string HelpText()
         {"{MAX_LIST_MB}", std::to_string(pondrix::format::MAX_LIST_BYTES / 1'000'000)},
         {"{MATERIAL_START}", std::string(pondrix::Session::MATERIAL_START)},
         {"{TYPE_START}", std::string(pondrix::Session::TYPE_START)},
+        {"{MAX_MODEL_MB}", std::to_string(pondrix::model::MAX_MODEL_BYTES / 1'000'000)},
     };
     std::string text(HELP);
     for (const auto& [mark, fact] : facts) text.replace(text.find(mark), mark.size(), fact);
@@ -222,6 +247,8 @@ TCommandLine ReadCommandLine(int argc, char** argv)
             const auto named = pondrix::format::UnitsNamed(units);
             if (!named) throw TUsageFault{"--units takes mm or in, not '" + std::string(units) + "'"};
             line.options.units = *named;
+        } else if (option && arg == "--stl-inches") {
+            line.options.stlUnit = pondrix::model::StlUnit::Inches;
         } else if (option && arg == "--materials") {
             if (i + 1 == argc) throw TUsageFault{"--materials needs a FILE"};
             line.materials = argv[++i];
@@ -267,6 +294,9 @@ int RunList(const TCommandLine& line)
 
     TBatchOptions options = line.options;
     options.materials = *materials;
+    // A model's file is named from the list's folder.
+    options.modelFolder = *line.file == "-" ? "." : std::filesystem::path(*line.file).parent_path().string();
+    if (options.modelFolder.empty()) options.modelFolder = ".";
     options.decimalSeparator = line.decimalComma ? "," : EnvironmentDecimalSeparator();
     int status = EXIT_BAD_INPUT;
     {  // the buffers go before the descriptors they use are closed

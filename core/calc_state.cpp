@@ -119,6 +119,31 @@ AddOutcome CalcState::TryAddSolid(ShapeSide side, std::string_view densityText, 
     return {std::nullopt, kind.has_value()};
 }
 
+void CalcState::AddModel(ShapeSide side, std::string_view densityText, int quantity, std::string_view volumeText)
+{
+    if (const auto fault = TryAddModel(side, densityText, quantity, volumeText)) fault->Raise();
+}
+
+std::optional<AddFault> CalcState::TryAddModel(ShapeSide side, std::string_view densityText, int quantity,
+                                               std::string_view volumeText)
+{
+    const bool adds = side == ShapeSide::Objects;
+    float& count = adds ? fields_.objectQuantity : fields_.apertureQuantity;
+    char quantityDigits[16];
+    if (auto fault = ReadInto(fields_.density, TryReadNumber(densityText))) return fault;
+    if (adds)
+        if (auto fault = ReadInto(count, ReadQuantity(quantity, quantityDigits))) return fault;
+    TakeSnapshot();
+    float volume = 0;
+    if (auto fault = ReadInto(volume, TryReadNumber(volumeText))) return fault;
+    if (!adds)
+        if (auto fault = ReadInto(count, ReadQuantity(quantity, quantityDigits))) return fault;
+    const long double model = ModelsVolume(volume, count, units_);
+    fields_.volume = static_cast<float>(adds ? model + fields_.volume : fields_.volume - model);
+    Reweigh();
+    return std::nullopt;
+}
+
 void CalcState::UndoLast()
 {
     fields_.weight = fields_.undoWeight;

@@ -70,6 +70,16 @@ public:
     // read is still raised (FractionError).
     AddOutcome TryAddSolid(ShapeSide side, std::string_view densityText, int quantity, std::string_view typeText,
                            std::string_view aText, std::string_view bText, std::string_view cText);
+    // A solid measured from a model file, added or cut out as AddSolid adds a typed one: the
+    // density read first, then the quantity, the snapshot and the volume text in mm³ as an
+    // object's a entry, or the volume text before the quantity for an aperture. The term is
+    // the volume read times the quantity times MM3_TO_M3, or MM3_TO_IN3 in inches
+    // (ModelsVolume): the volume text is in mm³ whatever the units. The panels' dimensions are
+    // kept.
+    void AddModel(ShapeSide side, std::string_view densityText, int quantity, std::string_view volumeText);
+    // AddModel, with the failure that it would raise given back instead.
+    std::optional<AddFault> TryAddModel(ShapeSide side, std::string_view densityText, int quantity,
+                                        std::string_view volumeText);
     void UndoLast();
     // Every field zero again; the units stay.
     void ResetAll();

@@ -22,7 +22,7 @@ struct UndoFollower {
     // before it came back.
     std::size_t Follow(const PartsStep& step, std::size_t number, const Session& session, std::uint64_t snapshotsBefore)
     {
-        if (SideOf(step.kind)) {
+        if (AddedSide(step)) {
             if (session.State().Snapshots() != snapshotsBefore) {
                 undoMaterial = material;
                 snapshotStep = number;

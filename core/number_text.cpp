@@ -266,4 +266,11 @@ std::string FormatDensity(float value, std::string_view decimalSeparator)
     return fifteenDigits;
 }
 
+std::optional<std::string> FormatModelVolume(double cubicMillimetres, std::string_view decimalSeparator)
+{
+    const auto single = static_cast<float>(cubicMillimetres);
+    if (!(single > 0)) return std::nullopt;
+    return ShortestReadableText(single, ReadableSeparator(decimalSeparator));
+}
+
 }  // namespace pondrix

@@ -16,6 +16,12 @@ std::optional<ShapeSide> SideOf(StepKind kind)
     return std::nullopt;
 }
 
+std::optional<ShapeSide> AddedSide(const PartsStep& step)
+{
+    if (step.kind == StepKind::Model) return step.model.side;
+    return SideOf(step.kind);
+}
+
 PartsStep PlainStep(StepKind kind)
 {
     PartsStep step;
@@ -47,8 +53,19 @@ PartsStep UnitsStep(Units units)
 
 PartsStepView ViewOf(const PartsStep& step)
 {
-    return {step.kind,    step.material,       step.density, step.solid.type, step.solid.a, step.solid.b,
-            step.solid.c, step.solid.quantity, step.units,   step.volume,     step.weight,  step.error};
+    return {step.kind,
+            step.material,
+            step.density,
+            step.solid.type,
+            step.solid.a,
+            step.solid.b,
+            step.solid.c,
+            step.solid.quantity,
+            step.units,
+            step.volume,
+            step.weight,
+            step.error,
+            {step.model.file, step.model.volume, step.model.sha256, step.model.side, step.model.quantity}};
 }
 
 PartsStep SolidStep(StepKind kind, const SolidTexts& solid)
@@ -58,9 +75,17 @@ PartsStep SolidStep(StepKind kind, const SolidTexts& solid)
     return step;
 }
 
+PartsStep ModelStep(const ModelTexts& model)
+{
+    PartsStep step = PlainStep(StepKind::Model);
+    step.model = model;
+    return step;
+}
+
 // A step's record: its length, then the kind (and for a units step the units), the quantity
 // and the nine texts, each number in 7-bit groups (the low group first, the high bit set on
-// all but the last), each text after its length.
+// all but the last), each text after its length; a model step then has its side, its quantity
+// and its three texts.
 namespace {
 
 constexpr std::size_t BLOCK_BYTES = 64 * 1024;
@@ -107,13 +132,19 @@ std::string_view TakeText(const char*& in)
     return text;
 }
 
-// The texts of a step in the order of its record.
+// The fields of a step in the order of its record.
 template <typename Step, typename Visit>
 void ForEachText(Step& step, Visit visit)
 {
     for (auto* text : {&step.material, &step.density, &step.solid.type, &step.solid.a, &step.solid.b, &step.solid.c,
                        &step.volume, &step.weight, &step.error})
         visit(*text);
+}
+
+template <typename Step, typename Visit>
+void ForEachModelText(Step& step, Visit visit)
+{
+    for (auto* text : {&step.model.file, &step.model.volume, &step.model.sha256}) visit(*text);
 }
 
 // Zigzag, so that a negative quantity stays short too.
@@ -123,8 +154,9 @@ std::uint64_t QuantityNumber(int quantity)
     return static_cast<std::uint64_t>((value << 1) ^ (value >> 63));
 }
 
-int QuantityOf(std::uint64_t zigzag)
+int TakeQuantity(const char*& in)
 {
+    const auto zigzag = TakeNumber(in);
     return static_cast<int>(static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1));
 }
 
@@ -132,7 +164,12 @@ int QuantityOf(std::uint64_t zigzag)
 std::size_t BodyBytes(const PartsStep& step)
 {
     std::size_t bytes = 1 + (step.kind == StepKind::Units ? 1 : 0) + NumberBytes(QuantityNumber(step.solid.quantity));
-    ForEachText(step, [&](const std::string& text) { bytes += NumberBytes(text.size()) + text.size(); });
+    const auto count = [&](const std::string& text) { bytes += NumberBytes(text.size()) + text.size(); };
+    ForEachText(step, count);
+    if (step.kind == StepKind::Model) {
+        bytes += 1 + NumberBytes(QuantityNumber(step.model.quantity));
+        ForEachModelText(step, count);
+    }
     return bytes;
 }
 
@@ -143,7 +180,13 @@ void Encode(const PartsStep& step, std::size_t body, char* out)
     *out++ = static_cast<char>(step.kind);
     if (step.kind == StepKind::Units) *out++ = static_cast<char>(step.units);
     out = PutNumber(out, QuantityNumber(step.solid.quantity));
-    ForEachText(step, [&](const std::string& text) { out = PutText(out, text); });
+    const auto put = [&](const std::string& text) { out = PutText(out, text); };
+    ForEachText(step, put);
+    if (step.kind == StepKind::Model) {
+        *out++ = static_cast<char>(step.model.side);
+        out = PutNumber(out, QuantityNumber(step.model.quantity));
+        ForEachModelText(step, put);
+    }
 }
 
 // The whole record that starts there, its length included.
@@ -245,7 +288,8 @@ void PartsList::Get(std::size_t index, PartsStep& step) const
 {
     const PartsStepView view = View(index);
     step.kind = view.kind;
-    // A step given from before keeps no units of its own: only a units step has any.
+    // A step given from before keeps no units of its own: only a units step has any; nor any
+    // model texts, which only a model step has.
     step.units = view.units;
     step.solid.quantity = view.quantity;
     step.material = view.material;
@@ -257,6 +301,11 @@ void PartsList::Get(std::size_t index, PartsStep& step) const
     step.volume = view.volume;
     step.weight = view.weight;
     step.error = view.error;
+    step.model.file = view.model.file;
+    step.model.volume = view.model.volume;
+    step.model.sha256 = view.model.sha256;
+    step.model.side = view.model.side;
+    step.model.quantity = view.model.quantity;
 }
 
 // Each text taken in turn: the members of a braced list are worked out in their order, which
@@ -267,9 +316,33 @@ PartsStepView PartsList::View(std::size_t index) const
     TakeNumber(in);
     const auto kind = static_cast<StepKind>(*in++);
     const Units units = kind == StepKind::Units ? static_cast<Units>(*in++) : PartsStepView{}.units;
-    const int quantity = QuantityOf(TakeNumber(in));
-    return {kind,         TakeText(in), TakeText(in), TakeText(in), TakeText(in), TakeText(in),
-            TakeText(in), quantity,     units,        TakeText(in), TakeText(in), TakeText(in)};
+    const int quantity = TakeQuantity(in);
+    PartsStepView step{kind,
+                       TakeText(in),
+                       TakeText(in),
+                       TakeText(in),
+                       TakeText(in),
+                       TakeText(in),
+                       TakeText(in),
+                       quantity,
+                       units,
+                       TakeText(in),
+                       TakeText(in),
+                       TakeText(in),
+                       {}};
+    if (kind == StepKind::Model) {
+        const auto side = static_cast<ShapeSide>(*in++);
+        const int modelQuantity = TakeQuantity(in);
+        step.model = {TakeText(in), TakeText(in), TakeText(in), side, modelQuantity};
+    }
+    return step;
+}
+
+StepKind PartsList::KindAt(std::size_t index) const
+{
+    const char* in = starts_[index];
+    TakeNumber(in);
+    return static_cast<StepKind>(*in);
 }
 
 bool PartsList::operator==(const PartsList& other) const

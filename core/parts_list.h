@@ -19,10 +19,22 @@
 
 namespace pondrix {
 
-enum class StepKind { Material, Density, Object, Aperture, Undo, Reset, Units };
+enum class StepKind { Material, Density, Object, Aperture, Undo, Reset, Units, Model };
 
 // The type box an object or aperture step takes its solid from; none for the other steps.
 std::optional<ShapeSide> SideOf(StepKind kind);
+
+// A model step: a solid measured from a CAD file, added or cut out like a typed solid.
+struct ModelTexts {
+    std::string file;  // the file as the list names it
+    // The model's volume in mm³, whatever the units of the list, as the step reads it; empty:
+    // to be measured.
+    std::string volume;
+    std::string sha256;  // of the file's bytes, 64 lowercase hexadecimal digits; empty where unknown
+    ShapeSide side = ShapeSide::Objects;
+    int quantity = MIN_QUANTITY;
+    bool operator==(const ModelTexts&) const = default;
+};
 
 struct PartsStep {
     StepKind kind = StepKind::Undo;
@@ -32,6 +44,7 @@ struct PartsStep {
     std::string density;
     SolidTexts solid;                  // an object or aperture step: its panel's texts
     Units units = Units::Millimetres;  // a units step: the units it switches to
+    ModelTexts model;                  // a model step
     // What the window showed after the step.
     std::string volume;
     std::string weight;
@@ -54,6 +67,14 @@ struct PartsStepView {
     std::string_view volume;
     std::string_view weight;
     std::string_view error;
+    // A model step's, as in ModelTexts.
+    struct Model {
+        std::string_view file;
+        std::string_view volume;
+        std::string_view sha256;
+        ShapeSide side = ShapeSide::Objects;
+        int quantity = MIN_QUANTITY;
+    } model;
 };
 
 // The texts of a step held on its own, as a view valid as long as the step is unchanged.
@@ -84,6 +105,8 @@ public:
     void Get(std::size_t index, PartsStep& step) const;
     // The same step's texts read in place.
     PartsStepView View(std::size_t index) const;
+    // The step's kind alone, without its texts.
+    StepKind KindAt(std::size_t index) const;
     PartsStep back() const { return (*this)[size() - 1]; }
     const_iterator begin() const;
     const_iterator end() const;
@@ -135,7 +158,12 @@ inline PartsList::const_iterator PartsList::end() const { return {this, size()};
 PartsStep MaterialStep(std::string_view material, std::string_view density = {});
 PartsStep DensityStep(std::string_view density);
 PartsStep SolidStep(StepKind kind, const SolidTexts& solid);  // an object or an aperture
-PartsStep PlainStep(StepKind kind);                           // undo or reset
+PartsStep ModelStep(const ModelTexts& model);
+PartsStep PlainStep(StepKind kind);  // undo or reset
 PartsStep UnitsStep(Units units);
+
+// The side a step adds to or cuts from: an object's, an aperture's or a model's; none for
+// the steps that add no solid.
+std::optional<ShapeSide> AddedSide(const PartsStep& step);
 
 }  // namespace pondrix

@@ -44,7 +44,7 @@ std::optional<PartsStep> Session::OpeningUnitsStep(StepKind next) const
 }
 
 void Session::Keep(StepKind kind, std::string_view material, std::string_view density, const SolidTexts* solid,
-                   Units units)
+                   Units units, const ModelTexts* model)
 {
     if (keeping_ == Keeping::Nothing) return;
     if (const auto opening = OpeningUnitsStep(kind)) steps_.push_back(*opening);
@@ -60,6 +60,15 @@ void Session::Keep(StepKind kind, std::string_view material, std::string_view de
         kept_.solid.b.clear();
         kept_.solid.c.clear();
         kept_.solid.quantity = SolidTexts{}.quantity;
+    }
+    if (model) {
+        kept_.model = *model;
+    } else {
+        kept_.model.file.clear();
+        kept_.model.volume.clear();
+        kept_.model.sha256.clear();
+        kept_.model.side = ModelTexts{}.side;
+        kept_.model.quantity = ModelTexts{}.quantity;
     }
     kept_.volume = view_.volume;
     kept_.weight = view_.weight;
@@ -161,6 +170,30 @@ const SessionView& Session::AddSolid(ShapeSide side, std::string_view densityTex
     return view_;
 }
 
+const SessionView& Session::AddModel(std::string_view densityText, const ModelTexts& model)
+{
+    if (densityText != view_.density) TypeDensity(densityText);
+    Perform([&] {
+        if (const auto fault = state_.TryAddModel(model.side, view_.density, model.quantity, model.volume)) {
+            view_.error = ErrorBoxText(fault->Message());
+            return;
+        }
+        ShowTotals();
+        view_.added = true;
+    });
+    Keep(StepKind::Model, {}, {}, nullptr, Units::Millimetres, &model);
+    return view_;
+}
+
+const SessionView& Session::Refuse(const PartsStep& step, std::string_view message)
+{
+    view_.added = false;
+    view_.error = ErrorBoxText(message);
+    Keep(step.kind, step.material, step.density, &step.solid, step.units,
+         step.kind == StepKind::Model ? &step.model : nullptr);
+    return view_;
+}
+
 const SessionView& Session::Undo()
 {
     Perform([&] {
@@ -181,6 +214,10 @@ const SessionView& Session::Take(const PartsStep& step)
     case StepKind::Object:
     case StepKind::Aperture:
         return AddSolid(*SideOf(step.kind), view_.density, step.solid);
+    case StepKind::Model:
+        // A model without a volume was one that could not be measured.
+        if (step.model.volume.empty()) return Refuse(step, "'" + step.model.file + "' has no recorded volume");
+        return AddModel(view_.density, step.model);
     case StepKind::Undo:
         return Undo();
     case StepKind::Reset:

@@ -65,6 +65,12 @@ public:
     const SessionView& AddAperture(std::string_view densityText, const SolidTexts& aperture);
     // Either of the two, by the side of the panel the texts come from.
     const SessionView& AddSolid(ShapeSide side, std::string_view densityText, const SolidTexts& solid);
+    // A model measured from its file, on its side, read as the solids' adds read theirs.
+    const SessionView& AddModel(std::string_view densityText, const ModelTexts& model);
+    // A step that cannot be taken at all, as a model whose file cannot be measured: the texts
+    // and the state stay as they were, and the error box shows the message. The parts list
+    // keeps the step with it, as it keeps a failed step.
+    const SessionView& Refuse(const PartsStep& step, std::string_view message);
     const SessionView& Undo();
     // Back to the texts the window opens with; the result fields become empty and a new parts
     // list starts. The units stay, or become those given.
@@ -106,10 +112,11 @@ private:
     const SessionView& ChooseMaterial(std::string_view materialText, std::string_view recordedDensity);
     void ShowTotals();
     // Keeps a step of that kind with its texts (a solid's only for an add, the units only for
-    // a units step) and what is shown now, built in a step of the session's own whose strings
-    // keep their storage; after the units step an empty list opens with, if any.
+    // a units step, a model's only for a model step) and what is shown now, built in a step of
+    // the session's own whose strings keep their storage; after the units step an empty list
+    // opens with, if any.
     void Keep(StepKind kind, std::string_view material, std::string_view density, const SolidTexts* solid = nullptr,
-              Units units = Units::Millimetres);
+              Units units = Units::Millimetres, const ModelTexts* model = nullptr);
     // The units step an empty list opens with before its first other step, if any.
     std::optional<PartsStep> OpeningUnitsStep(StepKind next) const;
 

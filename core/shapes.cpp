@@ -156,4 +156,9 @@ long double SolidsVolume(ShapeKind kind, const Dimensions& dims, float quantity,
     return ShapeVolume(kind, dims) * quantity * toStateUnits;
 }
 
+long double ModelsVolume(float cubicMillimetres, float quantity, Units units)
+{
+    return cubicMillimetres * quantity * (units == Units::Millimetres ? MM3_TO_M3 : MM3_TO_IN3);
+}
+
 }  // namespace pondrix

@@ -96,4 +96,8 @@ long double SolidsCubicMetres(ShapeKind kind, const Dimensions& dims, float quan
 // SolidsCubicMetres, in inches the same chain with 1 in place of MM3_TO_M3, in cubic inches.
 long double SolidsVolume(ShapeKind kind, const Dimensions& dims, float quantity, Units units);
 
+// The volume that many models of the volume given in mm³ add to the net volume in the units
+// given: the volume times the quantity times MM3_TO_M3, or times MM3_TO_IN3 in inches.
+long double ModelsVolume(float cubicMillimetres, float quantity, Units units);
+
 }  // namespace pondrix

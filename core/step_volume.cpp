@@ -10,9 +10,31 @@
 
 namespace pondrix {
 
+namespace {
+
+// "V = 78 539.81 mm³, measured from the file; × 1 = 0.0000785398 m³".
+std::optional<StepVolume> ModelVolumeOf(const ModelTexts& model, std::string_view decimalSeparator, Units units)
+{
+    float volume = 0;
+    try {
+        volume = ReadNumber(model.volume);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+    const long double added = ModelsVolume(volume, static_cast<float>(model.quantity), units);
+    const long double share = model.side == ShapeSide::Apertures ? -added : added;
+    const std::string shareText = FormatTotal(static_cast<float>(share), decimalSeparator);
+    return StepVolume{"V = " + FormatFigure(volume, decimalSeparator) + " mm³, measured from the file; × " +
+                          std::to_string(model.quantity) + " = " + shareText + " " + std::string(WordsOf(units).volume),
+                      shareText};
+}
+
+}  // namespace
+
 std::optional<StepVolume> StepVolumeOf(const PartsStep& step, std::string_view decimalSeparator, Units units)
 {
     if (!step.error.empty()) return std::nullopt;
+    if (step.kind == StepKind::Model) return ModelVolumeOf(step.model, decimalSeparator, units);
     const auto solid = ReadStepSolid(step, units);
     if (!solid) return std::nullopt;
     const auto quantity = static_cast<float>(step.solid.quantity);

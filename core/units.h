@@ -17,6 +17,7 @@ enum class Units { Millimetres, Inches };
 // cubic metres exactly. Each factor is the extended value nearest to the exact quotient.
 inline constexpr long double M3_TO_IN3 = 0xe.e5fbe7cfe0c4913p12L;       // 1 / 1.6387064e-5
 inline constexpr long double IN3_TO_M3 = 0x8.976f3b4e0c591e3p-19L;      // 1.6387064e-5
+inline constexpr long double MM3_TO_IN3 = 0xf.ff3bf0cf727c05ep-18L;     // 1 / 16387.064, a model's mm³ in in³
 inline constexpr long double KG_TO_LB = 0x8.d18897b372f628ep-2L;        // 1 / 0.45359237
 inline constexpr long double LB_TO_KG = 0xe.83d4255baf284c2p-5L;        // 0.45359237
 inline constexpr long double KGM3_TO_LBIN3 = 0x9.787626895ed9060p-18L;  // 1.6387064e-5 / 0.45359237

@@ -36,26 +36,59 @@ std::string RowTooLong()
 
 }  // namespace
 
-std::size_t SavedHeaderBytes() { return LargerWritten(HeaderFields()); }
+std::size_t SavedHeaderBytes(ListColumns columns) { return LargerWritten(HeaderFields(columns)); }
 
-std::size_t SavedRowBytes(const PartsStep& step)
+std::size_t SavedRowBytes(const PartsStep& step, ListColumns columns)
 {
     std::string row;
-    return AppendStepRow(row, step, ',');
+    return AppendStepRow(row, step, ',', columns);
 }
 
-TSavedListSize::TSavedListSize(std::string& text, std::string_view decimalSeparator)
-    : text_(&text), separator_(FieldSeparatorFor(decimalSeparator))
+namespace {
+
+// What the model's columns add to a row of empty model fields: a separator each.
+constexpr std::size_t MODEL_FIELD_BYTES = COLUMN_COUNT - PLAIN_COLUMN_COUNT;
+
+// The text's rows from the one that starts there to its end, each with the model's empty
+// fields after its quantity: after the separator that ends the quantity, the eighth of the
+// row outside quotes.
+std::string WidenedRows(std::string_view rows, char separator)
+{
+    constexpr std::size_t QUANTITY_ENDS = static_cast<std::size_t>(Column::Quantity) + 1;
+    std::string widened;
+    widened.reserve(rows.size() + rows.size() / 8);
+    bool quoted = false;
+    std::size_t separators = 0;
+    for (const char c : rows) {
+        widened.push_back(c);
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && c == separator && ++separators == QUANTITY_ENDS) {
+            widened.append(MODEL_FIELD_BYTES, separator);
+        } else if (!quoted && c == '\n') {
+            separators = 0;
+        }
+    }
+    return widened;
+}
+
+}  // namespace
+
+TSavedListSize::TSavedListSize(std::string& text, std::string_view decimalSeparator, ListColumns columns)
+    : text_(&text), separator_(FieldSeparatorFor(decimalSeparator)), started_(columns)
 {
     Restart();
 }
 
 void TSavedListSize::Restart()
 {
-    bytes_ = SavedHeaderBytes();
+    columns_ = started_;
+    bytes_ = SavedHeaderBytes(columns_);
+    plainRows_ = 0;
+    longestPlainRow_ = 0;
     if (text_) {
         text_->clear();
-        AppendHeaderRow(*text_, separator_);
+        AppendHeaderRow(*text_, separator_, columns_);
     }
 }
 
@@ -67,17 +100,44 @@ std::optional<std::string> TSavedListSize::CountRow()
 
 std::optional<std::string> TSavedListSize::Keep(const PartsStepView& kept)
 {
+    const bool widens = kept.kind == StepKind::Model && columns_ == ListColumns::Plain;
+    // The line end is not part of a row.
+    if (widens && plainRows_ > 0 && longestPlainRow_ + MODEL_FIELD_BYTES - 1 > MAX_ROW_BYTES) return RowTooLong();
     std::string& text = text_ ? *text_ : row_;
     const std::size_t before = text_ ? text.size() : 0;
     if (!text_) row_.clear();
-    const std::size_t row = AppendStepRow(text, kept, separator_);
-    // The line end is not part of the row.
+    const std::size_t row = AppendStepRow(text, kept, separator_, columns_);
     if (row - 1 > MAX_ROW_BYTES) {
         text.resize(before);
         return RowTooLong();
     }
     bytes_ += row;
+    if (widens) {
+        Widen(before);
+    } else if (columns_ == ListColumns::Plain) {
+        ++plainRows_;
+        longestPlainRow_ = std::max(longestPlainRow_, row);
+    }
     return std::nullopt;
+}
+
+void TSavedListSize::Widen(std::size_t modelRow)
+{
+    bytes_ += SavedHeaderBytes(ListColumns::WithModels) - SavedHeaderBytes(ListColumns::Plain) +
+              plainRows_ * MODEL_FIELD_BYTES;
+    columns_ = ListColumns::WithModels;
+    plainRows_ = 0;
+    longestPlainRow_ = 0;
+    if (!text_) return;
+    // The header has no quotes: it ends at the first line end.
+    const std::string_view text = *text_;
+    const std::size_t rows = text.find('\n') + 1;
+    std::string widened;
+    widened.reserve(text_->capacity());
+    AppendHeaderRow(widened, separator_, columns_);
+    widened += WidenedRows(text.substr(rows, modelRow - rows), separator_);
+    widened += text.substr(modelRow);
+    *text_ = std::move(widened);
 }
 
 std::optional<std::string> TSavedListSize::Whole() const
@@ -119,7 +179,8 @@ std::optional<std::string> SavedListFault(const PartsList& steps, std::span<cons
 std::optional<std::string> WriteSavedList(std::string& text, const PartsList& steps, std::string_view decimalSeparator,
                                           std::span<const PartsStep> trailing, const TWrittenSteps& progress)
 {
-    TSavedListSize size(text, decimalSeparator);
+    // The columns are known before the first row: no row is written twice.
+    TSavedListSize size(text, decimalSeparator, ColumnsFor(steps, trailing));
     auto fault = KeepAll(size, steps, trailing, progress);
     if (fault) text.clear();
     return fault;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/parts_list.h"
+#include "format/list_words.h"
 
 #include <cstddef>
 #include <functional>
@@ -28,23 +29,28 @@ inline constexpr std::size_t MAX_LIST_BYTES = 32'000'000;
 
 // The bytes of the header and of one step's row as the window saves them, their line ends
 // included, with "," or ";" between the fields, whichever takes more: the window may save a
-// list with either. A field holding either separator is quoted with both.
-std::size_t SavedHeaderBytes();
-std::size_t SavedRowBytes(const PartsStep& step);
+// list with either. A field holding either separator is quoted with both. A model step's row
+// has every column.
+std::size_t SavedHeaderBytes(ListColumns columns = ListColumns::Plain);
+std::size_t SavedRowBytes(const PartsStep& step, ListColumns columns = ListColumns::Plain);
 
-// The sizes of a list as it is read, step by step, and whether it is within the limits.
+// The sizes of a list as it is read, step by step, and whether it is within the limits. The
+// rows are measured without the model's columns until a model step is kept; from then on
+// with them, and every row before it takes the model's empty fields too.
 class TSavedListSize {
 public:
     TSavedListSize() = default;
     // Also writes the list into the text as WritePartsList writes it with that decimal
     // separator: its header, then each step kept, so that each row is formatted once and
-    // measured as it is written. The text must outlive the size.
-    TSavedListSize(std::string& text, std::string_view decimalSeparator);
+    // measured as it is written; the rows written before the first model step are written
+    // again with the model's columns once it comes. With every column the list is written so
+    // from the start. The text must outlive the size.
+    TSavedListSize(std::string& text, std::string_view decimalSeparator, ListColumns columns = ListColumns::Plain);
 
     // Counts the next row read; a fault if it is one too many.
     std::optional<std::string> CountRow();
     // Counts a step kept, as the window would save it; a fault if its row would be too long,
-    // which is then not written.
+    // or if a model step would make a row before it too long; the step is then not written.
     std::optional<std::string> Keep(const PartsStepView& kept);
     std::optional<std::string> Keep(const PartsStep& kept) { return Keep(ViewOf(kept)); }
     // The kept steps were dropped (a reset step): the saved list starts again.
@@ -53,11 +59,18 @@ public:
     std::optional<std::string> Whole() const;
 
 private:
+    // The rows kept so far take the model's columns.
+    void Widen(std::size_t modelRow);
+
     std::size_t rows_ = 0;
     std::size_t bytes_ = SavedHeaderBytes();
     std::string* text_ = nullptr;  // the list written, if it is
     char separator_ = ',';
-    std::string row_;  // the row measured, where the list is not written
+    std::string row_;                           // the row measured, where the list is not written
+    ListColumns started_ = ListColumns::Plain;  // the columns a restarted list has
+    ListColumns columns_ = ListColumns::Plain;  // the columns of the rows so far
+    std::size_t plainRows_ = 0;                 // rows kept without the model's columns
+    std::size_t longestPlainRow_ = 0;           // with its line end
 };
 
 // Why the list, with the trailing steps Save may write after it, cannot be saved in a form

@@ -24,12 +24,16 @@ constexpr std::array<Word<Column>, COLUMN_COUNT> COLUMNS{{
     {Column::B, "b"},
     {Column::C, "c"},
     {Column::Quantity, "quantity"},
+    {Column::Side, "side"},
+    {Column::File, "file"},
+    {Column::ModelVolume, "model volume"},
+    {Column::Sha256, "sha256"},
     {Column::Volume, "volume"},
     {Column::Weight, "weight"},
     {Column::Error, "error"},
 }};
 
-constexpr std::array<Word<StepKind>, 7> STEPS{{
+constexpr std::array<Word<StepKind>, 8> STEPS{{
     {StepKind::Material, "material"},
     {StepKind::Density, "density"},
     {StepKind::Object, "object"},
@@ -37,6 +41,7 @@ constexpr std::array<Word<StepKind>, 7> STEPS{{
     {StepKind::Undo, "undo"},
     {StepKind::Reset, "reset"},
     {StepKind::Units, "units"},
+    {StepKind::Model, "model"},
 }};
 
 constexpr std::array<Word<Units>, 2> UNITS{{
@@ -66,7 +71,23 @@ std::string NameList(const std::array<Word<Kind>, N>& words)
     return list;
 }
 
+// The columns of each layout, in the order of Column.
+constexpr std::array<Column, COLUMN_COUNT> ALL_COLUMNS{
+    Column::Step,        Column::Material, Column::Density,  Column::Type,   Column::A,
+    Column::B,           Column::C,        Column::Quantity, Column::Side,   Column::File,
+    Column::ModelVolume, Column::Sha256,   Column::Volume,   Column::Weight, Column::Error};
+
+constexpr std::array<Column, PLAIN_COLUMN_COUNT> PLAIN_COLUMNS{
+    Column::Step, Column::Material, Column::Density, Column::Type,   Column::A,    Column::B,
+    Column::C,    Column::Quantity, Column::Volume,  Column::Weight, Column::Error};
+
 }  // namespace
+
+std::span<const Column> ColumnsOf(ListColumns columns)
+{
+    if (columns == ListColumns::Plain) return PLAIN_COLUMNS;
+    return ALL_COLUMNS;
+}
 
 std::string_view ColumnName(Column column) { return NameOf(COLUMNS, column); }
 std::optional<Column> ColumnNamed(std::string_view name) { return KindNamed(COLUMNS, name); }
@@ -90,5 +111,17 @@ std::string StepNameList() { return NameList(STEPS); }
 std::string_view UnitsName(Units units) { return NameOf(UNITS, units); }
 std::optional<Units> UnitsNamed(std::string_view name) { return KindNamed(UNITS, name); }
 std::string UnitsNameList() { return NameList(UNITS); }
+
+std::string_view SideName(ShapeSide side)
+{
+    return StepName(side == ShapeSide::Objects ? StepKind::Object : StepKind::Aperture);
+}
+
+std::optional<ShapeSide> SideNamed(std::string_view name)
+{
+    if (name.empty() || name == SideName(ShapeSide::Objects)) return ShapeSide::Objects;
+    if (name == SideName(ShapeSide::Apertures)) return ShapeSide::Apertures;
+    return std::nullopt;
+}
 
 }  // namespace pondrix::format

@@ -15,19 +15,25 @@
 
 namespace pondrix::format {
 
-std::array<std::string_view, COLUMN_COUNT> HeaderFields()
+ListColumns ColumnsFor(const PartsList& steps, std::span<const PartsStep> trailing)
 {
-    std::array<std::string_view, COLUMN_COUNT> header;
-    for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
-        header[column] = ColumnName(static_cast<Column>(column));
+    bool models = std::ranges::any_of(trailing, [](const PartsStep& step) { return step.kind == StepKind::Model; });
+    for (std::size_t index = 0; index < steps.size() && !models; ++index)
+        models = steps.KindAt(index) == StepKind::Model;
+    return models ? ListColumns::WithModels : ListColumns::Plain;
+}
+
+std::vector<std::string_view> HeaderFields(ListColumns columns)
+{
+    std::vector<std::string_view> header;
+    for (const Column column : ColumnsOf(columns)) header.push_back(ColumnName(column));
     return header;
 }
 
-std::size_t AppendHeaderRow(std::string& text, char separator)
+std::size_t AppendHeaderRow(std::string& text, char separator, ListColumns columns)
 {
     TSpreadsheetRow row(text, separator);
-    for (std::size_t column = 0; column < COLUMN_COUNT; ++column)
-        row.Field({}, ColumnName(static_cast<Column>(column)));
+    for (const Column column : ColumnsOf(columns)) row.Field({}, ColumnName(column));
     return row.End();
 }
 
@@ -37,11 +43,15 @@ namespace {
 // field rather than copied into it.
 void Guarded(TSpreadsheetRow& row, std::string_view text) { row.Field(FormulaGuard(text), text); }
 
-// The quantity of an object or aperture step, for the others nothing.
+// The quantity of an object, aperture or model step, for the others nothing.
 void Quantity(TSpreadsheetRow& row, const PartsStepView& step)
 {
+    const bool model = step.kind == StepKind::Model;
     char digits[16];
-    const char* const end = SideOf(step.kind) ? std::to_chars(digits, std::end(digits), step.quantity).ptr : digits;
+    const char* const end =
+        model || SideOf(step.kind)
+            ? std::to_chars(digits, std::end(digits), model ? step.model.quantity : step.quantity).ptr
+            : digits;
     row.Plain({digits, end});
 }
 
@@ -59,10 +69,11 @@ void Total(TSpreadsheetRow& row, std::string_view shown)
 
 }  // namespace
 
-// The step's name, the quantity's digits and the totals written as digits and a power of ten
-// hold nothing that a guard or quotes are for.
-std::size_t AppendStepRow(std::string& text, const PartsStepView& step, char separator)
+// In the order of Column. The step's name, the quantity's digits, the side's word and the
+// totals written as digits and a power of ten hold nothing that a guard or quotes are for.
+std::size_t AppendStepRow(std::string& text, const PartsStepView& step, char separator, ListColumns columns)
 {
+    const bool model = step.kind == StepKind::Model;
     TSpreadsheetRow row(text, separator);
     row.Plain(StepName(step.kind));
     Guarded(row, step.material);
@@ -73,6 +84,12 @@ std::size_t AppendStepRow(std::string& text, const PartsStepView& step, char sep
     Guarded(row, step.b);
     Guarded(row, step.c);
     Quantity(row, step);
+    if (model || columns == ListColumns::WithModels) {
+        row.Plain(model ? SideName(step.model.side) : std::string_view());
+        Guarded(row, step.model.file);
+        Guarded(row, step.model.volume);
+        Guarded(row, step.model.sha256);
+    }
     Total(row, step.volume);
     Total(row, step.weight);
     Guarded(row, step.error);
@@ -84,10 +101,11 @@ namespace {
 constexpr std::size_t BLOCK_BYTES = 64 * 1024;
 
 // Writes the rows from the one numbered first, a block at a time.
-void WriteRows(std::ostream& out, std::string& text, const PartsList& steps, std::size_t first, char separator)
+void WriteRows(std::ostream& out, std::string& text, const PartsList& steps, std::size_t first, char separator,
+               ListColumns columns)
 {
     for (std::size_t index = first; index < steps.size(); ++index) {
-        AppendStepRow(text, steps.View(index), separator);
+        AppendStepRow(text, steps.View(index), separator, columns);
         if (text.size() >= BLOCK_BYTES) {
             out.write(text.data(), static_cast<std::streamsize>(text.size()));
             text.clear();
@@ -100,18 +118,20 @@ void WriteRows(std::ostream& out, std::string& text, const PartsList& steps, std
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
                     std::span<const PartsStep> trailing)
 {
+    const ListColumns columns = ColumnsFor(steps, trailing);
     const char separator = FieldSeparatorFor(decimalSeparator);
     std::string text;
-    AppendHeaderRow(text, separator);
-    WriteRows(out, text, steps, 0, separator);
-    for (const PartsStep& step : trailing) AppendStepRow(text, step, separator);
+    AppendHeaderRow(text, separator, columns);
+    WriteRows(out, text, steps, 0, separator, columns);
+    for (const PartsStep& step : trailing) AppendStepRow(text, step, separator, columns);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator)
+void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator,
+                        ListColumns columns)
 {
     std::string text;
-    WriteRows(out, text, steps, first, FieldSeparatorFor(decimalSeparator));
+    WriteRows(out, text, steps, first, FieldSeparatorFor(decimalSeparator), columns);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 

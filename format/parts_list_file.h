@@ -21,27 +21,34 @@
 
 namespace pondrix::format {
 
-// The header names every column, in the order of Column, then one row a step. Fields are
-// separated as FieldSeparatorFor the decimal separator says, and each is written as
-// GuardedField gives it, so that a spreadsheet runs none of them as a formula. Trailing
-// steps, where given, are written after the list's.
+// The columns the list is saved with: every column where it or a trailing step is a model
+// step, else the plain ones.
+ListColumns ColumnsFor(const PartsList& steps, std::span<const PartsStep> trailing = {});
+
+// The header names every column of the list's layout (ColumnsFor), in the order of Column,
+// then one row a step. Fields are separated as FieldSeparatorFor the decimal separator says,
+// and each is written as GuardedField gives it, so that a spreadsheet runs none of them as a
+// formula. Trailing steps, where given, are written after the list's.
 void WritePartsList(std::ostream& out, const PartsList& steps, std::string_view decimalSeparator,
                     std::span<const PartsStep> trailing = {});
 // The rows of the steps from the one numbered first (from 0), as WritePartsList writes them
-// after its header: a list written a few rows at a time after WritePartsList's header is the
-// same file.
-void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first,
-                        std::string_view decimalSeparator);
-// The fields of the header as WritePartsList writes them.
-std::array<std::string_view, COLUMN_COUNT> HeaderFields();
-// The header's row and one step's row appended to the text as WritePartsList writes them, with
-// that field separator ("," or ";"), each with the bytes it takes, which are as many with
-// either separator.
-std::size_t AppendHeaderRow(std::string& text, char separator);
-std::size_t AppendStepRow(std::string& text, const PartsStepView& step, char separator);
-inline std::size_t AppendStepRow(std::string& text, const PartsStep& step, char separator)
+// after its header with those columns: a list written a few rows at a time after
+// WritePartsList's header is the same file, while its columns stay the same.
+void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t first, std::string_view decimalSeparator,
+                        ListColumns columns = ListColumns::Plain);
+// The fields of the header as WritePartsList writes them with those columns.
+std::vector<std::string_view> HeaderFields(ListColumns columns = ListColumns::Plain);
+// The header's row and one step's row appended to the text as WritePartsList writes them with
+// those columns, with that field separator ("," or ";"), each with the bytes it takes, which
+// are as many with either separator. A model step's row has every column, whatever the columns
+// given.
+std::size_t AppendHeaderRow(std::string& text, char separator, ListColumns columns = ListColumns::Plain);
+std::size_t AppendStepRow(std::string& text, const PartsStepView& step, char separator,
+                          ListColumns columns = ListColumns::Plain);
+inline std::size_t AppendStepRow(std::string& text, const PartsStep& step, char separator,
+                                 ListColumns columns = ListColumns::Plain)
 {
-    return AppendStepRow(text, ViewOf(step), separator);
+    return AppendStepRow(text, ViewOf(step), separator, columns);
 }
 
 // Reads a list row by row, in memory bounded by the longest row: the header first, then one

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/step_reader.h"
 
+#include "core/number_text.h"
 #include "core/shapes.h"
 #include "format/box_names.h"
 #include "format/formula_guard.h"
@@ -16,7 +17,7 @@ namespace pondrix::format {
 namespace {
 
 // The one column every step of a kind reads, if any; in the order of StepKind.
-constexpr std::array<std::optional<Column>, 7> STEP_READS{{
+constexpr std::array<std::optional<Column>, 8> STEP_READS{{
     Column::Material,  // material
     Column::Density,   // density
     Column::Type,      // object
@@ -24,7 +25,19 @@ constexpr std::array<std::optional<Column>, 7> STEP_READS{{
     std::nullopt,      // undo
     std::nullopt,      // reset
     Column::Type,      // units: "mm" or "in"
+    Column::File,      // model
 }};
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Lowercase, as the program writes a digest.
+std::string Lowercase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
 
 std::string Counted(std::size_t count, std::string_view noun)
 {
@@ -152,6 +165,16 @@ void TStepReader::Read(const std::vector<std::string>& record, long row, TListed
         step.units = units_ = *units;
         step.solid.type.clear();
     }
+    if (step.kind == StepKind::Model) {
+        ReadModel(record, row, listed);
+        return;
+    }
+    // Cleared in place: the step is reused row after row, and its strings keep their buffers.
+    step.model.file.clear();
+    step.model.volume.clear();
+    step.model.sha256.clear();
+    step.model.side = ShapeSide::Objects;
+    step.model.quantity = MIN_QUANTITY;
     const auto side = SideOf(step.kind);
     if (!side) {
         step.solid.a.clear();
@@ -168,6 +191,48 @@ void TStepReader::Read(const std::vector<std::string>& record, long row, TListed
     step.solid.quantity = ReadQuantity(record, row);
     CheckSolid(listed, *side);
     listed.namesNothing = !IsTypeItem(step.solid.type, *side);
+}
+
+// A model step reads its file, side, quantity, recorded volume and digest; the solids' columns
+// are read past.
+void TStepReader::ReadModel(const std::vector<std::string>& record, long row, TListedStep& listed) const
+{
+    PartsStep& step = listed.step;
+    step.solid = SolidTexts{};
+    step.solid.quantity = MIN_QUANTITY;
+    listed.namesNothing = false;
+    ModelTexts& model = step.model;
+    model.file = Text(record, Column::File);
+    if (model.file.empty()) throw ColumnFault(Column::File, row, "a model step names the model's file");
+    const std::string_view side = Text(record, Column::Side);
+    const auto named = SideNamed(side);
+    if (!named)
+        throw ColumnFault(Column::Side, row,
+                          Quoted(side) + " is not a side; a model is added as an " +
+                              std::string(SideName(ShapeSide::Objects)) + " or cut out as an " +
+                              std::string(SideName(ShapeSide::Apertures)));
+    model.side = *named;
+    model.quantity = ReadQuantity(record, row);
+    model.volume = Text(record, Column::ModelVolume);
+    if (!model.volume.empty() && !IsModelVolume(model.volume))
+        throw ColumnFault(Column::ModelVolume, row,
+                          Quoted(model.volume) +
+                              " is not a model volume; it is the number of cubic millimetres, above zero, or empty "
+                              "for the file to be measured");
+    const std::string_view digest = Text(record, Column::Sha256);
+    if (!digest.empty() && (digest.size() != 64 || !std::all_of(digest.begin(), digest.end(), IsHexDigit)))
+        throw ColumnFault(Column::Sha256, row,
+                          Quoted(digest) + " is not a SHA-256; it is 64 hexadecimal digits, or empty");
+    model.sha256 = Lowercase(digest);
+}
+
+bool TStepReader::IsModelVolume(std::string_view text)
+{
+    try {
+        return ReadNumber(text) > 0;
+    } catch (const ConversionError&) {
+        return false;
+    }
 }
 
 // The type names an item when names are checked, and the header has the columns its solid reads.

@@ -54,7 +54,9 @@ public:
     // 1000, a units step that names no units (UnitsNamed), a material step whose recorded
     // density does not fit its material in the units of its row (RecordedDensityFault), or,
     // when names are checked, a type or a material without a recorded density that is not an
-    // item of its box.
+    // item of its box. A model step must name its file, and its side, recorded volume (a
+    // number above zero, in mm³ whatever the units) and SHA-256 (64 hexadecimal digits, kept
+    // in lowercase) may be empty.
     // The last row of a list that may still be being written (cutShort: it has no line end)
     // may lack fields; they read as empty.
     void Read(const std::vector<std::string>& record, long row, TListedStep& listed, bool cutShort = false);
@@ -65,6 +67,8 @@ private:
     void Require(Column column, long row, std::string_view readerKind, std::string_view reader) const;
     int ReadQuantity(const std::vector<std::string>& record, long row) const;
     void CheckSolid(const TListedStep& listed, ShapeSide side) const;
+    void ReadModel(const std::vector<std::string>& record, long row, TListedStep& listed) const;
+    static bool IsModelVolume(std::string_view text);
     InputError ColumnFault(Column column, long row, const std::string& message) const;
 
     std::array<int, COLUMN_COUNT> index_;  // -1 where the header does not name the column

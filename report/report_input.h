@@ -5,10 +5,12 @@
 
 #include "core/parts_list.h"
 #include "core/session.h"
+#include "model/model_entry.h"
 
 #include <QDate>
 #include <QString>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ struct TReportInput {
     QDate date;                               // the date on each page; a null date means today
     QString unsavedFolder;                    // where a list without a file suggests its PDF, as Save would
     std::vector<std::string> ownMaterials{};  // the names of the user's own materials, said to be so
+    // What was measured of the models the steps name, by the file a step names: their boxes
+    // and drawings. A model step whose file was not measured in this run shows neither.
+    std::map<std::string, model::TModelMeasure> models{};
 };
 
 }  // namespace pondrix

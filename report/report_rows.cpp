@@ -7,6 +7,7 @@
 #include "core/step_volume.h"
 #include "core/utf8_text.h"
 #include "format/list_words.h"
+#include "model/model_texts.h"
 
 #include <QFileInfo>
 
@@ -56,6 +57,24 @@ void DescribeSolid(const PartsStep& step, ShapeSide side, const std::string& dec
     }
 }
 
+void DescribeModel(const PartsStep& step, const TReportInput& input, Units units, TReportRow& row)
+{
+    row.subject = Shown(QFileInfo(QString::fromStdString(step.model.file)).fileName().toStdString());
+    row.quantity = QString::number(step.model.quantity);
+    row.modelLines.push_back(step.model.side == ShapeSide::Objects ? QStringLiteral("added as an object")
+                                                                   : QStringLiteral("cut out as an aperture"));
+    if (const auto measured = input.models.find(step.model.file); measured != input.models.end()) {
+        row.modelLines.push_back(
+            QString::fromUtf8(model::FitsInText(measured->second.size, input.decimalSeparator, units)));
+        row.drawing = measured->second.drawing;
+    }
+    row.modelLines.push_back(QString::fromUtf8(model::MEASURED_FROM_THE_FILE));
+    if (const auto volume = StepVolumeOf(step, input.decimalSeparator, units)) {
+        row.formula = QString::fromUtf8(volume->formula);
+        row.share = QString::fromUtf8(volume->share);
+    }
+}
+
 // What an undo or a reset did, in words.
 QString NoteOf(const PartsStep& step, std::size_t backBefore)
 {
@@ -75,8 +94,9 @@ void GiveFiguresTheirUnits(const UnitWords& words, TReportRow& row)
 }
 
 TReportRow RowOf(const PartsStep& step, std::size_t number, std::size_t backBefore, Units units,
-                 const std::string& separator)
+                 const TReportInput& input)
 {
+    const std::string& separator = input.decimalSeparator;
     TReportRow row;
     row.number = QString::number(number);
     row.step = StepTitleOf(step.kind);
@@ -88,6 +108,8 @@ TReportRow RowOf(const PartsStep& step, std::size_t number, std::size_t backBefo
         row.subject = QString::fromUtf8(WordsOf(step.units).title);
     if (const auto side = SideOf(step.kind))
         DescribeSolid(step, *side, separator, units, row);
+    if (step.kind == StepKind::Model)
+        DescribeModel(step, input, units, row);
     row.note = NoteOf(step, backBefore);
     row.error = QString::fromUtf8(step.error);
     row.volume = QString::fromUtf8(step.volume);
@@ -155,8 +177,7 @@ TReportTexts ReportTexts(const TReportInput& input)
     texts.rows.reserve(input.steps.size());
     for (std::size_t index = 0; index < input.steps.size(); ++index) {
         const Units units = account.unitsAfter[index];
-        texts.rows.push_back(
-            RowOf(input.steps[index], index + 1, account.backBefore[index], units, input.decimalSeparator));
+        texts.rows.push_back(RowOf(input.steps[index], index + 1, account.backBefore[index], units, input));
         if (!oneUnits)
             GiveFiguresTheirUnits(WordsOf(units), texts.rows.back());
     }

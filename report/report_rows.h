@@ -5,6 +5,7 @@
 // core's one text rule (ShownPiece).
 #pragma once
 
+#include "model/model_entry.h"
 #include "report/report_input.h"
 
 #include <QString>
@@ -21,11 +22,16 @@ struct TReportDimension {
 
 struct TReportRow {
     QString number;   // the step's place in the list, from 1
-    QString step;     // "Material", "Density", "Object", "Aperture", "Undo", "Reset", "Units"
-    QString subject;  // the material, the density, the solid's name or the units
+    QString step;     // "Material", "Density", "Object", "Aperture", "Undo", "Reset", "Units", "Model"
+    QString subject;  // the material, the density, the solid's name, the units or the model file's
     QString note;     // what an undo or a reset did: "Undo: back to the totals before step 4"
     QString picture;  // the solid's drawing, empty where there is none
     std::vector<TReportDimension> dimensions;
+    // A model: its line drawing where it was measured in this run, and what is known of it in
+    // the dimensions' place: "cut out as an aperture", "fits in 100 × 50 × 20 mm", "volume
+    // measured from the file".
+    std::vector<model::TSegment> drawing;
+    std::vector<QString> modelLines;
     QString quantity;
     // The volume rule with the numbers put in, its result and the step's signed share:
     // "V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³".

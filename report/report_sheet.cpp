@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/report_sheet.h"
 
+#include "model/drawing_fit.h"
 #include "report/report_drawing.h"
 #include "report/report_rows.h"
 #include "report/report_text.h"
@@ -263,12 +264,25 @@ private:
         const double left = InnerLeft(Column::Solid);
         const double width = InnerWidth(Column::Solid);
         double height = PlaceText(SUBJECT, INK, left, top, width, row.subject);
-        if (row.picture.isEmpty())
+        if (row.picture.isEmpty() && row.drawing.empty())
             return height;
         const QRectF box(left, top + height + Pt(LINE_GAP), width, width * DRAWING_ASPECT);
-        if (painter_)
+        if (painter_ && !row.picture.isEmpty())
             DrawShapeDrawing(*painter_, box, row.picture, std::min(dpi_, MAX_DRAWING_DPI));
+        if (painter_ && !row.drawing.empty())
+            DrawModelLines(box, row.drawing);
         return height + Pt(LINE_GAP) + box.height();
+    }
+
+    void DrawModelLines(const QRectF& box, const std::vector<model::TSegment>& drawing)
+    {
+        painter_->save();
+        painter_->setRenderHint(QPainter::Antialiasing);
+        painter_->setPen(QPen(INK, Pt(0.5)));
+        for (const model::TSegment& line : model::FittedDrawing(drawing, box.width(), box.height(), Pt(2)))
+            painter_->drawLine(QPointF(box.left() + line.x1, box.top() + line.y1),
+                               QPointF(box.left() + line.x2, box.top() + line.y2));
+        painter_->restore();
     }
 
     static QString DimensionText(const TReportDimension& dimension)
@@ -282,6 +296,8 @@ private:
         const double letterWidth = Pt(LETTER_COLUMN);
         const double meaningWidth = InnerWidth(Column::Dimensions) - letterWidth;
         double y = top;
+        for (const QString& line : row.modelLines)
+            y += PlaceText(BODY, INK, left, y, InnerWidth(Column::Dimensions), line) + Pt(1);
         for (const TReportDimension& dimension : row.dimensions) {
             const double value = PlaceText(BODY, INK, left, y, letterWidth, DimensionText(dimension));
             const double meaning =

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the program: one window, and the parts list the command line names, if any.
+// Starts the program: one window, and the parts list or the model the command line names, if
+// any.
 #include "window/base/message_box.h"
 #include "window/main_window/main_window.h"
 #include "window/shell/app_shell.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv)
             // Opened once the window is up, so that a box about the file stands over it.
             pondrix::TForm1* form = window.get();
             QTimer::singleShot(0, form, [form, file] {
-                pondrix::RunGuarded([form, &file] { form->PartsListActions().OpenFile(file); });
+                pondrix::RunGuarded([form, &file] { form->PartsListActions().OpenAnyFile(file); });
             });
         }
         return window;

@@ -200,6 +200,10 @@ def heard_in_order(spoken, words):
     return True
 
 
+def all_heard(spoken, must):
+    return all(heard_in_order(spoken, words if isinstance(words, tuple) else (words,)) for words in must)
+
+
 def press(key):
     subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=30)
 
@@ -233,10 +237,17 @@ def hear(name, program_path, run):
                 if not listener.settle() and key != SAY_ALL:
                     failures.append(f"{step}: Orca was still speaking {KEY_SECONDS} s after {key}")
                 said += listener.heard()
+            # A key may start work that is told only once it ends (a model read in a process of
+            # its own, slow where its libraries are first loaded): the words still missing are
+            # waited for, KEY_SECONDS at most, each time until Orca is quiet again.
+            end = time.monotonic() + KEY_SECONDS
+            while keys and not all_heard(" | ".join(said), must) and time.monotonic() < end:
+                listener.settle()
+                said += listener.heard()
             spoken = " | ".join(said)
             transcript.append(f"{step} [{' '.join(keys) or 'start'}]: {spoken}")
             for words in must:
-                if not heard_in_order(spoken, words if isinstance(words, tuple) else (words,)):
+                if not all_heard(spoken, [words]):
                     failures.append(f"{step}: not heard {words!r}; heard {spoken!r}")
             for words in must_not:
                 if words in spoken:

@@ -207,7 +207,7 @@ const FaultCase FAULTS[] = {
     {"OnlyBlankRows", "\n\r\n,,\n", "list.csv: row 1: the input is empty; its first row names the columns"},
     {"UnknownColumn", "step,mass\nundo,\n",
      "list.csv: row 1, column 2: unknown column 'mass'; the columns are step, material, density, type, a, b, "
-     "c, quantity, volume, weight, error"},
+     "c, quantity, side, file, model volume, sha256, volume, weight, error"},
     {"ColumnNamedTwice", "step,a,a\n", "list.csv: row 1, column 3 'a': named twice in the header"},
     {"NoStepColumn", "type,a\n", "list.csv: row 1: the header names no 'step' column"},
     {"MissingDimensionColumn", "step,type,a,b\nundo,,,\nobject,Parallelepiped,1,2\n",
@@ -220,7 +220,7 @@ const FaultCase FAULTS[] = {
      "list.csv: row 2, column 3: the row has 3 fields, but the header names 2 columns"},
     {"UnknownStepAfterGoodRows", "step\nundo\nundo\nObject\n",
      "list.csv: row 4, column 1 'step': unknown step 'Object'; the steps are material, density, object, aperture, "
-     "undo, reset, units"},
+     "undo, reset, units, model"},
     {"QuantityZero", "step,type,a,quantity\nobject,Sphere,10,0\n",
      "list.csv: row 2, column 4 'quantity': '0' is not a quantity; a quantity is a whole number from 1 to 1000"},
     {"QuantityAboveTheSpinBox", "step,quantity,type,a\nobject,1001,Sphere,10\n",
@@ -255,7 +255,7 @@ const FaultCase FAULTS[] = {
     {"NulAsTheFirstByte", std::string("\0step\n", 6), "list.csv: row 1, column 1: a NUL byte: this is not a text file"},
     {"UnknownColumnAfterBlanksAreTrimmed", "step, mass \n",
      "list.csv: row 1, column 2: unknown column ' mass '; the columns are step, material, density, type, a, b, "
-     "c, quantity, volume, weight, error"},
+     "c, quantity, side, file, model volume, sha256, volume, weight, error"},
     {"ColumnNamedTwiceInAnotherCase", "step,A,a\n", "list.csv: row 1, column 3 'a': named twice in the header"},
     // Names the boxes do not list.
     {"MisspeltApertureType", "step,type,a,b\naperture,Cylnder,10,20\n",
@@ -281,24 +281,24 @@ const FaultCase FAULTS[] = {
     // Messages stay one line of plain text, whatever the list holds.
     {"EscapeInAStep", "step\nundo\x1B[2J\x1B[31mX\n",
      "list.csv: row 2, column 1 'step': unknown step 'undo\\u001B[2J\\u001B[31mX'; the steps are material, "
-     "density, object, aperture, undo, reset, units"},
+     "density, object, aperture, undo, reset, units, model"},
     {"QuotedLineBreakInAColumnName", "step,\"ty\r\npe\"\n",
      "list.csv: row 1, column 2: unknown column 'ty\\u000D\\u000Ape'; the columns are step, material, density, "
-     "type, a, b, c, quantity, volume, weight, error"},
+     "type, a, b, c, quantity, side, file, model volume, sha256, volume, weight, error"},
     {"QuotedLineBreakInAQuantity", "step,type,a,quantity\nobject,Sphere,10,\"1\n2\"\n",
      "list.csv: row 2, column 4 'quantity': '1\\u000A2' is not a quantity; a quantity is a whole number from 1 to "
      "1000"},
     {"ByteOrderMarkInTheMiddle", "step\n\xEF\xBB\xBFundo\n",
      "list.csv: row 2, column 1 'step': unknown step '\\uFEFFundo'; the steps are material, density, object, "
-     "aperture, undo, reset, units"},
+     "aperture, undo, reset, units, model"},
     {"LongStepShortenedInTheMiddle", "step\n" + std::string(40, 'a') + std::string(40, 'b') + "\n",
      "list.csv: row 2, column 1 'step': unknown step '" + std::string(30, 'a') + "\u2026" + std::string(29, 'b') +
-         "'; the steps are material, density, object, aperture, undo, reset, units"},
+         "'; the steps are material, density, object, aperture, undo, reset, units, model"},
     {"C1ControlAndDirectionOverride",
      "step\nun\xC2\x9B\xE2\x80\xAE"
      "do\n",
      "list.csv: row 2, column 1 'step': unknown step 'un\\u009B\\u202Edo'; the steps are material, density, "
-     "object, aperture, undo, reset, units"},
+     "object, aperture, undo, reset, units, model"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, BatchFault, ::testing::ValuesIn(FAULTS),

@@ -39,6 +39,26 @@ TEST_F(BatchProgram, RunsAFileWithTheLocaleSeparator)
     EXPECT_EQ(run.err, "");
 }
 
+// A model's file is named from the list's folder, or from the current folder for standard
+// input; the program loads the module beside it. 100 000 mm³ of water weigh 0.1 kg.
+TEST_F(BatchProgram, MeasuresModelsNamedFromTheListsFolder)
+{
+    fs::create_directories(dir_ / "lists" / "parts");
+    fs::copy_file(fs::path(PONDRIX_MODEL_FIXTURES) / "box_100x50x20.step", dir_ / "lists" / "parts" / "box.step");
+    const std::string list = "step,density,file\ndensity,1000,\nmodel,,parts/box.step\n";
+    const std::string output = "row,step,volume,weight,error\n2,density,,,\n3,model,0.0001000000,0.1000000000,\n";
+    const TOutcome fromFile = Run({.args = {Write("lists/parts.csv", list).string()}, .environment = {"LC_ALL=C"}});
+    EXPECT_EQ(fromFile.exitCode, 0);
+    EXPECT_EQ(fromFile.out, output);
+    EXPECT_EQ(fromFile.err, "");
+    const TOutcome fromInput = Run({.args = {"-"},
+                                    .input = Write("elsewhere.csv", list).string(),
+                                    .environment = {"LC_ALL=C"},
+                                    .workdir = dir_ / "lists"});
+    EXPECT_EQ(fromInput.exitCode, 0);
+    EXPECT_EQ(fromInput.out, output);
+}
+
 TEST_F(BatchProgram, ReadsStandardInputWithADecimalComma)
 {
     const fs::path input = Write("in.csv",
@@ -352,7 +372,7 @@ const BadRun BAD_RUNS[] = {
      "",
      {},
      "@/input.csv: row 1, column 2: unknown column 'Typ'; the columns are step, material, density, type, a, b, "
-     "c, quantity, volume, weight, error"},
+     "c, quantity, side, file, model volume, sha256, volume, weight, error"},
     // /dev/zero stops at its first byte.
     {"ZerosOnStandardInput",
      {"-"},
@@ -428,7 +448,7 @@ const BadRun BAD_RUNS[] = {
      "",
      {},
      "@/input.csv: row 2, column 1 'step': unknown step 'undo\\u001B[2J'; the steps are material, density, object, "
-     "aperture, undo, reset, units"},
+     "aperture, undo, reset, units, model"},
     {"LineBreakInTheFileName",
      {"@in\nput.csv"},
      "",
@@ -496,12 +516,15 @@ TEST_F(BatchProgram, HelpNamesTheOptionsTheSeparatorAndTheErrorColumn)
     const TOutcome run = Run({.args = {"--help"}});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(
-        run.out.starts_with("Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE] [--] FILE\n"))
+        run.out.starts_with("Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE]\n"
+                            "                     [--stl-inches] [--] FILE\n"))
         << run.out;
     EXPECT_NE(run.out.find("or \",\" with\n--decimal-comma"), std::string::npos);
     EXPECT_NE(run.out.find("the core's message with its closing full stop"), std::string::npos);
     EXPECT_NE(run.out.find("  --as-typed "), std::string::npos);
     EXPECT_NE(run.out.find("  --materials FILE "), std::string::npos);
+    EXPECT_NE(run.out.find("  --stl-inches "), std::string::npos);
+    EXPECT_NE(run.out.find("measures 78539.81 mm3 (25 000 pi)"), std::string::npos);
     EXPECT_NE(run.out.find("  --units UNITS    start the list in mm (the default) or in (inches and pounds)"),
               std::string::npos);
     EXPECT_NE(run.out.find("--materials /dev/null reads none"), std::string::npos);

@@ -40,7 +40,12 @@ sed -n '/^## Weighing a parts list/,/^## /p' "$readme" | awk '/^It prints/{on=1;
 [ -n "$command" ] && [ -s "$work/readme_expected" ] || fail "the README's example is not found"
 (cd "$work" && PATH=$prefix/bin:$PATH LC_ALL=C bash -c "$command" >readme_actual) || fail "the README's example fails"
 diff -u "$work/readme_expected" "$work/readme_actual" || fail "the README's example prints something else"
-echo "installed pondrix-batch, its manual page and both examples agree"
+# The installed program loads the installed model module, from its private library folder.
+cp "$source_dir/tests/model/fixtures/box_100x50x20.step" "$work/box.step"
+printf 'step,density,file\ndensity,1000,\nmodel,,box.step\n' >"$work/model.csv"
+measured=$(cd "$work" && LC_ALL=C "$program" model.csv) || fail "the installed program measures no model: $measured"
+[ "$(tail -n 1 <<<"$measured")" = "3,model,0.0001000000,0.1000000000," ] || fail "the installed module measured: $measured"
+echo "installed pondrix-batch, its manual page and both examples agree, and it measures a model"
 
 # The README's commands, as written, after `bash scripts/run`: they name the folder build/, so
 # this part runs on the tree in that folder only.

@@ -79,6 +79,9 @@ void Perform(const TFormDriver& d, const PartsStep& step)
     case StepKind::Units:
         d.ChooseUnits(step.units);
         return;
+    case StepKind::Model:
+        // A model is added through its dialog, which the lists driven here do not need.
+        QFAIL("the lists driven here have no model step");
     }
 }
 

@@ -72,6 +72,15 @@ zcat "$prefix/share/man/man1/pondrix.1.gz" | grep -qx 'pondrix \\- volume and we
 if readelf -d "$prefix/bin/pondrix" | grep -E 'NEEDED.*(PrintSupport|Svg)'; then
   fail "the program links print support or the SVG renderer itself"
 fi
+# So does the model module, which both programs load the first time they read a model.
+[ -n "$(find "$prefix/lib" -path '*/pondrix/libpondrix_model.so')" ] || fail "missing lib/.../pondrix/libpondrix_model.so"
+[ -n "$(find "$prefix/lib" -path '*/pondrix/pondrix-model-reader' -perm -u+x)" ] \
+  || fail "missing lib/.../pondrix/pondrix-model-reader"
+for program in pondrix pondrix-batch; do
+  if readelf -d "$prefix/bin/$program" | grep -E 'NEEDED.*libTK'; then
+    fail "$program links the geometry kernel itself"
+  fi
+done
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null || fail "metainfo invalid"
 
 # The installed program, started from an unrelated folder, finds its help in share/pondrix.
@@ -94,7 +103,11 @@ else
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "installed_program: Depends: $depends"
   grep -Eq '\./usr/lib[^ ]*/pondrix/libpondrix_report\.so$' <<<"$contents" || fail "package lacks the report module"
-  for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-wayland libqt6printsupport6 libqt6svg6 fonts-liberation; do
+  grep -Eq '\./usr/lib[^ ]*/pondrix/libpondrix_model\.so$' <<<"$contents" || fail "package lacks the model module"
+  grep -Eq '\./usr/lib[^ ]*/pondrix/pondrix-model-reader$' <<<"$contents" || fail "package lacks the model reader"
+  for package in libqt6widgets6 libqt6gui6 qt6-qpa-plugins qt6-wayland libqt6printsupport6 libqt6svg6 fonts-liberation \
+                 libocct-foundation-7.6 libocct-modeling-data-7.6 libocct-modeling-algorithms-7.6 \
+                 libocct-data-exchange-7.6 occt-misc; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
   done
   # What the running program loads by name: the faces of its designed font and the toolkit's

@@ -140,6 +140,8 @@ private slots:
     void DocumentInformation();
     void UnwritableFileIsReported();
     void OwnMaterialIsSaidToBeOwn();
+    void ModelStepPrintsItsFileStockAndDrawing();
+    void ModelStepInInchesPrintsInches();
     void InchListPrintsInInches();
     void ListThatChangesItsUnitsGivesEachFigureItsUnit();
 
@@ -565,6 +567,68 @@ void TReportPdfTest::OwnMaterialIsSaidToBeOwn()
     // Where the machine printing it has no such own material, the name stands alone.
     input.ownMaterials = {"PEEK"};
     QCOMPARE(ReportTexts(input).summary.material, QStringLiteral("Stainless steel 304"));
+}
+
+// A model's row: its file's name, the stock it fits in, its drawing where it was measured in
+// this run, and that its volume was measured from the file. Two of 100 000 mm³ are 0.0002 m³,
+// 1.5748 kg of iron; a cylinder of 78 539.8125 mm³ cut out leaves 0.00012146 m³, 0.95638 kg.
+void TReportPdfTest::ModelStepPrintsItsFileStockAndDrawing()
+{
+    Session session(".", Session::Keeping::PartsList);
+    session.ChooseMaterial("Iron ( Fe )");
+    const std::string digest(64, 'a');
+    session.AddModel(session.View().density, {"/parts/bracket.step", "100000", digest, ShapeSide::Objects, 2});
+    session.AddModel(session.View().density, {"/parts/drill.stl", "78539.81", digest, ShapeSide::Apertures, 1});
+    TReportInput input = Reported(session);
+    model::TModelMeasure bracket;
+    bracket.size = {100, 50, 20};
+    bracket.drawing = {{0, 0, 100, 0}, {100, 0, 100, 50}, {100, 50, 0, 50}, {0, 50, 0, 0}};
+    input.models[std::string("/parts/bracket.step")] = bracket;
+    const QString path = PdfPath(scratch_, QStringLiteral("models"));
+    QVERIFY(WriteReportPdf(path, input));
+    const QList<QStringList> pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(LinesFrom(pages[0],
+                       QStringLiteral("2 Model | bracket.step | added as an object | 2 | 0.0002000000 | "
+                                      "0.0002000000 | 1.5748000000"),
+                       7),
+             (QStringList{QStringLiteral("2 Model | bracket.step | added as an object | 2 | 0.0002000000 | "
+                                         "0.0002000000 | 1.5748000000"),
+                          QStringLiteral("fits in 100 × 50 × 20 mm"), QStringLiteral("volume measured from the file"),
+                          QStringLiteral("V = 100 000 mm³, measured from the file; × 2 = 0.0002000000 m³"),
+                          QStringLiteral("3 Model | drill.stl | cut out as an aperture | 1 | -0.0000785400 | "
+                                         "0.0001214600 | 0.9563800000"),
+                          QStringLiteral("volume measured from the file"),
+                          QStringLiteral("V = 78 539.8125 mm³, measured from the file; × 1 = -0.0000785400 m³")}));
+    const QStringList texts = [&] {
+        QStringList all;
+        for (const TReportRow& row : ReportTexts(input).rows)
+            all << QString::number(row.drawing.size());
+        return all;
+    }();
+    QCOMPARE(texts, (QStringList{QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("0")}));
+}
+
+// In inches the stock is in inches and the share in in³: 100 000 mm³ × 2 / 16 387.064 =
+// 12.2047 in³, five digits 12.205; the volume stays the mm³ recorded.
+void TReportPdfTest::ModelStepInInchesPrintsInches()
+{
+    Session session(".", Session::Keeping::PartsList);
+    session.SwitchUnits(Units::Inches);
+    session.AddModel("0.2844663", {"/parts/bracket.step", "100000", std::string(64, 'a'), ShapeSide::Objects, 2});
+    TReportInput input = Reported(session);
+    model::TModelMeasure bracket;
+    bracket.size = {100, 50, 20};
+    input.models[std::string("/parts/bracket.step")] = bracket;
+    const TReportTexts texts = ReportTexts(input);
+    const TReportRow& row = texts.rows.back();
+    QCOMPARE(row.step, QStringLiteral("Model"));
+    QCOMPARE(QStringList(row.modelLines.begin(), row.modelLines.end()),
+             (QStringList{QStringLiteral("added as an object"),
+                          QStringLiteral("fits in 3.937007874 × 1.968503937 × 0.7874015748 in"),
+                          QStringLiteral("volume measured from the file")}));
+    QCOMPARE(row.formula, QStringLiteral("V = 100\u00A0000 mm³, measured from the file; × 2 = 12.2050000000 in³"));
+    QCOMPARE(texts.volumeUnit, QStringLiteral("in³"));
 }
 
 void TReportPdfTest::InchListPrintsInInches()

@@ -429,7 +429,7 @@ void TestRecovery::damagedAndForeignFilesAreListed()
     const QStringList boxEnds{QStringLiteral("Z-42.csv: row 1, column 1: not UTF-8 text."),
                               QStringLiteral("Z-7.csv' could not be opened: it is not a regular file."),
                               QStringLiteral("plans.txt: row 2, column 1 'step': unknown step 'fly'; the steps are "
-                                             "material, density, object, aperture, undo, reset, units.")};
+                                             "material, density, object, aperture, undo, reset, units, model.")};
     for (int i = 1; i <= 3; ++i) {
         if (i > 1)
             recent = OpenRecentWork(d);

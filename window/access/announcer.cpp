@@ -60,6 +60,15 @@ void TAnnouncer::AnnounceUnits(const QString& weight, const QString& volume)
     Announce(text);
 }
 
+void TAnnouncer::AnnounceModelAdded(const QString& fileName, bool cutOut, int quantity, const QString& weight,
+                                    const QString& volume)
+{
+    const QString times = quantity == 1 ? QString() : QStringLiteral(" %1 times").arg(quantity);
+    Announce((cutOut ? QStringLiteral("Cut out %1%2 as an aperture") : QStringLiteral("Added %1%2 as an object"))
+                 .arg(fileName, times) +
+             QStringLiteral(": ") + SpokenTotals(weight, volume, units_));
+}
+
 void TAnnouncer::AnnounceReset() { Announce(QStringLiteral("Reset: everything cleared")); }
 
 void TAnnouncer::AnnounceDensity(const QComboBox& material, const QString& density, bool reweighPending)

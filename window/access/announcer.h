@@ -35,6 +35,10 @@ public:
     // An add whose type names no solid: "Nothing added: no solid is named 'Cylnder'. Worked out
     // again: weight 0 kilograms, volume 0 cubic metres", as the weight is, with the density entered.
     void AnnounceNothingAdded(const QString& typeText, const QString& weight, const QString& volume);
+    // A model added: "Added bracket.step as an object: weight 1.5748 kilograms, volume 0.0002
+    // cubic metres"; "Cut out hole.stl 4 times as an aperture: ...".
+    void AnnounceModelAdded(const QString& fileName, bool cutOut, int quantity, const QString& weight,
+                            const QString& volume);
     // "Reset: everything cleared".
     void AnnounceReset();
     // "Density 7874 kilograms per cubic metre", once the material box shows one of its list's

@@ -67,6 +67,18 @@ QString UnknownSolidName(const QString& typeText)
     return QLatin1String("No solid is named '") + typeText + QLatin1String("'; the drawing is blank");
 }
 
+QString ModelSummaryName(const QString& fileName, std::size_t solids, const QString& cubicMillimetres,
+                         const QString& cubicInches, const std::array<QString, 3>& sides, Units units)
+{
+    const QString count = solids == 1 ? QStringLiteral("1 solid") : QStringLiteral("%1 solids").arg(solids);
+    QString volume = QStringLiteral("volume %1 cubic millimetres").arg(cubicMillimetres);
+    if (!cubicInches.isEmpty())
+        volume += QStringLiteral(", %1 cubic inches").arg(cubicInches);
+    return QStringLiteral("%1: %2, %3, fits in %4 by %5 by %6 %7")
+        .arg(fileName, count, volume, sides[0], sides[1], sides[2],
+             units == Units::Inches ? QStringLiteral("inches") : QStringLiteral("millimetres"));
+}
+
 QString SpokenNumber(const QString& shown)
 {
     // The decimal separator is whatever stands between digits last; a sign is no separator.

@@ -8,6 +8,9 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
+
 namespace pondrix {
 
 struct ShapeInfo;
@@ -26,6 +29,13 @@ QString DrawingName(const ShapeInfo& info);
 
 // The blank drawing's name while the type box holds a text that names no solid.
 QString UnknownSolidName(const QString& typeText);
+
+// What a screen reader hears of a model as its dialog opens: "bracket.step: 1 solid, volume
+// 100000 cubic millimetres, fits in 100 by 50 by 20 millimetres"; a volume in cubic inches,
+// where given, follows the cubic millimetres. The sides are in the units' length unit.
+QString ModelSummaryName(const QString& fileName, std::size_t solids, const QString& cubicMillimetres,
+                         const QString& cubicInches, const std::array<QString, 3>& sides,
+                         Units units = Units::Millimetres);
 
 // A shown number as it is spoken: without the zeros that end its fraction, so "1.5624000000"
 // is heard as "1.5624" and "2.0000000000" as "2". Whole numbers keep their zeros.

@@ -281,6 +281,7 @@ void TForm1::ConnectHandlers()
     // Work replaced whole, by Reset or Open, is shown whole; Save and Print keep the density
     // entry as it shows.
     connect(&work_, &TWork::Changed, this, &TForm1::ShowAll);
+    connect(&work_, &TWork::ModelAdded, this, &TForm1::ShowResults);
     connect(&work_, &TWork::UnitsSwitched, this,
             [this](const SessionView& view) { RunGuarded([this, &view] { OnUnitsSwitched(view); }); });
     connect(densityEntry_, &QLineEdit::textChanged, this,

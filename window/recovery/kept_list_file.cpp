@@ -178,6 +178,23 @@ bool TKeptListFile::Append(std::string_view rows, qint64 steps, QString& fault)
     return WriteInfo(fault);
 }
 
+bool TKeptListFile::Rewrite(std::string_view whole, qint64 steps, QString& fault)
+{
+    info_.length = 0;
+    info_.steps = 0;
+    if (!WriteInfo(fault))
+        return false;
+    int cut;
+    do
+        cut = ::ftruncate(fd_, 0);
+    while (cut != 0 && errno == EINTR);
+    if (cut != 0) {
+        fault = SystemReason();
+        return false;
+    }
+    return Append(whole, steps, fault);
+}
+
 void TKeptListFile::StartWriteBack() const
 {
     ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);

@@ -34,6 +34,9 @@ public:
     // in the info. A write that fails or falls short (a full disk) is cut back, so that the
     // file holds whole rows only; false with the reason then.
     bool Append(std::string_view rows, qint64 steps, QString& fault);
+    // Puts the whole list, holding that many steps, in place of what the file held: the info
+    // first counts nothing, so that a crash in between leaves an empty list, never a mixed one.
+    bool Rewrite(std::string_view whole, qint64 steps, QString& fault);
     // Asks the disk to take what was written now, rather than when the system next writes back
     // (half a minute by default), so that a power cut loses seconds at most. Nothing waits for
     // the disk.

@@ -54,10 +54,15 @@ void TWorkKeeper::Keep(const PartsList& steps, std::string_view decimalSeparator
         separator_ = decimalSeparator;
     if (!file_ && !StartFile())
         return;
+    bool widened = false;
+    for (std::size_t index = written_; index < steps.size() && !widened && columns_ == format::ListColumns::Plain;
+         ++index)
+        widened = steps.KindAt(index) == StepKind::Model;
     QString fault;
-    // An opened list is kept with its first new step: before it, it was no new work.
+    // An opened list is kept with its first new step: before it, it was no new work. A list
+    // that gains its first model step is written again whole, with the model's columns.
     if (!opened_.empty()) {
-        if (!file_->Append(opened_, qint64(written_), fault)) {
+        if (!widened && !file_->Append(opened_, qint64(written_), fault)) {
             Fault(fault);
             return;
         }
@@ -68,11 +73,15 @@ void TWorkKeeper::Keep(const PartsList& steps, std::string_view decimalSeparator
         replaced_.reset();
     }
     std::ostringstream rows;
-    if (written_ == 0)
+    if (written_ == 0 || widened) {
         format::WritePartsList(rows, steps, separator_);
-    else
-        format::WritePartsListRows(rows, steps, written_, separator_);
-    if (!file_->Append(rows.view(), qint64(steps.size() - written_), fault)) {
+        columns_ = format::ColumnsFor(steps);
+    } else {
+        format::WritePartsListRows(rows, steps, written_, separator_, columns_);
+    }
+    const bool kept = written_ > 0 && widened ? file_->Rewrite(rows.view(), qint64(steps.size()), fault)
+                                              : file_->Append(rows.view(), qint64(steps.size() - written_), fault);
+    if (!kept) {
         Fault(fault);
         return;
     }
@@ -80,11 +89,13 @@ void TWorkKeeper::Keep(const PartsList& steps, std::string_view decimalSeparator
     WriteBackSoon();
 }
 
-void TWorkKeeper::KeepWritten(std::size_t steps, std::string_view decimalSeparator, std::string_view written)
+void TWorkKeeper::KeepWritten(std::size_t steps, std::string_view decimalSeparator, std::string_view written,
+                              format::ListColumns columns)
 {
     EndList();
     if (steps == 0)
         return;
+    columns_ = columns;
     written_ = steps;
     separator_ = decimalSeparator;
     opened_ = written;
@@ -114,6 +125,7 @@ void TWorkKeeper::EndList()
     replaced_.reset();
     opened_.clear();
     written_ = 0;
+    columns_ = format::ListColumns::Plain;
     listFile_.clear();
     started_ = std::chrono::system_clock::now();
 }

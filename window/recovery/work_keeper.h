@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/parts_list.h"
+#include "format/list_words.h"
 #include "window/recovery/kept_lists.h"
 
 #include <QDateTime>
@@ -47,9 +48,10 @@ public:
     // with. Never throws; a failure is reported once and the next step tries again.
     void Keep(const PartsList& steps, std::string_view decimalSeparator);
     // An opened list of that many steps, already written whole as WritePartsList writes it
-    // with that separator (Open writes a long list away from the window). It is kept with the
-    // first step added to it.
-    void KeepWritten(std::size_t steps, std::string_view decimalSeparator, std::string_view written);
+    // with that separator and those columns (Open writes a long list away from the window). It
+    // is kept with the first step added to it.
+    void KeepWritten(std::size_t steps, std::string_view decimalSeparator, std::string_view written,
+                     format::ListColumns columns = format::ListColumns::Plain);
     // Reset and Open end the list; the next step starts another.
     void EndList();
     // Save wrote the list to the file: the list is named by it, and it joins the recent files.
@@ -91,6 +93,9 @@ private:
     std::unique_ptr<QTimer> writeBack_;  // made at the first step
     std::size_t written_ = 0;
     std::string separator_;
+    // The columns the file was started with; a list that gains its first model step is
+    // written again whole, with the model's columns.
+    format::ListColumns columns_ = format::ListColumns::Plain;
     QString listFile_;
 };
 

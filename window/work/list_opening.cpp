@@ -9,9 +9,11 @@
 #include "format/list_limits.h"
 #include "format/parts_list_file.h"
 #include "format/parts_list_run.h"
+#include "model/model_steps.h"
 #include "window/base/regular_file.h"
 #include "window/base/step_count.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -116,29 +118,47 @@ std::optional<Session> TListOpening::RunFile()
     format::TSavedListSize size(result_.written, decimalSeparator_);
     std::size_t kept = 0;  // steps the session keeps
     std::optional<std::string> tooLarge;
-    format::RunPartsList(reader, session, [&](const format::TListedStep& listed, const SessionView& shown) {
-        Note(listed, shown.error);
-        if ((tooLarge = size.CountRow()))
-            return false;
-        // A reset step drops the steps kept before it; every other step is kept, the first one
-        // after a reset in inches after the units step the list then starts again with.
-        const std::size_t now = session.Steps().size();
-        if (now <= kept) {
-            size.Restart();
-            kept = 0;
-        }
-        for (; kept < now; ++kept) {
-            // The step just kept is the session's own; one kept before it by the same row (the
-            // units step) is read back where the list keeps it.
-            const PartsStepView step = kept + 1 < now ? session.Steps().View(kept) : ViewOf(session.LastKept());
-            if (const auto fault = size.Keep(step))
-                throw format::InputError(listed.row, 0, "", *fault);
-            if ((tooLarge = size.Whole()))
+    // A model's file is named from the list's folder; a model the list records no volume of
+    // is measured, and may be cancelled with the list.
+    model::TModelSteps models(
+        QFileInfo(path_).absolutePath().toStdString(), model::StlUnit::Millimetres,
+        [this](long row, const std::string& note) {
+            result_.modelNotes.push_back("Row " + std::to_string(row) + ": " + note);
+        },
+        model::ReadModel, [this](double) { return !cancelled_.load(std::memory_order_relaxed); });
+    const auto take = [&](Session& runner, format::TListedStep& listed) -> const SessionView& {
+        const bool measuring = listed.step.kind == StepKind::Model && listed.step.model.volume.empty();
+        const SessionView& shown = models.Take(runner, listed.step, listed.row);
+        if (measuring && models.LastMeasure().fault.empty())
+            result_.measured.emplace_back(listed.step.model.file, models.LastMeasure());
+        return shown;
+    };
+    format::RunPartsList(
+        reader, session,
+        [&](const format::TListedStep& listed, const SessionView& shown) {
+            Note(listed, shown.error);
+            if ((tooLarge = size.CountRow()))
                 return false;
-        }
-        perMille_.store(int(bytes.Consumed() * 1000 / std::size_t(file.bytes.size())), std::memory_order_relaxed);
-        return !cancelled_.load(std::memory_order_relaxed);
-    });
+            // A reset step drops the steps kept before it; every other step is kept, the first
+            // one after a reset in inches after the units step the list then starts again with.
+            const std::size_t now = session.Steps().size();
+            if (now <= kept) {
+                size.Restart();
+                kept = 0;
+            }
+            for (; kept < now; ++kept) {
+                // The step just kept is the session's own; one kept before it by the same row
+                // (the units step) is read back where the list keeps it.
+                const PartsStepView step = kept + 1 < now ? session.Steps().View(kept) : ViewOf(session.LastKept());
+                if (const auto fault = size.Keep(step))
+                    throw format::InputError(listed.row, 0, "", *fault);
+                if ((tooLarge = size.Whole()))
+                    return false;
+            }
+            perMille_.store(int(bytes.Consumed() * 1000 / std::size_t(file.bytes.size())), std::memory_order_relaxed);
+            return !cancelled_.load(std::memory_order_relaxed);
+        },
+        take);
     if (tooLarge)
         return notOpened(QString::fromStdString(*tooLarge));
     if (cancelled_)
@@ -174,13 +194,16 @@ QString OpenedNotice(const QString& fileName, const TOpenOutcome& opened)
 // pieces are shortened on their own.
 std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened, const MaterialCatalogue& materials)
 {
-    if (opened.failed == 0 && opened.namingNothing == 0 && !opened.lastRowUnended && opened.densitiesChanged.empty())
+    if (opened.failed == 0 && opened.namingNothing == 0 && !opened.lastRowUnended && opened.modelNotes.empty() &&
+        opened.densitiesChanged.empty())
         return {};
     std::string box = ErrorBoxText(OpenedNotice(fileName, opened).toStdString());
     if (opened.failed > 0)
         box += " The first is row " + std::to_string(opened.firstFailedRow) + ": " + opened.firstFailure;
     if (opened.lastRowUnended)
         box += "\nThe last row has no line end: the file may be unfinished.";
+    for (const std::string& note : opened.modelNotes)
+        box += "\n" + ErrorBoxText(note);
     if (opened.namingNothing > 0)
         box += "\nRows that name no material or solid of the lists ran as typed:";
     for (const format::TListedStep& row : opened.firstNamingNothing)

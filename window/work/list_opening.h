@@ -8,6 +8,7 @@
 #include "core/session.h"
 #include "format/recorded_density.h"
 #include "format/step_reader.h"
+#include "model/model_entry.h"
 #include "window/work/progress_wait.h"
 
 #include <QString>
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pondrix {
@@ -31,6 +33,11 @@ struct TOpenOutcome {
     long namingNothing = 0;                               // rows whose material or type names no item of its box
     std::vector<format::TListedStep> firstNamingNothing;  // the first of those, as many as a box lists
     bool lastRowUnended = false;                          // the file may be unfinished
+    // "Row 3: 'bracket.step' has changed since the list recorded its volume; the recorded
+    // volume is used", once a file.
+    std::vector<std::string> modelNotes;
+    // The models measured from their files as the list ran, by the file their step names.
+    std::vector<std::pair<std::string, model::TModelMeasure>> measured;
     // A line for each own material whose density changed since the list recorded another one,
     // which the list then ran with.
     std::vector<std::string> densitiesChanged;
@@ -70,7 +77,8 @@ private:
 // The notice a screen reader hears, "Opened parts.csv: 3 steps, 1 failed".
 QString OpenedNotice(const QString& fileName, const TOpenOutcome& opened);
 // The warning box's text, a line for each kind of news, when a step failed, the last row
-// had no line end or a row named nothing; else empty. Names are hinted at from the materials
+// had no line end, a row named nothing or a model's file differs from what the list recorded;
+// else empty. Names are hinted at from the materials
 // the list ran with.
 std::string OpenedBox(const QString& fileName, const TOpenOutcome& opened, const MaterialCatalogue& materials);
 

@@ -11,6 +11,7 @@
 #include "window/units/units_menu.h"
 #include "window/work/list_opening.h"
 #include "window/work/list_saving.h"
+#include "window/work/model_actions.h"
 #include "window/work/progress_wait.h"
 #include "window/work/report_loader.h"
 #include "window/work/work.h"
@@ -40,12 +41,11 @@ QString ChooseWithDialog(QWidget* parent, FileChoice choice, const QString& sugg
     const QString filter = QStringLiteral("Parts lists (*.csv);;All files (*)");
     if (choice == FileChoice::Save)
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Save parts list"), suggested, filter);
+    if (choice == FileChoice::Model)
+        return QFileDialog::getOpenFileName(
+            parent, QStringLiteral("Add model"), suggested,
+            QStringLiteral("Models (*.step *.stp *.stl *.STEP *.STP *.STL);;All files (*)"));
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Open parts list"), suggested, filter);
-}
-
-QString ChooseFile(QWidget* parent, FileChoice choice, const QString& suggested)
-{
-    return Chooser() ? Chooser()(parent, choice, suggested) : ChooseWithDialog(parent, choice, suggested);
 }
 
 // How long an Open that comes while a list is being saved waits before it looks again.
@@ -63,12 +63,22 @@ QString DroppedFile(const QMimeData* data)
 
 void SetFileChooser(FileChooser chooser) { Chooser() = std::move(chooser); }
 
+QString ChooseFile(QWidget* parent, FileChoice choice, const QString& suggested)
+{
+    return Chooser() ? Chooser()(parent, choice, suggested) : ChooseWithDialog(parent, choice, suggested);
+}
+
 TPartsListActions::TPartsListActions(TWork& work, QWidget& window, TAnnouncer& announcer)
-    : QObject(&window), work_(work), window_(window), announcer_(announcer)
+    : QObject(&window),
+      work_(work),
+      window_(window),
+      announcer_(announcer),
+      models_(new TModelActions(work, window, announcer, this))
 {
     AddAction(QStringLiteral("&Save parts list…"), QKeySequence::Save, &TPartsListActions::Save);
     AddAction(QStringLiteral("&Open parts list…"), QKeySequence::Open, &TPartsListActions::Open);
     AddAction(QStringLiteral("&Print report…"), QKeySequence::Print, &TPartsListActions::Print);
+    AddAction(QStringLiteral("A&dd model…"), QKeySequence(Qt::CTRL | Qt::Key_M), &TPartsListActions::AddModel);
     // The context menu opens by a right click on the window's surface, by the Menu key and
     // by Shift+F10, wherever the focus is.
     window_.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -188,18 +198,30 @@ void TPartsListActions::OpenFile(const QString& path)
         ShowBox(BoxKind::Error, outcome.fault);
         return;
     }
+    for (const auto& [file, measure] : outcome.measured)
+        work_.KeepModel(file, measure);
     const QString shownName = work_.Open(std::move(*outcome.session), outcome.written, path);
     announcer_.Announce(OpenedNotice(shownName, outcome));
     if (const std::string box = OpenedBox(shownName, outcome, work_.Materials()); !box.empty())
         ShowBox(BoxKind::Warning, box);
 }
 
+void TPartsListActions::OpenAnyFile(const QString& path)
+{
+    if (IsModelFile(path))
+        models_->AddFile(path);
+    else
+        OpenFile(path);
+}
+
+void TPartsListActions::AddModel() { models_->ChooseAndAdd(); }
+
 // Opened once the drop has ended, so that the program the file came from is not kept waiting
-// while the list runs.
+// while the list runs or the model is read.
 void TPartsListActions::OpenSoon(const QString& path)
 {
     QMetaObject::invokeMethod(
-        this, [this, path] { RunGuarded([this, path] { OpenFile(path); }); }, Qt::QueuedConnection);
+        this, [this, path] { RunGuarded([this, path] { OpenAnyFile(path); }); }, Qt::QueuedConnection);
 }
 
 void TPartsListActions::Print() { PrintPartsList(&window_, ReportInput()); }
@@ -217,6 +239,7 @@ TReportInput TPartsListActions::ReportInput()
     input.decimalSeparator = session.DecimalSeparator();
     for (const OwnMaterial& material : work_.Materials().Own())
         input.ownMaterials.push_back(material.name);
+    input.models = work_.Models();
     return input;
 }
 

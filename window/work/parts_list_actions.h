@@ -22,14 +22,16 @@ class QWidget;
 namespace pondrix {
 
 class TAnnouncer;
+class TModelActions;
 class TWork;
 
-enum class FileChoice { Save, Open };
+enum class FileChoice { Save, Open, Model };
 
 // Asks the user for a file, as the standard file dialog does; an empty name means cancelled.
 // Tests set their own chooser so that no dialog blocks them.
 using FileChooser = std::function<QString(QWidget* parent, FileChoice choice, const QString& suggested)>;
 void SetFileChooser(FileChooser chooser);
+QString ChooseFile(QWidget* parent, FileChoice choice, const QString& suggested);
 
 class TPartsListActions : public QObject {
     Q_OBJECT
@@ -40,6 +42,10 @@ public:
     void Save();
     void Open();
     void OpenFile(const QString& path);
+    // A model file (by its name) is added as a model, any other file opened as a list: the
+    // command line's file and a dropped one.
+    void OpenAnyFile(const QString& path);
+    void AddModel();
     void Print();
     // What Print prints: the list, the window's texts at its end, and the names of the user's
     // own materials, which the report says are so.
@@ -58,6 +64,7 @@ private:
     TWork& work_;
     QWidget& window_;
     TAnnouncer& announcer_;
+    TModelActions* models_;
     QList<QAction*> actions_;
     QMenu* menu_ = nullptr;  // made when first shown
     bool saving_ = false;    // while Save writes the work's list away from the window

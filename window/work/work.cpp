@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/work/work.h"
 
+#include "format/parts_list_file.h"
 #include "window/base/message_box.h"
 
 namespace pondrix {
@@ -33,6 +34,15 @@ const SessionView& TWork::AddSolid(ShapeSide side, std::string_view densityText,
     return Kept(session_.AddSolid(side, densityText, solid));
 }
 
+const SessionView& TWork::AddModel(std::string_view densityText, const ModelTexts& model,
+                                   const model::TModelMeasure& measure)
+{
+    models_[model.file] = measure;
+    const SessionView& view = Kept(session_.AddModel(densityText, model));
+    emit ModelAdded(view);
+    return view;
+}
+
 const SessionView& TWork::Undo() { return Kept(session_.Undo()); }
 
 void TWork::StartIn(Units units)
@@ -61,7 +71,8 @@ void TWork::Reset()
 QString TWork::Open(Session&& session, std::string_view written, const QString& path)
 {
     session_ = std::move(session);
-    keeper_.KeepWritten(session_.Steps().size(), session_.DecimalSeparator(), written);
+    keeper_.KeepWritten(session_.Steps().size(), session_.DecimalSeparator(), written,
+                        format::ColumnsFor(session_.Steps()));
     const TOpenedList opened = keeper_.Opened(path);
     fileName_ = opened.fileName;
     emit Changed(session_.View());

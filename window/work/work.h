@@ -8,12 +8,15 @@
 #pragma once
 
 #include "core/session.h"
+#include "model/model_entry.h"
 #include "window/materials/own_materials.h"
 #include "window/recovery/work_keeper.h"
 
 #include <QObject>
 #include <QString>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +41,9 @@ public:
     // The steps, each kept for recovery once taken.
     const SessionView& ChooseMaterial(std::string_view materialText);
     const SessionView& AddSolid(ShapeSide side, std::string_view densityText, const SolidTexts& solid);
+    // A model measured from its file; the measure is kept for the report's drawing of it.
+    const SessionView& AddModel(std::string_view densityText, const ModelTexts& model,
+                                const model::TModelMeasure& measure);
     const SessionView& Undo();
     // The units step, which the window is told of with the view; a switch to the units the
     // work is in is none.
@@ -62,6 +68,11 @@ public:
     // The file the list was last opened from or saved to; empty before that and after Reset.
     const QString& FileName() const { return fileName_; }
 
+    // What was measured of the models the steps name, by their file, since the program started.
+    const std::map<std::string, model::TModelMeasure>& Models() const { return models_; }
+    // A model measured while a list opened.
+    void KeepModel(const std::string& file, const model::TModelMeasure& measure) { models_[file] = measure; }
+
     // What keeps the window's lists and knows the recent ones.
     TWorkKeeper& Keeper() { return keeper_; }
     // The material box's materials, the user's own read first if they have not been yet.
@@ -71,6 +82,8 @@ public:
 signals:
     // The work was replaced whole: every text the window shows, as it now stands.
     void Changed(const SessionView& view);
+    // A model was added away from the window's panels: the results, or the error box's text.
+    void ModelAdded(const SessionView& view);
     // The units step was taken: the density entry and the results show converted values.
     void UnitsSwitched(const SessionView& view);
 
@@ -83,6 +96,7 @@ private:
     QString fileName_;
     std::string densityEntry_;
     TOwnMaterials ownMaterials_;
+    std::map<std::string, model::TModelMeasure> models_;
 };
 
 }  // namespace pondrix
