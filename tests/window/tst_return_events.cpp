@@ -287,7 +287,9 @@ void TestReturnEvents::heardAfterTheProgressDialog()
 {
     const QString path = folder_.filePath(QStringLiteral("long.csv"));
     QByteArray list = "step,material,density\n";
-    for (int row = 0; row < 20000; ++row)
+    // Long enough that the list is still being read when the window first looks, however fast
+    // a row is read.
+    for (int row = 0; row < 200000; ++row)
         list += "density,,7874\n";
     Write(path, list);
     TFormDriver d;
@@ -299,7 +301,7 @@ void TestReturnEvents::heardAfterTheProgressDialog()
     PressOpen(d);
     SetProgressSeam({});
     QCOMPARE(shown, 1);
-    ExpectHeardAfterReturn(d, manager, QStringLiteral("Opened long.csv: 20000 steps"));
+    ExpectHeardAfterReturn(d, manager, QStringLiteral("Opened long.csv: 200000 steps"));
 }
 
 // The report module's own print dialog, accepted as it comes: with no printer to be found, it
