@@ -51,6 +51,23 @@ PartsStep UnitsStep(Units units)
     return step;
 }
 
+PartsStepView ViewOf(const PartsStep& step)
+{
+    return {step.kind,
+            step.material,
+            step.density,
+            step.solid.type,
+            step.solid.a,
+            step.solid.b,
+            step.solid.c,
+            step.solid.quantity,
+            step.units,
+            step.volume,
+            step.weight,
+            step.error,
+            {step.model.file, step.model.volume, step.model.sha256, step.model.side, step.model.quantity}};
+}
+
 PartsStep SolidStep(StepKind kind, const SolidTexts& solid)
 {
     PartsStep step = PlainStep(kind);
@@ -136,11 +153,12 @@ char* PutText(char* out, std::string_view text)
     return out + text.size();
 }
 
-void TakeText(const char*& in, std::string& text)
+std::string_view TakeText(const char*& in)
 {
     const auto size = static_cast<std::size_t>(TakeNumber(in));
-    text.assign(in, size);
+    const std::string_view text(in, size);
     in += size;
+    return text;
 }
 
 // The fields of a step in the order of its record.
@@ -297,23 +315,56 @@ PartsStep PartsList::operator[](std::size_t index) const
 
 void PartsList::Get(std::size_t index, PartsStep& step) const
 {
-    const char* in = starts_[index];
-    TakeNumber(in);
-    step.kind = static_cast<StepKind>(*in++);
+    const PartsStepView view = View(index);
+    step.kind = view.kind;
     // A step given from before keeps no units of its own: only a units step has any; nor any
     // model texts, which only a model step has.
-    step.units = step.kind == StepKind::Units ? static_cast<Units>(*in++) : PartsStep{}.units;
-    step.solid.quantity = TakeQuantity(in);
-    ForEachText(step, [&](std::string& text) { TakeText(in, text); });
-    if (step.kind == StepKind::Model) {
-        step.model.side = static_cast<ShapeSide>(*in++);
-        step.model.quantity = TakeQuantity(in);
-        ForEachModelText(step, [&](std::string& text) { TakeText(in, text); });
-    } else {
-        ForEachModelText(step, [](std::string& text) { text.clear(); });
-        step.model.side = ModelTexts{}.side;
-        step.model.quantity = ModelTexts{}.quantity;
+    step.units = view.units;
+    step.solid.quantity = view.quantity;
+    step.material = view.material;
+    step.density = view.density;
+    step.solid.type = view.type;
+    step.solid.a = view.a;
+    step.solid.b = view.b;
+    step.solid.c = view.c;
+    step.volume = view.volume;
+    step.weight = view.weight;
+    step.error = view.error;
+    step.model.file = view.model.file;
+    step.model.volume = view.model.volume;
+    step.model.sha256 = view.model.sha256;
+    step.model.side = view.model.side;
+    step.model.quantity = view.model.quantity;
+}
+
+// Each text taken in turn: the members of a braced list are worked out in their order, which
+// is the order of the record.
+PartsStepView PartsList::View(std::size_t index) const
+{
+    const char* in = starts_[index];
+    TakeNumber(in);
+    const auto kind = static_cast<StepKind>(*in++);
+    const Units units = kind == StepKind::Units ? static_cast<Units>(*in++) : PartsStepView{}.units;
+    const int quantity = TakeQuantity(in);
+    PartsStepView step{kind,
+                       TakeText(in),
+                       TakeText(in),
+                       TakeText(in),
+                       TakeText(in),
+                       TakeText(in),
+                       TakeText(in),
+                       quantity,
+                       units,
+                       TakeText(in),
+                       TakeText(in),
+                       TakeText(in),
+                       {}};
+    if (kind == StepKind::Model) {
+        const auto side = static_cast<ShapeSide>(*in++);
+        const int modelQuantity = TakeQuantity(in);
+        step.model = {TakeText(in), TakeText(in), TakeText(in), side, modelQuantity};
     }
+    return step;
 }
 
 StepKind PartsList::KindAt(std::size_t index) const

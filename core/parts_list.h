@@ -57,6 +57,34 @@ struct PartsStep {
     bool operator==(const PartsStep&) const = default;
 };
 
+// A step's texts where a list keeps them, read in place with no copy: valid as long as the list
+// is neither changed nor destroyed. A long list is written out a step at a time through these.
+struct PartsStepView {
+    StepKind kind = StepKind::Undo;
+    std::string_view material;
+    std::string_view density;
+    std::string_view type;
+    std::string_view a;
+    std::string_view b;
+    std::string_view c;
+    int quantity = MIN_QUANTITY;
+    Units units = Units::Millimetres;
+    std::string_view volume;
+    std::string_view weight;
+    std::string_view error;
+    // A model step's, as in ModelTexts.
+    struct Model {
+        std::string_view file;
+        std::string_view volume;
+        std::string_view sha256;
+        ShapeSide side = ShapeSide::Objects;
+        int quantity = MIN_QUANTITY;
+    } model;
+};
+
+// The texts of a step held on its own, as a view valid as long as the step is unchanged.
+PartsStepView ViewOf(const PartsStep& step);
+
 // The steps of a list, kept compactly: each step's texts are packed one after another in
 // blocks shared by many steps, so that a step costs its texts and a few bytes more, however
 // long the list. Steps come back as PartsStep values.
@@ -80,6 +108,8 @@ public:
     // The same step into one given, whose strings keep their storage: a long list read step by
     // step costs no allocation a step.
     void Get(std::size_t index, PartsStep& step) const;
+    // The same step's texts read in place.
+    PartsStepView View(std::size_t index) const;
     // The step's kind alone, without its texts.
     StepKind KindAt(std::size_t index) const;
     PartsStep back() const { return (*this)[size() - 1]; }

@@ -9,18 +9,8 @@ namespace pondrix::format {
 
 namespace {
 
-// What in a field decides its quoting with either separator.
-enum : unsigned char { COMMA = 1, SEMICOLON = 2, QUOTE = 4, LINE_BREAK = 8, TAB = 16 };
-
-constexpr auto MARKS = [] {
-    std::array<unsigned char, 256> marks{};
-    marks[','] = COMMA;
-    marks[';'] = SEMICOLON;
-    marks['"'] = QUOTE;
-    marks['\n'] = marks['\r'] = LINE_BREAK;
-    marks['\t'] = TAB;
-    return marks;
-}();
+// Room taken in the text at a time, so that most rows take room once.
+constexpr std::size_t ROW_ROOM = 256;
 
 void AppendDoublingQuotes(std::string& text, std::string_view part)
 {
@@ -82,61 +72,47 @@ void TCsvWriter::AppendField(std::string& text, std::string_view field, char sep
     text.push_back('"');
 }
 
-// Each field is copied and looked at in one pass into room for the worst case, and moved apart
-// for its quotes only where it needs them: the text grows once a row.
-TRowBytes TCsvWriter::AppendMeasuredRow(std::string& text, std::span<const TCsvField> fields, char separator,
-                                        Quoting quoting)
+TSpreadsheetRow::TSpreadsheetRow(std::string& text, char separator)
+    : text_(text), start_(text.size()), out_(text.data() + text.size()), end_(out_), separator_(separator)
+{}
+
+// The text is made longer than the row, to be cut back to it at the end: a few fields take room
+// for all.
+void TSpreadsheetRow::Grow(std::size_t bytes)
 {
-    const unsigned char own = separator == ',' ? COMMA : SEMICOLON;
-    const unsigned char other = separator == ',' ? SEMICOLON : COMMA;
-    // What quotes a field whichever of the two separators the row is written with.
-    const unsigned char everywhere =
-        QUOTE | LINE_BREAK | (quoting == Quoting::AnySeparator ? COMMA | SEMICOLON | TAB : 0);
-    std::size_t most = fields.empty() ? 1 : fields.size();  // the separators and the line end
-    for (const TCsvField& field : fields) most += 2 + 2 * (field.lead.size() + field.text.size());
-    const std::size_t start = text.size();
-    text.resize(start + most);
-    char* out = text.data() + start;
-    std::size_t otherQuoting = 0;
-    std::size_t ownQuoting = 0;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) *out++ = separator;
-        char* const field = out;
-        unsigned char seen = 0;
-        const auto take = [&out, &seen](std::string_view part) {
-            for (const char c : part) {
-                *out++ = c;
-                seen |= MARKS[static_cast<unsigned char>(c)];
-            }
-        };
-        if (fields[i].plain) {
-            out = std::copy(fields[i].text.begin(), fields[i].text.end(), out);
-            continue;
-        }
-        take(fields[i].lead);
-        take(fields[i].text);
-        const bool always = seen & everywhere;
-        if (!always && !(seen & (own | other))) continue;
-        const auto length = static_cast<std::size_t>(out - field);
-        const auto quotes = static_cast<std::size_t>(seen & QUOTE ? std::count(field, out, '"') : 0);
-        if (always || (seen & other)) otherQuoting += 2 + quotes;
-        if (!always && !(seen & own)) continue;
-        ownQuoting += 2 + quotes;
-        // From the end back, each quote doubled, the whole in quotes.
-        char* to = field + length + 2 + quotes;
-        out = to;
-        *--to = '"';
-        for (const char* from = field + length; from > field;) {
-            const char c = *--from;
-            *--to = c;
-            if (c == '"') *--to = '"';
-        }
-        *--to = '"';
+    const auto used = static_cast<std::size_t>(out_ - text_.data());
+    text_.resize(used + std::max(bytes, ROW_ROOM));
+    out_ = text_.data() + used;
+    end_ = text_.data() + text_.size();
+}
+
+// The field copied there in double quotes, each of its quotes doubled: it is moved apart from
+// its end back, into the room after it. Gives the end of the quoted field.
+char* TSpreadsheetRow::PutInQuotes(char* field, char* end)
+{
+    char* const quotedEnd = end + 2 + std::count(field, end, '"');
+    char* to = quotedEnd;
+    *--to = '"';
+    for (const char* from = end; from > field;) {
+        const char c = *--from;
+        *--to = c;
+        if (c == '"') *--to = '"';
     }
-    *out++ = '\n';
-    const auto written = static_cast<std::size_t>(out - (text.data() + start));
-    text.resize(start + written);
-    return {written, written - ownQuoting + otherQuoting};
+    *--to = '"';
+    return quotedEnd;
+}
+
+// Each field is written with a separator after it: the last one becomes the line end.
+std::size_t TSpreadsheetRow::End()
+{
+    if (out_ == text_.data() + start_) {  // a row of no field
+        Room(1);
+        *out_++ = separator_;
+    }
+    out_[-1] = '\n';
+    const auto end = static_cast<std::size_t>(out_ - text_.data());
+    text_.resize(end);
+    return end - start_;
 }
 
 }  // namespace pondrix::format

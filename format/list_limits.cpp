@@ -41,8 +41,7 @@ std::size_t SavedHeaderBytes(ListColumns columns) { return LargerWritten(HeaderF
 std::size_t SavedRowBytes(const PartsStep& step, ListColumns columns)
 {
     std::string row;
-    const TRowBytes bytes = AppendStepRow(row, step, ',', columns);
-    return std::max(bytes.written, bytes.other);
+    return AppendStepRow(row, step, ',', columns);
 }
 
 namespace {
@@ -99,7 +98,7 @@ std::optional<std::string> TSavedListSize::CountRow()
     return std::nullopt;
 }
 
-std::optional<std::string> TSavedListSize::Keep(const PartsStep& kept)
+std::optional<std::string> TSavedListSize::Keep(const PartsStepView& kept)
 {
     const bool widens = kept.kind == StepKind::Model && columns_ == ListColumns::Plain;
     // The line end is not part of a row.
@@ -107,8 +106,7 @@ std::optional<std::string> TSavedListSize::Keep(const PartsStep& kept)
     std::string& text = text_ ? *text_ : row_;
     const std::size_t before = text_ ? text.size() : 0;
     if (!text_) row_.clear();
-    const TRowBytes written = AppendStepRow(text, kept, separator_, columns_);
-    const std::size_t row = std::max(written.written, written.other);
+    const std::size_t row = AppendStepRow(text, kept, separator_, columns_);
     if (row - 1 > MAX_ROW_BYTES) {
         text.resize(before);
         return RowTooLong();
@@ -157,18 +155,16 @@ std::optional<std::string> KeepAll(TSavedListSize& size, const PartsList& steps,
                                    const TWrittenSteps& progress = {})
 {
     if (steps.size() + trailing.size() > MAX_LIST_STEPS) return TooManySteps();
-    const auto keep = [&size](const PartsStep& step) {
+    const auto keep = [&size](const PartsStepView& step) {
         auto fault = size.Keep(step);
         return fault ? fault : size.Whole();
     };
-    PartsStep step;
     for (std::size_t index = 0; index < steps.size(); ++index) {
         if (progress && index % STEPS_TOLD == 0) progress(index);
-        steps.Get(index, step);
-        if (auto fault = keep(step)) return fault;
+        if (auto fault = keep(steps.View(index))) return fault;
     }
     for (const PartsStep& last : trailing)
-        if (auto fault = keep(last)) return fault;
+        if (auto fault = keep(ViewOf(last))) return fault;
     return std::nullopt;
 }
 

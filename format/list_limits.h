@@ -51,7 +51,8 @@ public:
     std::optional<std::string> CountRow();
     // Counts a step kept, as the window would save it; a fault if its row would be too long,
     // or if a model step would make a row before it too long; the step is then not written.
-    std::optional<std::string> Keep(const PartsStep& kept);
+    std::optional<std::string> Keep(const PartsStepView& kept);
+    std::optional<std::string> Keep(const PartsStep& kept) { return Keep(ViewOf(kept)); }
     // The kept steps were dropped (a reset step): the saved list starts again.
     void Restart();
     // A fault if the list kept so far, saved, would be too large.

@@ -30,75 +30,71 @@ std::vector<std::string_view> HeaderFields(ListColumns columns)
     return header;
 }
 
-TRowBytes AppendHeaderRow(std::string& text, char separator, ListColumns columns)
+std::size_t AppendHeaderRow(std::string& text, char separator, ListColumns columns)
 {
-    std::array<TCsvField, COLUMN_COUNT> fields;
-    std::size_t count = 0;
-    for (const Column column : ColumnsOf(columns)) fields[count++] = {{}, ColumnName(column)};
-    return TCsvWriter::AppendMeasuredRow(text, std::span(fields.data(), count), separator, Quoting::AnySeparator);
+    TSpreadsheetRow row(text, separator);
+    for (const Column column : ColumnsOf(columns)) row.Field({}, ColumnName(column));
+    return row.End();
 }
 
-// Every field guarded, so that a spreadsheet shows each text as it stands, with the guard
-// written before the field rather than copied into it, and the results as numbers whatever
-// the spreadsheet's language.
-TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator, ListColumns columns)
+namespace {
+
+// Guarded, so that a spreadsheet shows the text as it stands, with the guard written before the
+// field rather than copied into it.
+void Guarded(TSpreadsheetRow& row, std::string_view text) { row.Field(FormulaGuard(text), text); }
+
+// The quantity of an object, aperture or model step, the count of a pieces step, for the
+// others nothing.
+void Quantity(TSpreadsheetRow& row, const PartsStepView& step)
 {
     const bool model = step.kind == StepKind::Model;
-    if (model) columns = ListColumns::WithModels;
     // A pieces step gives its count where an add gives its quantity.
     const bool counts = model || SideOf(step.kind) || step.kind == StepKind::Pieces;
-    char quantity[16];
-    const std::size_t quantityLength =
-        counts ? static_cast<std::size_t>(std::to_chars(quantity, quantity + sizeof quantity,
-                                                        model ? step.model.quantity : step.solid.quantity)
-                                              .ptr -
-                                          quantity)
-               : 0;
-    // A units step names its units where a solid step names its solid.
-    const std::string_view type =
-        step.kind == StepKind::Units ? UnitsName(step.units) : std::string_view(step.solid.type);
-    const std::string_view side = model ? SideName(step.model.side) : std::string_view();
+    char digits[16];
+    const char* const end =
+        counts ? std::to_chars(digits, std::end(digits), model ? step.model.quantity : step.quantity).ptr : digits;
+    row.Plain({digits, end});
+}
+
+// A total as a number whatever the spreadsheet's language; a text that is no number, as it is.
+void Total(TSpreadsheetRow& row, std::string_view shown)
+{
     // Room for the totals as the window shows them; longer texts are not totals.
-    constexpr std::size_t ROOM = 48;
-    std::array<char, ROOM> volumeRoom;
-    std::array<char, ROOM> weightRoom;
-    const auto number = [](std::string_view shown, std::span<char> room) {
-        return SpreadsheetRoom(shown) <= room.size() ? SpreadsheetNumber(shown, room) : shown;
-    };
-    const std::string_view volume = number(step.volume, volumeRoom);
-    const std::string_view weight = number(step.weight, weightRoom);
-    // In the order of Column.
-    const std::array<std::string_view, COLUMN_COUNT> texts{StepName(step.kind),
-                                                           step.material,
-                                                           step.density,
-                                                           type,
-                                                           step.solid.a,
-                                                           step.solid.b,
-                                                           step.solid.c,
-                                                           std::string_view(quantity, quantityLength),
-                                                           side,
-                                                           step.model.file,
-                                                           step.model.volume,
-                                                           step.model.sha256,
-                                                           volume,
-                                                           weight,
-                                                           step.error};
-    // The step's name, the quantity's digits, the side's word and the totals written as digits
-    // and a power of ten hold nothing that a guard or quotes are for.
-    std::array<bool, COLUMN_COUNT> plain{};
-    plain[static_cast<std::size_t>(Column::Step)] = true;
-    plain[static_cast<std::size_t>(Column::Quantity)] = true;
-    plain[static_cast<std::size_t>(Column::Side)] = true;
-    plain[static_cast<std::size_t>(Column::Volume)] = volume.data() == volumeRoom.data();
-    plain[static_cast<std::size_t>(Column::Weight)] = weight.data() == weightRoom.data();
-    std::array<TCsvField, COLUMN_COUNT> fields;
-    std::size_t count = 0;
-    for (const Column column : ColumnsOf(columns)) {
-        const auto index = static_cast<std::size_t>(column);
-        fields[count++] =
-            plain[index] ? TCsvField{{}, texts[index], true} : TCsvField{FormulaGuard(texts[index]), texts[index]};
+    std::array<char, 48> room;
+    const std::string_view number = SpreadsheetRoom(shown) <= room.size() ? SpreadsheetNumber(shown, room) : shown;
+    if (number.data() == room.data())
+        row.Plain(number);
+    else
+        Guarded(row, shown);
+}
+
+}  // namespace
+
+// In the order of Column. The step's name, the quantity's digits, the side's word and the
+// totals written as digits and a power of ten hold nothing that a guard or quotes are for.
+std::size_t AppendStepRow(std::string& text, const PartsStepView& step, char separator, ListColumns columns)
+{
+    const bool model = step.kind == StepKind::Model;
+    TSpreadsheetRow row(text, separator);
+    row.Plain(StepName(step.kind));
+    Guarded(row, step.material);
+    Guarded(row, step.density);
+    // A units step names its units where a solid step names its solid.
+    Guarded(row, step.kind == StepKind::Units ? UnitsName(step.units) : step.type);
+    Guarded(row, step.a);
+    Guarded(row, step.b);
+    Guarded(row, step.c);
+    Quantity(row, step);
+    if (model || columns == ListColumns::WithModels) {
+        row.Plain(model ? SideName(step.model.side) : std::string_view());
+        Guarded(row, step.model.file);
+        Guarded(row, step.model.volume);
+        Guarded(row, step.model.sha256);
     }
-    return TCsvWriter::AppendMeasuredRow(text, std::span(fields.data(), count), separator, Quoting::AnySeparator);
+    Total(row, step.volume);
+    Total(row, step.weight);
+    Guarded(row, step.error);
+    return row.End();
 }
 
 namespace {
@@ -109,10 +105,8 @@ constexpr std::size_t BLOCK_BYTES = 64 * 1024;
 void WriteRows(std::ostream& out, std::string& text, const PartsList& steps, std::size_t first, char separator,
                ListColumns columns)
 {
-    PartsStep step;
     for (std::size_t index = first; index < steps.size(); ++index) {
-        steps.Get(index, step);
-        AppendStepRow(text, step, separator, columns);
+        AppendStepRow(text, steps.View(index), separator, columns);
         if (text.size() >= BLOCK_BYTES) {
             out.write(text.data(), static_cast<std::streamsize>(text.size()));
             text.clear();

@@ -39,11 +39,17 @@ void WritePartsListRows(std::ostream& out, const PartsList& steps, std::size_t f
 // The fields of the header as WritePartsList writes them with those columns.
 std::vector<std::string_view> HeaderFields(ListColumns columns = ListColumns::Plain);
 // The header's row and one step's row appended to the text as WritePartsList writes them with
-// those columns, with that field separator ("," or ";"), each with the bytes it takes with
-// either separator. A model step's row has every column, whatever the columns given.
-TRowBytes AppendHeaderRow(std::string& text, char separator, ListColumns columns = ListColumns::Plain);
-TRowBytes AppendStepRow(std::string& text, const PartsStep& step, char separator,
-                        ListColumns columns = ListColumns::Plain);
+// those columns, with that field separator ("," or ";"), each with the bytes it takes, which
+// are as many with either separator. A model step's row has every column, whatever the columns
+// given.
+std::size_t AppendHeaderRow(std::string& text, char separator, ListColumns columns = ListColumns::Plain);
+std::size_t AppendStepRow(std::string& text, const PartsStepView& step, char separator,
+                          ListColumns columns = ListColumns::Plain);
+inline std::size_t AppendStepRow(std::string& text, const PartsStep& step, char separator,
+                                 ListColumns columns = ListColumns::Plain)
+{
+    return AppendStepRow(text, ViewOf(step), separator, columns);
+}
 
 // Reads a list row by row, in memory bounded by the longest row: the header first, then one
 // step at each Next. Faults of the list's form throw InputError.

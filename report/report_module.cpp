@@ -7,6 +7,7 @@
 #include "report/report_sheet.h"
 
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -50,8 +51,7 @@ private:
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT bool pondrix_print_report(QWidget* parent, const pondrix::TReportInput& input,
-                                                   QString& failure)
+extern "C" Q_DECL_EXPORT bool pondrix_print_report(QWidget* parent, const pondrix::TReportInput& input, QString& said)
 {
     QPrinter printer(QPrinter::HighResolution);
     pondrix::PrepareReportPrinter(printer, input);
@@ -63,11 +63,15 @@ extern "C" Q_DECL_EXPORT bool pondrix_print_report(QWidget* parent, const pondri
         return true;
     pondrix::TReportInput chosen = input;
     chosen.form = form->Form();
-    if (pondrix::PaintReport(printer, chosen))
+    const bool onPrinter = printer.outputFileName().isEmpty();
+    if (pondrix::PaintReport(printer, chosen)) {
+        said = onPrinter
+                   ? QStringLiteral("Printed the parts list on %1").arg(printer.printerName())
+                   : QStringLiteral("Printed the parts list to %1").arg(QFileInfo(printer.outputFileName()).fileName());
         return true;
-    failure = printer.outputFileName().isEmpty()
-                  ? QStringLiteral("The report could not be printed on %1.").arg(printer.printerName())
-                  : QStringLiteral("The report could not be written to %1.").arg(printer.outputFileName());
+    }
+    said = onPrinter ? QStringLiteral("The report could not be printed on %1.").arg(printer.printerName())
+                     : QStringLiteral("The report could not be written to %1.").arg(printer.outputFileName());
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 
 using namespace pondrix;
 
@@ -64,12 +65,13 @@ private:
 
 namespace {
 
-// Runs the module's print entry; while its dialog is open, act gets it.
-bool PrintWithDialog(const TReportInput& input, const std::function<void(QDialog&)>& act)
+// Runs the module's print entry; while its dialog is open, act gets it. What the entry says
+// when it prints or is cancelled; nothing when it fails.
+std::optional<QString> PrintWithDialog(const TReportInput& input, const std::function<void(QDialog&)>& act)
 {
     const TReportEntries entries = LoadReportModule({BUILT_MODULE});
     if (!entries.print)
-        return false;
+        return std::nullopt;
     QTimer actor;
     QObject::connect(&actor, &QTimer::timeout, [&] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -78,11 +80,12 @@ bool PrintWithDialog(const TReportInput& input, const std::function<void(QDialog
         }
     });
     actor.start(50);
-    QString failure;
-    const bool printed = entries.print(nullptr, input, failure);
-    if (!failure.isEmpty())
-        qWarning("%s", qPrintable(failure));
-    return printed && failure.isEmpty();
+    QString said;
+    if (!entries.print(nullptr, input, said)) {
+        qWarning("%s", qPrintable(said));
+        return std::nullopt;
+    }
+    return said;
 }
 
 }  // namespace
@@ -141,9 +144,9 @@ void TReportLoaderTest::CancelledPrintDialogPrintsNothing()
         }
     });
     closer.start(50);
-    QString failure;
-    QVERIFY(entries.print(nullptr, TypicalReport(), failure));
-    QCOMPARE(failure, QString());
+    QString said;
+    QVERIFY(entries.print(nullptr, TypicalReport(), said));
+    QCOMPARE(said, QString());
     QCOMPARE(dialogTitle, QStringLiteral("Print parts list"));
 }
 
@@ -169,10 +172,12 @@ void TReportLoaderTest::PrintDialogSuggestsTheListsPdf()
     input.filePath = list.isEmpty() ? QString() : scratch_.filePath(list);
     input.unsavedFolder = scratch_.filePath(QStringLiteral("first save folder"));
     QString offered;
-    QVERIFY(PrintWithDialog(input, [&offered](QDialog& dialog) {
+    const auto said = PrintWithDialog(input, [&offered](QDialog& dialog) {
         offered = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->text();
         dialog.reject();
-    }));
+    });
+    QVERIFY(said);
+    QCOMPARE(*said, QString());
     QCOMPARE(offered, scratch_.filePath(suggested));
 }
 
@@ -194,14 +199,16 @@ void TReportLoaderTest::PrintToFileWritesTheReport()
     QFETCH(bool, quote);
     QFETCH(QString, title);
     const QString printed = scratch_.filePath(QStringLiteral("printed.pdf"));
-    QVERIFY(PrintWithDialog(TypicalReport(), [&printed, &choice](QDialog& dialog) {
+    const auto said = PrintWithDialog(TypicalReport(), [&printed, &choice](QDialog& dialog) {
         auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
         printers->setCurrentIndex(printers->count() - 1);
         dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(printed);
         if (!choice.isEmpty())
             dialog.findChild<QRadioButton*>(choice)->click();
         dialog.accept();
-    }));
+    });
+    QVERIFY(said);
+    QCOMPARE(*said, QStringLiteral("Printed the parts list to printed.pdf"));
     TReportInput expected = TypicalReport();
     expected.form = quote ? ReportForm::Quote : ReportForm::History;
     const QString written = scratch_.filePath(QStringLiteral("written.pdf"));

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QLocale>
 #include <QMenu>
@@ -189,6 +190,7 @@ private slots:
     void heardAfterRecentWork();
     void heardAfterTheMaterialsDialog();
     void heardAfterTheProgressDialog();
+    void heardAfterThePrintDialog();
 
 private:
     QTemporaryDir folder_;
@@ -285,7 +287,9 @@ void TestReturnEvents::heardAfterTheProgressDialog()
 {
     const QString path = folder_.filePath(QStringLiteral("long.csv"));
     QByteArray list = "step,material,density\n";
-    for (int row = 0; row < 20000; ++row)
+    // Long enough that the list is still being read when the window first looks, however fast
+    // a row is read.
+    for (int row = 0; row < 200000; ++row)
         list += "density,,7874\n";
     Write(path, list);
     TFormDriver d;
@@ -297,7 +301,28 @@ void TestReturnEvents::heardAfterTheProgressDialog()
     PressOpen(d);
     SetProgressSeam({});
     QCOMPARE(shown, 1);
-    ExpectHeardAfterReturn(d, manager, QStringLiteral("Opened long.csv: 20000 steps"));
+    ExpectHeardAfterReturn(d, manager, QStringLiteral("Opened long.csv: 200000 steps"));
+}
+
+// The report module's own print dialog, accepted as it comes: with no printer to be found, it
+// prints to the PDF file it suggests beside the list.
+void TestReturnEvents::heardAfterThePrintDialog()
+{
+    const QString path = folder_.filePath(QStringLiteral("plates.csv"));
+    const QString pdf = folder_.filePath(QStringLiteral("plates.pdf"));
+    Write(path, PLATES);
+    QFile::remove(pdf);
+    TFormDriver d;
+    {
+        const TFileAnswer answer(path);
+        PressOpen(d);
+    }
+    QTRY_COMPARE(d.Find("Notice")->accessibleName(), QStringLiteral("Opened plates.csv: 2 steps"));
+    TWindowManager manager(d.form.get());
+    manager.Expect();
+    QTest::keyClick(d.form.get(), Qt::Key_P, Qt::ControlModifier);
+    ExpectHeardAfterReturn(d, manager, QStringLiteral("Printed the parts list to plates.pdf"));
+    QVERIFY(QFileInfo(pdf).size() > 0);
 }
 
 int main(int argc, char** argv)
@@ -305,6 +330,8 @@ int main(int argc, char** argv)
     // Qt passes events on only while a bridge is active, which the offscreen platform never
     // is: this test runs on an X display with the accessibility bus (see CMakeLists.txt).
     qputenv("LC_ALL", "C");
+    // No printer is ever found, so that the print dialog offers only its PDF file.
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
     // Own materials are looked for in an empty folder, never in the real home.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));

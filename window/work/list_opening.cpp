@@ -119,7 +119,6 @@ std::optional<Session> TListOpening::RunFile()
     result_.written.reserve(std::min(3 * std::size_t(file.bytes.size()), format::MAX_LIST_BYTES) + ROOM_BYTES);
     format::TSavedListSize size(result_.written, decimalSeparator_);
     std::size_t kept = 0;  // steps the session keeps
-    PartsStep earlier;
     std::optional<std::string> tooLarge;
     // A model's file is named from the list's folder; a model the list records no volume of
     // is measured, and may be cancelled with the list.
@@ -151,10 +150,9 @@ std::optional<Session> TListOpening::RunFile()
             }
             for (; kept < now; ++kept) {
                 // The step just kept is the session's own; one kept before it by the same row
-                // (the units step) is read back.
-                if (kept + 1 < now)
-                    session.Steps().Get(kept, earlier);
-                if (const auto fault = size.Keep(kept + 1 < now ? earlier : session.LastKept()))
+                // (the units step) is read back where the list keeps it.
+                const PartsStepView step = kept + 1 < now ? session.Steps().View(kept) : ViewOf(session.LastKept());
+                if (const auto fault = size.Keep(step))
                     throw format::InputError(listed.row, 0, "", *fault);
                 if ((tooLarge = size.Whole()))
                     return false;

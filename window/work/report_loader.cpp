@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/work/report_loader.h"
 
+#include "window/access/window_return.h"
 #include "window/base/message_box.h"
 
 #include <QCoreApplication>
@@ -77,9 +78,11 @@ void PrintPartsList(QWidget* parent, const TReportInput& input)
                              .arg(entries.failure));
         return;
     }
-    QString failure;
-    if (!entries.print(parent, input, failure))
-        ShowPrintFailure(failure);
+    QString said;
+    if (!entries.print(parent, input, said))
+        ShowPrintFailure(said);
+    else if (parent && !said.isEmpty())
+        TellOutcome(*parent, said);
 }
 
 }  // namespace pondrix

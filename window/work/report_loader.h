@@ -16,8 +16,9 @@ class QWidget;
 
 namespace pondrix {
 
-// Shows the print dialog and prints the report. A module that does not load, or a printer
-// that cannot be printed on, gives one error box.
+// Shows the print dialog and prints the report, then tells where it went, as the window's
+// outcome. A module that does not load, or a printer that cannot be printed on, gives one
+// error box.
 void PrintPartsList(QWidget* parent, const TReportInput& input);
 
 // Takes the report's input in place of the module and its dialog, so that tests see what would
