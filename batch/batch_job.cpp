@@ -44,6 +44,18 @@ void Spool(const TBatchStreams& streams, std::string& rows)
     if (!streams.spool) throw SpoolFault(streams, "cannot be written");
 }
 
+// The totals at the end, of one piece and of all pieces, with their costs where a price is given.
+void AppendTotals(std::string& rows, const PieceTotals& totals, char separator)
+{
+    const std::string_view note = totals.cutOutMore ? CUT_OUT_MORE : std::string_view();
+    format::TCsvWriter::AppendRow(
+        rows, {"", PER_PIECE, totals.volume, totals.weight, note, totals.cost, totals.currency}, separator);
+    format::TCsvWriter::AppendRow(
+        rows,
+        {"", PiecesName(totals.pieces), totals.allVolume, totals.allWeight, note, totals.allCost, totals.currency},
+        separator);
+}
+
 // Checks and runs each step as it is read, writing its row to the spool, a block of rows at a
 // time, and notes the own materials whose density changed since the list recorded theirs.
 // Returns whether a step failed.
@@ -53,7 +65,7 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options, format:
     const char separator = format::FieldSeparatorFor(options.decimalSeparator);
     std::string rows;
     rows.reserve(2 * COPY_BYTES);
-    format::TCsvWriter::AppendRow(rows, {"row", "step", "volume", "weight", "error"}, separator);
+    format::TCsvWriter::AppendRow(rows, {"row", "step", "volume", "weight", "error", "cost", "currency"}, separator);
     Session session(options.decimalSeparator);
     session.SetMaterials(options.materials);
     session.Reset(options.units);
@@ -74,7 +86,7 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options, format:
             const std::string_view rowText(
                 row, static_cast<std::size_t>(std::to_chars(row, row + sizeof row, listed.row).ptr - row));
             format::TCsvWriter::AppendRow(
-                rows, {rowText, format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error},
+                rows, {rowText, format::StepName(listed.step.kind), shown.volume, shown.weight, shown.error, {}, {}},
                 separator);
             if (rows.size() >= COPY_BYTES) Spool(streams, rows);
             return true;
@@ -82,6 +94,9 @@ bool RunInto(const TBatchStreams& streams, const TBatchOptions& options, format:
         [&models](Session& runner, format::TListedStep& listed) -> const SessionView& {
             return models.Take(runner, listed.step, listed.row);
         });
+    if (options.pieces) session.SetPieces(*options.pieces);
+    if (options.price) session.SetPrice(*options.price, session.View().currency);
+    AppendTotals(rows, session.Totals(), separator);
     Spool(streams, rows);
     return failed;
 }
@@ -100,6 +115,8 @@ void CopySpoolToOutput(const TBatchStreams& streams)
 }
 
 }  // namespace
+
+std::string PiecesName(int pieces) { return std::to_string(pieces) + (pieces == 1 ? " piece" : " pieces"); }
 
 int RunBatch(const TBatchStreams& streams, const TBatchOptions& options)
 {

@@ -11,7 +11,9 @@
 
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace pondrix::batch {
 
@@ -22,6 +24,9 @@ struct TBatchOptions {
     format::NameCheck names = format::NameCheck::ByList;
     MaterialCatalogue materials{};     // the material box's items beside the built-in ones
     Units units = Units::Millimetres;  // those the list starts in
+    std::optional<int> pieces{};       // the pieces of the totals at the end, whatever the list says
+    // The price per weight unit of the costs at the end, whatever the list says; empty for none.
+    std::optional<std::string> price{};
     // Where a model step's file is, when the list names it by a relative path: the list's
     // folder.
     std::string modelFolder = ".";
@@ -45,9 +50,19 @@ struct TBatchStreams {
 // and column) and leaves out untouched. Otherwise the spool is copied to out, which is
 // flushed; a failed write is reported as one line naming standard output and the reason.
 // Output fields are separated by ";" when the decimal separator is ",", by "," otherwise.
+// After the steps' rows, two rows without a row number give the totals at the end, of one
+// piece ("per piece") and of all pieces ("50 pieces"), the second with the step field
+// PiecesName gives; where the net volume is below zero, the error field of both says
+// CUT_OUT_MORE. Where a price is given, both give the cost (FormatCost) in the cost field and the
+// list's currency symbol in the currency field; the steps' rows leave both empty.
 // A model step without a recorded volume is measured from its file; one that cannot be is a
 // failed step. Where a model step records its volume and its file's SHA-256 and the file is
 // there with other bytes, err says so once for the file, and the recorded volume is used.
 int RunBatch(const TBatchStreams& streams, const TBatchOptions& options);
+
+// "per piece", the step field of the totals of one piece.
+inline constexpr std::string_view PER_PIECE = "per piece";
+// "1 piece", "50 pieces": the step field of the totals of all pieces.
+std::string PiecesName(int pieces);
 
 }  // namespace pondrix::batch

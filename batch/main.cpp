@@ -8,10 +8,15 @@
 #include "batch/materials_option.h"
 #include "batch/temporary_file.h"
 #include "core/calc_state.h"
+#include "core/cost.h"
+#include "core/own_materials.h"
+#include "core/part_label.h"
+#include "core/pieces.h"
 #include "core/session.h"
 #include "core/utf8_text.h"
 #include "format/csv_reader.h"
 #include "format/list_limits.h"
+#include "format/step_reader.h"
 #include "format/list_words.h"
 #include "model/model_limits.h"
 #include "pondrix_config.h"
@@ -39,8 +44,8 @@ namespace {
 constexpr std::string_view PROGRAM = "pondrix-batch";
 
 constexpr std::string_view HELP =
-    R"HELP(Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE]
-                     [--stl-inches] [--] FILE
+    R"HELP(Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE] [--pieces N]
+                     [--price P] [--stl-inches] [--] FILE
        pondrix-batch --units in [other options] [--] FILE
 Runs a parts list, one step a row, with the calculation of the Pondrix window, and writes
 the volume and weight texts the window would show after each step. FILE - reads standard
@@ -49,17 +54,26 @@ input; pipes and FIFOs are read as files are.
 Input: CSV as spreadsheets write it (UTF-8, byte-order mark allowed, "," or ";" between
 fields, double quotes around fields that hold separators, quotes or line breaks). The first
 row names the columns, in any order, whatever their case and surrounding blanks, from:
-  step      material, density, object, aperture, undo, reset, units or model
+  step      material, density, object, aperture, undo, reset, units, model, pieces,
+            price, part or note
   material  a material box item, e.g. "Iron ( Fe )" or "Other" (material steps); as in
-            the box, naming the text the box already holds changes nothing
+            the box, naming the text the box already holds changes nothing. For a
+            part step, the part's name or number, of at most {PART_CHARACTERS}
+            characters; for a note step, the note, of at most {NOTE_CHARACTERS}
   density   the density entry's text in kg per cubic metre, in inches in lb per cubic
             inch (density steps); for a material step, the density it put into the
-            entry, as a list saved from the window records it (may be empty)
+            entry, as a list saved from the window records it (may be empty). For a
+            price step, the price per kg, in inches per lb, of zero or more; empty for
+            no price
   type      a type box item, e.g. "Parallelepiped" (object and aperture steps); mm or
-            in (units steps)
+            in (units steps); for a price step, its currency symbol (at most
+            {CURRENCY_CHARACTERS} characters, may be empty)
   a, b, c   the dimension entries in mm, or in inches, where a fraction may stand:
             "3/8", "1 1/2", "1-1/2"; b and c only where the solid uses them
-  quantity  a whole number from {QUANTITY_RANGE}; 1 when empty or not named
+  quantity  a whole number from {QUANTITY_RANGE}; 1 when empty or not named. For a
+            pieces step, how many identical parts the steps describe, from
+            {PIECES_RANGE}; the steps describe one part, so a quantity counts the
+            solids of one part. A list starts with 1 piece, as a reset does again.
   side      for a model step: object (added; also when empty or not named) or aperture
             (cut out)
   file      for a model step: the model's STEP (.step, .stp) or STL (.stl) file, its path
@@ -111,14 +125,28 @@ Own materials: the material box's items include the user's own materials, from
 $XDG_CONFIG_HOME/pondrix/materials.csv (~/.config/pondrix/materials.csv where
 XDG_CONFIG_HOME is not set), read only when it is a regular file. It is CSV as above,
 with the header material,density and one material a row, the density in kg per cubic
-metre. --materials FILE reads FILE instead, and --materials /dev/null reads none, for
-runs that must not depend on the user's file.
+metre; a third column, price, may give a material's price per kg, or be empty. The
+window's material box puts that price into the price entry, and a list saved from the
+window records it in a price step. --materials FILE reads FILE instead, and
+--materials /dev/null reads none, for runs that must not depend on the user's file.
 
-Output: CSV on standard output with the columns row, step, volume, weight, error: the
-input row number (the header is row 1), the step, the volume (cubic metres) and weight (kg)
-fields as the window shows them after the step, and for a failed step the text of the
-window's error box, the core's message with its closing full stop. Numbers use the decimal
-separator of the locale's numeric category (LC_ALL, LC_NUMERIC, LANG), or "," with
+Output: CSV on standard output with the columns row, step, volume, weight, error, cost,
+currency: the input row number (the header is row 1), the step, the volume (cubic metres)
+and weight (kg) fields as the window shows them after the step, and for a failed step the
+text of the window's error box, the core's message with its closing full stop. Then two
+rows with an empty row field give the totals at the end: step "per piece", the volume and
+weight of one piece, as the last step left them; and
+step "N pieces" ("1 piece", "50 pieces"), those of all N pieces: one piece's stored totals
+times N, worked out in extended precision and rounded once, in the same form. N is the
+count of the list's last pieces step, or --pieces N. Before the first add and after a
+reset the four totals are empty. Where the net volume is below zero, the error field of
+both rows says "{CUT_OUT_MORE}". Where a price is given (the list's last
+price step, or --price P), the cost field of both rows gives the cost of one piece and of
+all N pieces: the price times one piece's stored weight, times N, worked out exactly and
+rounded once to cents, halves away from zero, "243.72"; the currency field gives the
+currency symbol of the list's price step. Without a price both are empty, as they are in
+every step's row. Numbers use the decimal separator of the locale's numeric category
+(LC_ALL, LC_NUMERIC, LANG), or "," with
 --decimal-comma; with a "," separator the fields are separated by ";". The output is kept in
 an unnamed temporary file in TMPDIR (or /tmp) until the list has been checked whole.
 In inches the volume is in cubic inches and the weight in pounds.
@@ -135,6 +163,11 @@ Options:
                    in a list written by hand too
   --units UNITS    start the list in mm (the default) or in (inches and pounds)
   --materials FILE the own materials from FILE instead of the user's materials file
+  --pieces N       give the totals at the end for N pieces ({PIECES_RANGE}), whatever
+                   the list's pieces steps say
+  --price P        give the costs at the end for the price P per kg (per lb in inches),
+                   read as the density entry reads a number; whatever the list's price
+                   steps say. An empty P gives no costs
   --stl-inches     STL files' numbers are inches, not millimetres
   --               end of options: a later argument is the file, even if it starts with -
   -h, --help       show this text
@@ -151,10 +184,18 @@ std::string HelpText()
         {"{MAX_LIST_MB}", std::to_string(pondrix::format::MAX_LIST_BYTES / 1'000'000)},
         {"{MATERIAL_START}", std::string(pondrix::Session::MATERIAL_START)},
         {"{TYPE_START}", std::string(pondrix::Session::TYPE_START)},
+        {"{PIECES_RANGE}", std::to_string(pondrix::MIN_PIECES) + " to " + std::to_string(pondrix::MAX_PIECES)},
+        {"{CUT_OUT_MORE}", std::string(pondrix::CUT_OUT_MORE)},
+        {"{PART_CHARACTERS}", std::to_string(pondrix::PART_CHARACTERS)},
+        {"{NOTE_CHARACTERS}", std::to_string(pondrix::NOTE_CHARACTERS)},
+        {"{CURRENCY_CHARACTERS}", std::to_string(pondrix::CURRENCY_CHARACTERS)},
         {"{MAX_MODEL_MB}", std::to_string(pondrix::model::MAX_MODEL_BYTES / 1'000'000)},
     };
     std::string text(HELP);
-    for (const auto& [mark, fact] : facts) text.replace(text.find(mark), mark.size(), fact);
+    for (const auto& [mark, fact] : facts) {
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + fact.size()))
+            text.replace(at, mark.size(), fact);
+    }
     return text;
 }
 
@@ -252,6 +293,16 @@ TCommandLine ReadCommandLine(int argc, char** argv)
         } else if (option && arg == "--materials") {
             if (i + 1 == argc) throw TUsageFault{"--materials needs a FILE"};
             line.materials = argv[++i];
+        } else if (option && arg == "--pieces") {
+            if (i + 1 == argc) throw TUsageFault{"--pieces needs a number N"};
+            line.options.pieces = pondrix::format::ReadPiecesCount(argv[++i]);
+            if (!line.options.pieces) throw TUsageFault{"--pieces: " + pondrix::PiecesFault(ShortenedPiece(argv[i]))};
+        } else if (option && arg == "--price") {
+            if (i + 1 == argc) throw TUsageFault{"--price needs a price P"};
+            const std::string_view price = argv[++i];
+            if (!pondrix::ReadOwnPrice(price).fault.empty())
+                throw TUsageFault{"--price: " + pondrix::PriceFault(price)};
+            line.options.price = std::string(price);
         } else if (option) {
             throw TUsageFault{"unknown option '" + std::string(arg) + "'"};
         } else if (line.file) {

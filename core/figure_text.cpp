@@ -30,8 +30,13 @@ std::string GroupedIntegerDigits(const std::string& plain, std::string_view deci
 
 std::string FormatFigure(long double value, std::string_view decimalSeparator)
 {
+    return FormatFigure(value, decimalSeparator, FIGURE_DIGITS);
+}
+
+std::string FormatFigure(long double value, std::string_view decimalSeparator, int significant)
+{
     DecimalDigits digits = DecimalDigits::Of(value);
-    digits.RoundToSignificant(FIGURE_DIGITS);
+    digits.RoundToSignificant(significant);
     const int exponent = digits.Exponent();
     const bool plain = value == 0 || (exponent <= LARGEST_PLAIN_EXPONENT && exponent >= SMALLEST_PLAIN_EXPONENT);
     if (!plain) return digits.Scientific(decimalSeparator);

@@ -17,5 +17,8 @@ inline constexpr std::string_view DIGIT_GROUP_SEPARATOR = "\u00A0";
 // "1.5E20". A figure below zero starts with "-", as the totals do: it survives copying into a
 // spreadsheet and a print queue's font conversion, where the true minus sign may not.
 std::string FormatFigure(long double value, std::string_view decimalSeparator = ".");
+// The same with that many significant digits, as a figure read out rather than checked:
+// "18 473".
+std::string FormatFigure(long double value, std::string_view decimalSeparator, int significant);
 
 }  // namespace pondrix

@@ -49,6 +49,13 @@ std::optional<float> MaterialCatalogue::Density(std::string_view text) const
 
 bool MaterialCatalogue::IsOwn(std::string_view text) const { return !LookupDensity(text) && FindOwn(text); }
 
+std::optional<float> MaterialCatalogue::Price(std::string_view text) const
+{
+    if (LookupDensity(text)) return std::nullopt;
+    const OwnMaterial* own = FindOwn(text);
+    return own ? own->price : std::nullopt;
+}
+
 bool MaterialCatalogue::IsItem(std::string_view text) const
 {
     return Density(text) || text == OTHER_MATERIAL || text == Session::MATERIAL_START;

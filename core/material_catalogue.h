@@ -29,6 +29,8 @@ public:
     // A built-in material's density, else an own material's; none for any other text.
     std::optional<float> Density(std::string_view text) const;
     bool IsOwn(std::string_view text) const;
+    // An own material's price per kilogram, where it has one; built-in materials have none.
+    std::optional<float> Price(std::string_view text) const;
     // Whether the text is an item of the box ("Other" included) or the box's starting text.
     bool IsItem(std::string_view text) const;
     // The box's items: the twenty list texts, the own names in their order, then "Other";

@@ -164,16 +164,31 @@ float ReadNumber(std::string_view text)
     return reading.value;
 }
 
-std::string FormatTotal(float value, std::string_view decimalSeparator)
+namespace {
+
+// Five significant digits and at most ten decimals, whichever keeps fewer; scientific above
+// five integer digits.
+std::string TotalText(DecimalDigits digits, std::string_view decimalSeparator)
 {
     constexpr int SIGNIFICANT = 5;
     constexpr int DECIMALS = 10;
     constexpr int MAX_FIXED_EXPONENT = 5;
 
-    DecimalDigits digits = DecimalDigits::OfSingle(value);
     digits.RoundToSignificant(std::min(SIGNIFICANT, digits.DigitsForDecimals(DECIMALS)));
     if (digits.Exponent() > MAX_FIXED_EXPONENT) return digits.Scientific(decimalSeparator);
     return digits.Fixed(DECIMALS, decimalSeparator);
+}
+
+}  // namespace
+
+std::string FormatTotal(float value, std::string_view decimalSeparator)
+{
+    return TotalText(DecimalDigits::OfSingle(value), decimalSeparator);
+}
+
+std::string FormatExtendedTotal(long double value, std::string_view decimalSeparator)
+{
+    return TotalText(DecimalDigits::Of(value), decimalSeparator);
 }
 
 namespace {

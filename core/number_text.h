@@ -35,6 +35,9 @@ std::string ConversionMessage(std::string_view piece);
 
 // Fixed text with ten decimals (scientific above five integer digits), for volume and weight.
 std::string FormatTotal(float value, std::string_view decimalSeparator = ".");
+// The same text for a value worked out in extended precision and not stored: rounded once, from
+// its eighteen significant digits as a single's are.
+std::string FormatExtendedTotal(long double value, std::string_view decimalSeparator = ".");
 
 // The density entry text: up to fifteen significant digits where they read back as this very
 // float, else the shortest plain text that does. The separator is "." where the reader would

@@ -73,4 +73,17 @@ OwnDensity ReadOwnDensity(std::string_view text)
     return {density, {}};
 }
 
+OwnPrice ReadOwnPrice(std::string_view text)
+{
+    if (text.empty()) return {std::nullopt, {}};
+    float price = 0;
+    try {
+        price = ReadNumber(text);
+    } catch (const std::exception&) {
+        return {std::nullopt, "the price " + Quoted(text) + " is not a number"};
+    }
+    if (!std::isfinite(price) || price < 0) return {std::nullopt, "the price " + Quoted(text) + " is below zero"};
+    return {price, {}};
+}
+
 }  // namespace pondrix

@@ -17,7 +17,8 @@ namespace pondrix {
 
 struct OwnMaterial {
     std::string name;
-    float density = 0;  // kilograms per cubic metre
+    float density = 0;                // kilograms per cubic metre
+    std::optional<float> price = {};  // per kilogram, where one is given
     bool operator==(const OwnMaterial&) const = default;
 };
 
@@ -54,5 +55,13 @@ struct OwnDensity {
     std::string fault;
 };
 OwnDensity ReadOwnDensity(std::string_view text);
+
+// A price text read as a price entry reads it: none for an empty text, which gives no price;
+// else the price, or why there is none (a text that is not a number, a price below zero).
+struct OwnPrice {
+    std::optional<float> price;
+    std::string fault;
+};
+OwnPrice ReadOwnPrice(std::string_view text);
 
 }  // namespace pondrix

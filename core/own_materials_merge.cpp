@@ -10,21 +10,38 @@ namespace pondrix {
 
 namespace {
 
-using Densities = std::unordered_map<std::string_view, float>;
+// What an edit may change of a material: its density and its price.
+struct Value {
+    float density = 0;
+    std::optional<float> price;
+    bool operator==(const Value&) const = default;
+};
+
+using Densities = std::unordered_map<std::string_view, Value>;
 
 Densities ByName(const OwnMaterials& materials)
 {
     Densities densities;
     densities.reserve(materials.size());
-    for (const OwnMaterial& material : materials) densities.emplace(material.name, material.density);
+    for (const OwnMaterial& material : materials)
+        densities.emplace(material.name, Value{material.density, material.price});
     return densities;
 }
 
-std::optional<float> Find(const Densities& densities, std::string_view name)
+std::optional<Value> Find(const Densities& densities, std::string_view name)
 {
     const auto found = densities.find(name);
-    return found == densities.end() ? std::nullopt : std::optional<float>(found->second);
+    return found == densities.end() ? std::nullopt : std::optional<Value>(found->second);
 }
+
+OwnMaterial Named(std::string name, const Value& value) { return {std::move(name), value.density, value.price}; }
+
+std::optional<float> DensityOf(const std::optional<Value>& value)
+{
+    return value ? std::optional<float>(value->density) : std::nullopt;
+}
+
+std::optional<float> PriceOf(const std::optional<Value>& value) { return value ? value->price : std::nullopt; }
 
 // Whether the edit put the materials it kept in another order than the file had them.
 bool Moved(const OwnMaterials& base, const OwnMaterials& edited, const Densities& inBase, const Densities& inEdit)
@@ -67,18 +84,18 @@ OwnMaterialsMerge MergeOwnMaterials(const OwnMaterials& base, const OwnMaterials
         Moved(base, edited, inBase, inEdit) ? Order(edited, current) : Order(current, edited);
     OwnMaterialsMerge merge;
     for (std::string_view name : order) {
-        const std::optional<float> was = Find(inBase, name);
-        const std::optional<float> ours = Find(inEdit, name);
-        const std::optional<float> theirs = Find(inFile, name);
+        const std::optional<Value> was = Find(inBase, name);
+        const std::optional<Value> ours = Find(inEdit, name);
+        const std::optional<Value> theirs = Find(inFile, name);
         const std::string text(name);
         if (ours == was || ours == theirs) {
-            if (theirs) merge.materials.push_back({text, *theirs});
+            if (theirs) merge.materials.push_back(Named(text, *theirs));
         } else if (theirs == was) {
-            if (ours) merge.materials.push_back({text, *ours});
+            if (ours) merge.materials.push_back(Named(text, *ours));
         } else {
-            merge.conflicts.push_back({text, ours, theirs});
-            if (ours) merge.materials.push_back({text, *ours});
-            if (theirs) merge.materials.push_back({text, *theirs});
+            merge.conflicts.push_back({text, DensityOf(ours), DensityOf(theirs), PriceOf(ours), PriceOf(theirs)});
+            if (ours) merge.materials.push_back(Named(text, *ours));
+            if (theirs) merge.materials.push_back(Named(text, *theirs));
         }
     }
     return merge;

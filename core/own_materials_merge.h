@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own materials edited in one window while another may have changed their file:
-// the edits (materials added, removed, given another density, moved) are applied by name to
+// the edits (materials added, removed, given another density or price, moved) are applied by name to
 // the materials as the file holds them now, so that the other window's changes stay.
 #pragma once
 
@@ -16,8 +16,10 @@ namespace pondrix {
 // A name both sides changed, each in its own way.
 struct OwnMaterialConflict {
     std::string name;
-    std::optional<float> ours;    // its density in the edit; none where the edit removed it
-    std::optional<float> theirs;  // its density in the file now; none where the file lost it
+    std::optional<float> ours;            // its density in the edit; none where the edit removed it
+    std::optional<float> theirs;          // its density in the file now; none where the file lost it
+    std::optional<float> oursPrice = {};  // the prices, where each side gives one
+    std::optional<float> theirsPrice = {};
     bool operator==(const OwnMaterialConflict&) const = default;
 };
 

@@ -82,6 +82,35 @@ PartsStep ModelStep(const ModelTexts& model)
     return step;
 }
 
+PartsStep PiecesStep(int pieces)
+{
+    PartsStep step = PlainStep(StepKind::Pieces);
+    step.solid.quantity = pieces;
+    return step;
+}
+
+PartsStep PriceStep(std::string_view price, std::string_view currency)
+{
+    PartsStep step = PlainStep(StepKind::Price);
+    step.density = price;
+    step.solid.type = currency;
+    return step;
+}
+
+PartsStep PartStep(std::string_view part)
+{
+    PartsStep step = PlainStep(StepKind::Part);
+    step.material = part;
+    return step;
+}
+
+PartsStep NoteStep(std::string_view note)
+{
+    PartsStep step = PlainStep(StepKind::Note);
+    step.material = note;
+    return step;
+}
+
 // A step's record: its length, then the kind (and for a units step the units), the quantity
 // and the nine texts, each number in 7-bit groups (the low group first, the high bit set on
 // all but the last), each text after its length; a model step then has its side, its quantity

@@ -19,7 +19,9 @@
 
 namespace pondrix {
 
-enum class StepKind { Material, Density, Object, Aperture, Undo, Reset, Units, Model };
+// A pieces step says how many identical parts the steps describe; a price step what the material
+// costs; a part step and a note step what the work is called. None of them changes a total.
+enum class StepKind { Material, Density, Object, Aperture, Undo, Reset, Units, Model, Pieces, Price, Part, Note };
 
 // The type box an object or aperture step takes its solid from; none for the other steps.
 std::optional<ShapeSide> SideOf(StepKind kind);
@@ -38,11 +40,14 @@ struct ModelTexts {
 
 struct PartsStep {
     StepKind kind = StepKind::Undo;
-    std::string material;  // a material step: the material box's text
+    std::string material;  // a material step: the material box's text; a part or note step: its text
     // A density step: the density entry's text. A material step: the text it put into the
-    // density entry, empty where it changed nothing.
+    // density entry, empty where it changed nothing. A price step: the price entry's text per
+    // weight unit, empty for no price.
     std::string density;
-    SolidTexts solid;                  // an object or aperture step: its panel's texts
+    // An object or aperture step: its panel's texts. A pieces step: its count, as the quantity.
+    // A price step: its currency symbol, as the type.
+    SolidTexts solid;
     Units units = Units::Millimetres;  // a units step: the units it switches to
     ModelTexts model;                  // a model step
     // What the window showed after the step.
@@ -161,6 +166,10 @@ PartsStep SolidStep(StepKind kind, const SolidTexts& solid);  // an object or an
 PartsStep ModelStep(const ModelTexts& model);
 PartsStep PlainStep(StepKind kind);  // undo or reset
 PartsStep UnitsStep(Units units);
+PartsStep PiecesStep(int pieces);
+PartsStep PriceStep(std::string_view price, std::string_view currency);
+PartsStep PartStep(std::string_view part);
+PartsStep NoteStep(std::string_view note);
 
 // The side a step adds to or cuts from: an object's, an aperture's or a model's; none for
 // the steps that add no solid.

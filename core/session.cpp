@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/session.h"
 
+#include "core/cost.h"
 #include "core/error_text.h"
 #include "core/materials.h"
 #include "core/number_text.h"
+#include "core/own_materials.h"
+#include "core/part_label.h"
+#include "core/utf8_text.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace pondrix {
 
@@ -76,9 +82,13 @@ void Session::Keep(StepKind kind, std::string_view material, std::string_view de
     steps_.push_back(kept_);
 }
 
-const SessionView& Session::ChooseMaterial(std::string_view materialText) { return ChooseMaterial(materialText, {}); }
+const SessionView& Session::ChooseMaterial(std::string_view materialText)
+{
+    return ChooseMaterial(materialText, {}, true);
+}
 
-const SessionView& Session::ChooseMaterial(std::string_view materialText, std::string_view recordedDensity)
+const SessionView& Session::ChooseMaterial(std::string_view materialText, std::string_view recordedDensity,
+                                           bool fromBox)
 {
     bool changed = false;
     Perform([&] {
@@ -96,7 +106,29 @@ const SessionView& Session::ChooseMaterial(std::string_view materialText, std::s
         changed = true;
     });
     Keep(StepKind::Material, materialText, changed ? std::string_view(view_.density) : std::string_view());
+    // A material of its own density brings its price, or none.
+    if (fromBox && changed && materials_.Density(materialText)) {
+        const auto price = materials_.Price(materialText);
+        const std::optional<float> inUnits = price ? std::optional<float>(PriceIn(view_.units, *price)) : std::nullopt;
+        if (inUnits != price_) TakePrice(inUnits, currency_);
+    }
     return view_;
+}
+
+void Session::TakePrice(std::optional<float> price, std::string_view currency)
+{
+    price_ = price;
+    view_.price = price ? FormatDensity(*price, decimalSeparator_) : std::string();
+    view_.currency = price ? std::string(currency) : std::string();
+    KeepPrice();
+}
+
+// A price step holds its currency symbol where a solid step holds its type.
+void Session::KeepPrice()
+{
+    SolidTexts currency{};
+    currency.type = view_.currency;
+    Keep(StepKind::Price, {}, view_.price, &currency);
 }
 
 const SessionView& Session::TypeDensity(std::string_view densityText)
@@ -132,6 +164,12 @@ const SessionView& Session::SwitchUnits(Units units)
         state_.SwitchUnits(units);
         view_.units = units;
         view_.density = FormatDensity(state_.Density(), decimalSeparator_);
+        // A price is per weight unit: the pound's is the kilogram's times 0.45359237.
+        if (price_) {
+            price_ =
+                Converted(*price_, PriceFactor(units == Units::Inches ? Units::Millimetres : Units::Inches, units));
+            view_.price = FormatDensity(*price_, decimalSeparator_);
+        }
         // Fields still empty stay so: nothing was added or undone, and the totals are zero.
         if (!view_.volume.empty()) ShowTotals();
     });
@@ -204,11 +242,81 @@ const SessionView& Session::Undo()
     return view_;
 }
 
+const SessionView& Session::SetPrice(std::string_view priceText, std::string_view currency)
+{
+    std::optional<float> price;
+    Perform([&] {
+        if (DecodeUtf8(currency).size() > CURRENCY_CHARACTERS)
+            throw std::invalid_argument("'" + ShortenedPiece(currency) + "' is no currency symbol");
+        const OwnPrice read = ReadOwnPrice(priceText);
+        if (!read.fault.empty()) throw std::invalid_argument(PriceFault(priceText));
+        price = read.price;
+    });
+    // A text that is no price is kept nowhere: a list holds only prices it reads.
+    if (!view_.error.empty()) return view_;
+    price_ = price;
+    view_.price = PriceText(priceText, decimalSeparator_);
+    view_.currency = price ? std::string(currency) : std::string();
+    KeepPrice();
+    return view_;
+}
+
+const SessionView& Session::SetPart(std::string_view part)
+{
+    Perform([&] {
+        if (const auto fault = PartTextFault(part, PART_CHARACTERS, "the part's name"))
+            throw std::invalid_argument(*fault);
+        view_.part = part;
+    });
+    if (view_.error.empty()) Keep(StepKind::Part, part, {});
+    return view_;
+}
+
+const SessionView& Session::SetNote(std::string_view note)
+{
+    Perform([&] {
+        if (const auto fault = PartTextFault(note, NOTE_CHARACTERS, "the note")) throw std::invalid_argument(*fault);
+        view_.note = note;
+    });
+    if (view_.error.empty()) Keep(StepKind::Note, note, {});
+    return view_;
+}
+
+const SessionView& Session::SetPieces(int pieces)
+{
+    Perform([&] {
+        if (!IsPiecesCount(pieces)) throw std::invalid_argument(PiecesFault(std::to_string(pieces)));
+        view_.pieces = pieces;
+    });
+    // A count that is no number of pieces is kept nowhere: a list holds only counts it reads.
+    if (view_.error.empty()) {
+        SolidTexts counted{};
+        counted.quantity = pieces;
+        Keep(StepKind::Pieces, {}, {}, &counted);
+    }
+    return view_;
+}
+
+PieceTotals Session::Totals() const
+{
+    PieceTotals totals{view_.pieces, view_.volume, view_.weight, {}, {}, state_.Volume() < 0};
+    if (!view_.volume.empty()) {
+        totals.allVolume = AllPiecesTotal(state_.Volume(), view_.pieces, decimalSeparator_);
+        totals.allWeight = AllPiecesTotal(state_.Weight(), view_.pieces, decimalSeparator_);
+        if (price_) {
+            totals.cost = FormatCost(*price_, state_.Weight(), 1, decimalSeparator_);
+            totals.allCost = FormatCost(*price_, state_.Weight(), view_.pieces, decimalSeparator_);
+            totals.currency = view_.currency;
+        }
+    }
+    return totals;
+}
+
 const SessionView& Session::Take(const PartsStep& step)
 {
     switch (step.kind) {
     case StepKind::Material:
-        return ChooseMaterial(step.material, step.density);
+        return ChooseMaterial(step.material, step.density, false);
     case StepKind::Density:
         return TypeDensity(step.density);
     case StepKind::Object:
@@ -224,6 +332,14 @@ const SessionView& Session::Take(const PartsStep& step)
         return Reset();
     case StepKind::Units:
         return SwitchUnits(step.units);
+    case StepKind::Pieces:
+        return SetPieces(step.solid.quantity);
+    case StepKind::Price:
+        return SetPrice(step.density, step.solid.type);
+    case StepKind::Part:
+        return SetPart(step.material);
+    case StepKind::Note:
+        return SetNote(step.material);
     }
     return view_;
 }
@@ -243,6 +359,12 @@ const SessionView& Session::Reset(Units units)
         view_.weight.clear();
         view_.object = StartingPanel();
         view_.aperture = StartingPanel();
+        view_.pieces = MIN_PIECES;
+        view_.price.clear();
+        view_.currency.clear();
+        view_.part.clear();
+        view_.note.clear();
+        price_.reset();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "core/calc_state.h"
 #include "core/material_catalogue.h"
 #include "core/parts_list.h"
+#include "core/pieces.h"
 #include "core/solid_texts.h"
 
 #include <optional>
@@ -26,6 +27,11 @@ struct SessionView {
     std::string error;                 // the error box's text if the step failed, else empty
     bool added = false;                // the step was an add whose type named a solid, and it did not fail
     Units units = Units::Millimetres;  // the units of the entries and fields, and their labels
+    int pieces = MIN_PIECES;           // how many identical parts the steps describe
+    std::string price;                 // the price entry: per kilogram, per pound in inches; empty for none
+    std::string currency;              // the currency symbol of that price
+    std::string part;                  // the part's name or number
+    std::string note;
     bool operator==(const SessionView&) const = default;
 };
 
@@ -48,6 +54,9 @@ public:
     explicit Session(std::string decimalSeparator = ".", Keeping keeping = Keeping::Nothing);
     void SetDecimalSeparator(std::string decimalSeparator) { decimalSeparator_ = std::move(decimalSeparator); }
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
+    // The currency symbol a price taken from a material is in, as the locale names it.
+    void SetCurrency(std::string currency) { currency_ = std::move(currency); }
+    const std::string& Currency() const { return currency_; }
     // The materials the material box offers: the built-in ones unless others are set.
     void SetMaterials(MaterialCatalogue materials) { materials_ = std::move(materials); }
     const MaterialCatalogue& Materials() const { return materials_; }
@@ -55,7 +64,9 @@ public:
     // The material box signals a change of its text only: naming the text it already holds
     // changes nothing. Another text takes a known material's density into the state and
     // writes the state's density into the density entry; the step keeps that text as its
-    // density.
+    // density. A material with a density of its own also puts its price into the price entry,
+    // or empties it where it has none, and a price step of its own is kept after it when that
+    // changes the price; a list run again takes the price from that step.
     const SessionView& ChooseMaterial(std::string_view materialText);
     // The density entry's text as the next add reads it.
     const SessionView& TypeDensity(std::string_view densityText);
@@ -72,8 +83,20 @@ public:
     // keeps the step with it, as it keeps a failed step.
     const SessionView& Refuse(const PartsStep& step, std::string_view message);
     const SessionView& Undo();
+    // How many identical parts are made of the steps; no total of one piece changes. A count
+    // outside MIN_PIECES to MAX_PIECES fails, and is neither taken nor kept.
+    const SessionView& SetPieces(int pieces);
+    // The price entry's text per weight unit, read by ReadNumber's rules, with its currency
+    // symbol; an empty text is no price. A price below zero or one that does not read fails,
+    // and is neither taken nor kept, nor is a currency symbol of more than CURRENCY_CHARACTERS.
+    const SessionView& SetPrice(std::string_view priceText, std::string_view currency);
+    // The part's name or number, and its note: free texts of at most PART_CHARACTERS and
+    // NOTE_CHARACTERS; a longer one fails and is neither taken nor kept.
+    const SessionView& SetPart(std::string_view part);
+    const SessionView& SetNote(std::string_view note);
     // Back to the texts the window opens with; the result fields become empty and a new parts
-    // list starts. The units stay, or become those given.
+    // list starts, of one piece, with no price, part or note. The units stay, or become those
+    // given.
     const SessionView& Reset();
     const SessionView& Reset(Units units);
     // Converts the state into the units given (CalcState::SwitchUnits); the density entry and
@@ -89,6 +112,11 @@ public:
 
     const SessionView& View() const { return view_; }
     const CalcState& State() const { return state_; }
+    // The totals shown now, of one piece and of all pieces, with their costs where a price is
+    // given.
+    PieceTotals Totals() const;
+    // The price per weight unit the entry reads as, if any.
+    std::optional<float> Price() const { return price_; }
     // The steps since the start or the last Reset, each with what was shown after it.
     const PartsList& Steps() const { return steps_; }
     // The last step kept, as Steps() holds it, until the next step is taken; for a reader of a
@@ -109,7 +137,9 @@ public:
 private:
     template <typename Operation>
     const SessionView& Perform(Operation operation);
-    const SessionView& ChooseMaterial(std::string_view materialText, std::string_view recordedDensity);
+    const SessionView& ChooseMaterial(std::string_view materialText, std::string_view recordedDensity, bool fromBox);
+    // Takes the price, which the view then shows; a step of its own where it is no new one.
+    void TakePrice(std::optional<float> price, std::string_view currency);
     void ShowTotals();
     // Keeps a step of that kind with its texts (a solid's only for an add, the units only for
     // a units step, a model's only for a model step) and what is shown now, built in a step of
@@ -117,6 +147,7 @@ private:
     // opens with, if any.
     void Keep(StepKind kind, std::string_view material, std::string_view density, const SolidTexts* solid = nullptr,
               Units units = Units::Millimetres, const ModelTexts* model = nullptr);
+    void KeepPrice();
     // The units step an empty list opens with before its first other step, if any.
     std::optional<PartsStep> OpeningUnitsStep(StepKind next) const;
 
@@ -127,6 +158,8 @@ private:
     PartsStep kept_;
     CalcState state_;
     SessionView view_;
+    std::string currency_;
+    std::optional<float> price_;
 };
 
 }  // namespace pondrix

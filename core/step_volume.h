@@ -21,6 +21,9 @@ struct StepVolume {
     // That share alone, in cubic metres or cubic inches, cut-out solids below zero:
     // "-0.0000015708".
     std::string share;
+    // The share in the unit of the volume rule, cubic millimetres or cubic inches, to five
+    // significant digits, as it is read out: "-1 570.8", "-18 473".
+    std::string solidShare;
     bool operator==(const StepVolume&) const = default;
 };
 

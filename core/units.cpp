@@ -13,6 +13,7 @@ constexpr UnitWords MILLIMETRES{
     .length = "mm",
     .lengthName = "millimetres",
     .solidVolume = "mm³",
+    .solidVolumeName = "cubic millimetres",
     .volume = "m³",
     .volumeName = "cubic metres",
     .weight = "kg",
@@ -20,12 +21,14 @@ constexpr UnitWords MILLIMETRES{
     .density = "kg/m³",
     .densityName = "kilograms per cubic metre",
     .title = "Millimetres and kilograms",
+    .perWeightName = "per kilogram",
 };
 
 constexpr UnitWords INCHES{
     .length = "in",
     .lengthName = "inches",
     .solidVolume = "in³",
+    .solidVolumeName = "cubic inches",
     .volume = "in³",
     .volumeName = "cubic inches",
     .weight = "lb",
@@ -33,6 +36,7 @@ constexpr UnitWords INCHES{
     .density = "lb/in³",
     .densityName = "pounds per cubic inch",
     .title = "Inches and pounds",
+    .perWeightName = "per pound",
 };
 
 }  // namespace

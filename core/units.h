@@ -43,16 +43,18 @@ float DensityIn(Units units, float kilogramsPerCubicMetre);
 
 // The words of one units.
 struct UnitWords {
-    std::string_view length;       // beside a dimension: "mm", "in"
-    std::string_view lengthName;   // "millimetres", "inches"
-    std::string_view solidVolume;  // a volume rule's result: "mm³", "in³"
-    std::string_view volume;       // the net volume: "m³", "in³"
-    std::string_view volumeName;   // "cubic metres", "cubic inches"
-    std::string_view weight;       // "kg", "lb"
-    std::string_view weightName;   // "kilograms", "pounds"
-    std::string_view density;      // "kg/m³", "lb/in³"
-    std::string_view densityName;  // "kilograms per cubic metre", "pounds per cubic inch"
-    std::string_view title;        // "Millimetres and kilograms", "Inches and pounds"
+    std::string_view length;           // beside a dimension: "mm", "in"
+    std::string_view lengthName;       // "millimetres", "inches"
+    std::string_view solidVolume;      // a volume rule's result: "mm³", "in³"
+    std::string_view solidVolumeName;  // "cubic millimetres", "cubic inches"
+    std::string_view volume;           // the net volume: "m³", "in³"
+    std::string_view volumeName;       // "cubic metres", "cubic inches"
+    std::string_view weight;           // "kg", "lb"
+    std::string_view weightName;       // "kilograms", "pounds"
+    std::string_view density;          // "kg/m³", "lb/in³"
+    std::string_view densityName;      // "kilograms per cubic metre", "pounds per cubic inch"
+    std::string_view title;            // "Millimetres and kilograms", "Inches and pounds"
+    std::string_view perWeightName;    // a price's: "per kilogram", "per pound"
 };
 
 const UnitWords& WordsOf(Units units);

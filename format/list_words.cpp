@@ -33,7 +33,7 @@ constexpr std::array<Word<Column>, COLUMN_COUNT> COLUMNS{{
     {Column::Error, "error"},
 }};
 
-constexpr std::array<Word<StepKind>, 8> STEPS{{
+constexpr std::array<Word<StepKind>, 12> STEPS{{
     {StepKind::Material, "material"},
     {StepKind::Density, "density"},
     {StepKind::Object, "object"},
@@ -42,6 +42,10 @@ constexpr std::array<Word<StepKind>, 8> STEPS{{
     {StepKind::Reset, "reset"},
     {StepKind::Units, "units"},
     {StepKind::Model, "model"},
+    {StepKind::Pieces, "pieces"},
+    {StepKind::Price, "price"},
+    {StepKind::Part, "part"},
+    {StepKind::Note, "note"},
 }};
 
 constexpr std::array<Word<Units>, 2> UNITS{{

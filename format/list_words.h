@@ -54,7 +54,7 @@ std::string FoldedColumnName(std::string_view written);
 std::string ColumnNameList();
 
 // The step's word: "material", "density", "object", "aperture", "undo", "reset", "units",
-// "model".
+// "model", "pieces", "price", "part", "note".
 std::string_view StepName(StepKind kind);
 std::optional<StepKind> StepNamed(std::string_view name);  // exact, case-sensitive
 // "material, density, ..., units, model", for messages.

@@ -22,21 +22,33 @@ namespace {
 
 constexpr std::string_view MATERIAL_COLUMN = "material";
 constexpr std::string_view DENSITY_COLUMN = "density";
+constexpr std::string_view PRICE_COLUMN = "price";
 constexpr std::size_t FAULTS_SHOWN = 10;
 
 struct TColumns {
     std::size_t material = 0;
     std::size_t density = 1;
+    std::optional<std::size_t> price;  // the optional third column
+    std::size_t count = 2;
 };
 
-// The two columns in either order, or none.
+// The two columns, and the price where it is named, in any order; or none.
 std::optional<TColumns> ColumnsOf(const std::vector<std::string>& header)
 {
-    if (header.size() != 2) return std::nullopt;
-    const std::array<std::string, 2> names{FoldedColumnName(header[0]), FoldedColumnName(header[1])};
-    if (names[0] == MATERIAL_COLUMN && names[1] == DENSITY_COLUMN) return TColumns{0, 1};
-    if (names[0] == DENSITY_COLUMN && names[1] == MATERIAL_COLUMN) return TColumns{1, 0};
-    return std::nullopt;
+    if (header.size() != 2 && header.size() != 3) return std::nullopt;
+    std::optional<std::size_t> material, density, price;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string name = FoldedColumnName(header[i]);
+        std::optional<std::size_t>& column = name == MATERIAL_COLUMN  ? material
+                                             : name == DENSITY_COLUMN ? density
+                                             : name == PRICE_COLUMN   ? price
+                                                                      : material;
+        if (name != MATERIAL_COLUMN && name != DENSITY_COLUMN && name != PRICE_COLUMN) return std::nullopt;
+        if (column) return std::nullopt;
+        column = i;
+    }
+    if (!material || !density || (header.size() == 3 && !price)) return std::nullopt;
+    return TColumns{*material, *density, price, header.size()};
 }
 
 // A field as written before its formula guard.
@@ -55,16 +67,19 @@ std::optional<TSkipped> TakeRow(const std::vector<std::string>& record, const TC
                                 TMaterialsFile& file, OwnNames& names)
 {
     const std::string above = file.materials.empty() ? std::string() : file.materials.back().name;
-    if (record.size() > 2)
-        return TSkipped{"the row has " + std::to_string(record.size()) +
-                            " fields, but the header names 2 columns: a density with a decimal comma goes in quotes, "
-                            "or the fields are separated by semicolons",
+    if (record.size() > columns.count)
+        return TSkipped{"the row has " + std::to_string(record.size()) + " fields, but the header names " +
+                            std::to_string(columns.count) + " columns: a " + (columns.price ? "number" : "density") +
+                            " with a decimal comma goes in quotes, or the fields are separated by semicolons",
                         above};
     const std::string name = Field(record, columns.material);
     if (auto fault = names.Fault(name)) return TSkipped{std::move(*fault), names.Taken(name) ? name : above};
     const OwnDensity density = ReadOwnDensity(Field(record, columns.density));
     if (!density.density) return TSkipped{density.fault, above};
-    file.materials.push_back({name, *density.density});
+    // A material without a price costs nothing said: it has none.
+    const OwnPrice price = columns.price ? ReadOwnPrice(Field(record, *columns.price)) : OwnPrice{};
+    if (!price.fault.empty()) return TSkipped{price.fault, above};
+    file.materials.push_back({name, *density.density, price.price});
     names.Take(name, row);
     return std::nullopt;
 }
@@ -94,11 +109,17 @@ TMaterialsFile ReadMaterialsFile(std::string_view bytes)
         const auto columns = ColumnsOf(record);
         if (!columns) {
             file.faults.push_back({csv.Row(),
-                                   "the first row must name the two columns, material and density; no row "
-                                   "was read"});
+                                   "the first row must name the two columns, material and density, and may "
+                                   "name a third, price; no row was read"});
             return file;
         }
-        file.form = {true, std::string(Between(bytes, 0, csv.Offset())), csv.Separator(), columns->density == 0, {},
+        file.form = {true,
+                     std::string(Between(bytes, 0, csv.Offset())),
+                     csv.Separator(),
+                     columns->material,
+                     columns->density,
+                     columns->price,
+                     {},
                      {}};
         start = csv.Offset();
         while (csv.Next(record)) {
@@ -124,18 +145,45 @@ void WriteKept(std::ostream& out, std::string_view bytes)
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') out << '\n';
 }
 
+// A header read without a price column, with one at its end: its own line end kept.
+std::string WithPriceColumn(std::string_view header, char separator)
+{
+    std::size_t end = header.size();
+    while (end > 0 && (header[end - 1] == '\n' || header[end - 1] == '\r')) --end;
+    std::string ended(header.substr(0, end));
+    ended += separator;
+    ended += PRICE_COLUMN;
+    ended += end < header.size() ? header.substr(end) : std::string_view("\n");
+    return ended;
+}
+
 }  // namespace
 
 void WriteMaterialsFile(std::ostream& out, const OwnMaterials& materials, std::string_view decimalSeparator,
                         const TMaterialsForm& over)
 {
-    TCsvWriter csv(out, over.read ? over.separator : FieldSeparatorFor(decimalSeparator), Quoting::AnySeparator);
-    if (over.read)
-        WriteKept(out, over.header);
-    else
-        csv.Write({MATERIAL_COLUMN, DENSITY_COLUMN});
+    const char separator = over.read ? over.separator : FieldSeparatorFor(decimalSeparator);
+    TCsvWriter csv(out, separator, Quoting::AnySeparator);
+    // The price column only where the file has one or a material has a price, so that a file
+    // of materials without prices stays as it was.
+    const bool priced = std::ranges::any_of(materials, [](const OwnMaterial& m) { return m.price.has_value(); });
+    TMaterialsForm form = over;
+    if (!form.read) {
+        form.materialColumn = 0;
+        form.densityColumn = 1;
+        form.priceColumn = priced ? std::optional<std::size_t>(2) : std::nullopt;
+        if (priced)
+            csv.Write({MATERIAL_COLUMN, DENSITY_COLUMN, PRICE_COLUMN});
+        else
+            csv.Write({MATERIAL_COLUMN, DENSITY_COLUMN});
+    } else if (priced && !form.priceColumn) {
+        form.priceColumn = 2;
+        WriteKept(out, WithPriceColumn(form.header, separator));
+    } else {
+        WriteKept(out, form.header);
+    }
     std::unordered_map<std::string_view, std::vector<std::string_view>> following;
-    for (const TKeptRow& row : over.kept) following[row.after].push_back(row.bytes);
+    for (const TKeptRow& row : form.kept) following[row.after].push_back(row.bytes);
     const auto keptAfter = [&](std::string_view name) {
         const auto rows = following.find(name);
         if (rows == following.end()) return;
@@ -143,19 +191,20 @@ void WriteMaterialsFile(std::ostream& out, const OwnMaterials& materials, std::s
         following.erase(rows);
     };
     keptAfter({});
+    std::vector<std::string> fields(form.priceColumn ? 3 : 2);
     for (const OwnMaterial& material : materials) {
-        const std::string name = GuardedField(material.name);
-        const std::string density = GuardedField(FormatDensity(material.density, decimalSeparator));
-        if (over.densityFirst)
-            csv.Write({density, name});
-        else
-            csv.Write({name, density});
+        fields[form.materialColumn] = GuardedField(material.name);
+        fields[form.densityColumn] = GuardedField(FormatDensity(material.density, decimalSeparator));
+        if (form.priceColumn)
+            fields[*form.priceColumn] =
+                material.price ? GuardedField(FormatDensity(*material.price, decimalSeparator)) : std::string();
+        csv.Write(std::vector<std::string_view>(fields.begin(), fields.end()));
         keptAfter(material.name);
     }
     // Rows whose material is gone follow the materials, in the file's order.
-    for (const TKeptRow& row : over.kept)
+    for (const TKeptRow& row : form.kept)
         if (following.contains(row.after)) WriteKept(out, row.bytes);
-    out << over.unread;
+    out << form.unread;
 }
 
 std::string DescribeMaterialsFault(const std::string& fileName, const TMaterialsFault& fault)

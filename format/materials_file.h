@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own materials as a file: a header naming the columns "material" and "density",
-// then one material a row with its density in kilograms per cubic metre. It is read with the
-// rules of a parts list: UTF-8, "," or ";" between fields, quoted fields, the row limit, and
-// the apostrophe that guards a text a spreadsheet would take for a formula. What the reading
-// skipped, or did not reach, is kept as it stands when the materials are written over it.
+// and perhaps "price", then one material a row with its density in kilograms per cubic metre
+// and its price per kilogram, which may be empty. It is read with the rules of a parts list:
+// UTF-8, "," or ";" between fields, quoted fields, the row limit, and the apostrophe that
+// guards a text a spreadsheet would take for a formula. What the reading skipped, or did not
+// reach, is kept as it stands when the materials are written over it.
 #pragma once
 
 #include "core/own_materials.h"
 
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -38,10 +40,13 @@ struct TKeptRow {
 
 // The form of a file whose header was read, which the materials are written in again.
 struct TMaterialsForm {
-    bool read = false;   // the header named the two columns; the rest is unknown otherwise
+    bool read = false;   // the header named the columns; the rest is unknown otherwise
     std::string header;  // the header as it stands, a byte-order mark and its line end included
     char separator = ',';
-    bool densityFirst = false;
+    // Where the header names each column: the price only where it names one.
+    std::size_t materialColumn = 0;
+    std::size_t densityColumn = 1;
+    std::optional<std::size_t> priceColumn{};
     std::vector<TKeptRow> kept;  // the rows skipped
     std::string unread;          // from the row where the reading stopped to the end
     bool operator==(const TMaterialsForm&) const = default;
@@ -64,12 +69,14 @@ struct TMaterialsFile {
 // and no fault.
 TMaterialsFile ReadMaterialsFile(std::string_view bytes);
 
-// The header, then each material with its density as the density entry shows it; fields
-// separated as FieldSeparatorFor the decimal separator says, and each guarded as a parts list
-// guards its fields. Reads back as it was written. Over the form of a file that was read, the
-// file's own header, separator and order of columns are kept, and so is every row of it that
-// was skipped or not reached, byte for byte: a skipped row after the material it followed (or
-// at the end, once that material is gone), what was not reached at the end.
+// The header, then each material with its density as the density entry shows it, and its
+// price where one has a price (a file of materials without prices has no price column);
+// fields separated as FieldSeparatorFor the decimal separator says, and each guarded as a
+// parts list guards its fields. Reads back as it was written. Over the form of a file that was
+// read, the file's own header, separator and order of columns are kept (a header without a
+// price column gets one at its end where a material now has a price), and so is every row of
+// it that was skipped or not reached, byte for byte: a skipped row after the material it
+// followed (or at the end, once that material is gone), what was not reached at the end.
 void WriteMaterialsFile(std::ostream& out, const OwnMaterials& materials, std::string_view decimalSeparator,
                         const TMaterialsForm& over = {});
 

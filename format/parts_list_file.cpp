@@ -43,15 +43,16 @@ namespace {
 // field rather than copied into it.
 void Guarded(TSpreadsheetRow& row, std::string_view text) { row.Field(FormulaGuard(text), text); }
 
-// The quantity of an object, aperture or model step, for the others nothing.
+// The quantity of an object, aperture or model step, the count of a pieces step, for the
+// others nothing.
 void Quantity(TSpreadsheetRow& row, const PartsStepView& step)
 {
     const bool model = step.kind == StepKind::Model;
+    // A pieces step gives its count where an add gives its quantity.
+    const bool counts = model || SideOf(step.kind) || step.kind == StepKind::Pieces;
     char digits[16];
     const char* const end =
-        model || SideOf(step.kind)
-            ? std::to_chars(digits, std::end(digits), model ? step.model.quantity : step.quantity).ptr
-            : digits;
+        counts ? std::to_chars(digits, std::end(digits), model ? step.model.quantity : step.quantity).ptr : digits;
     row.Plain({digits, end});
 }
 

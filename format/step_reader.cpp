@@ -2,8 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "format/step_reader.h"
 
+#include "core/cost.h"
 #include "core/number_text.h"
+#include "core/own_materials.h"
+#include "core/part_label.h"
+#include "core/pieces.h"
 #include "core/shapes.h"
+#include "core/utf8_text.h"
 #include "format/box_names.h"
 #include "format/formula_guard.h"
 #include "format/recorded_density.h"
@@ -17,7 +22,7 @@ namespace pondrix::format {
 namespace {
 
 // The one column every step of a kind reads, if any; in the order of StepKind.
-constexpr std::array<std::optional<Column>, 8> STEP_READS{{
+constexpr std::array<std::optional<Column>, 12> STEP_READS{{
     Column::Material,  // material
     Column::Density,   // density
     Column::Type,      // object
@@ -26,7 +31,23 @@ constexpr std::array<std::optional<Column>, 8> STEP_READS{{
     std::nullopt,      // reset
     Column::Type,      // units: "mm" or "in"
     Column::File,      // model
+    Column::Quantity,  // pieces
+    Column::Density,   // price: the price per weight unit, and the currency symbol as the type
+    Column::Material,  // part: its name or number
+    Column::Material,  // note
 }};
+
+// A whole number written in decimal digits alone, within the range.
+std::optional<int> WholeCount(std::string_view text, int least, int most)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool digitsOnly = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (text.empty() || !digitsOnly || error != std::errc() || end != text.data() + text.size() || value < least ||
+        value > most)
+        return std::nullopt;
+    return value;
+}
 
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
@@ -106,15 +127,23 @@ int TStepReader::ReadQuantity(const std::vector<std::string>& record, long row) 
 {
     const std::string_view text = Text(record, Column::Quantity);
     if (text.empty()) return MIN_QUANTITY;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    const bool digitsOnly = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digitsOnly || error != std::errc() || end != text.data() + text.size() || value < MIN_QUANTITY ||
-        value > MAX_QUANTITY)
+    const auto value = WholeCount(text, MIN_QUANTITY, MAX_QUANTITY);
+    if (!value)
         throw ColumnFault(Column::Quantity, row,
                           Quoted(text) + " is not a quantity; a quantity is a whole number from " +
                               std::to_string(MIN_QUANTITY) + " to " + std::to_string(MAX_QUANTITY));
-    return value;
+    return *value;
+}
+
+std::optional<int> ReadPiecesCount(std::string_view text) { return WholeCount(text, MIN_PIECES, MAX_PIECES); }
+
+// A pieces step's count, in the quantity column: how many identical parts are made.
+int TStepReader::ReadPieces(const std::vector<std::string>& record, long row) const
+{
+    const std::string_view text = Text(record, Column::Quantity);
+    const auto value = ReadPiecesCount(text);
+    if (!value) throw ColumnFault(Column::Quantity, row, PiecesFault(ShortenedPiece(text)));
+    return *value;
 }
 
 // A row with fewer fields is as much a fault as one with more: a list cut short, or a field
@@ -175,12 +204,15 @@ void TStepReader::Read(const std::vector<std::string>& record, long row, TListed
     step.model.sha256.clear();
     step.model.side = ShapeSide::Objects;
     step.model.quantity = MIN_QUANTITY;
+    CheckWorkText(row, step);
     const auto side = SideOf(step.kind);
     if (!side) {
+        // Only a price step says something in the type column: its currency symbol.
+        if (step.kind != StepKind::Price) step.solid.type.clear();
         step.solid.a.clear();
         step.solid.b.clear();
         step.solid.c.clear();
-        step.solid.quantity = MIN_QUANTITY;
+        step.solid.quantity = step.kind == StepKind::Pieces ? ReadPieces(record, row) : MIN_QUANTITY;
         listed.namesNothing = step.kind == StepKind::Material && !IsMaterialItem(step.material, *materials_);
         return;
     }
@@ -191,6 +223,26 @@ void TStepReader::Read(const std::vector<std::string>& record, long row, TListed
     step.solid.quantity = ReadQuantity(record, row);
     CheckSolid(listed, *side);
     listed.namesNothing = !IsTypeItem(step.solid.type, *side);
+}
+
+// A price that reads as one, with a short currency symbol; a part's name and a note within their
+// lengths.
+void TStepReader::CheckWorkText(long row, const PartsStep& step) const
+{
+    if (step.kind == StepKind::Price) {
+        if (!ReadOwnPrice(step.density).fault.empty())
+            throw ColumnFault(Column::Density, row, PriceFault(step.density));
+        if (DecodeUtf8(step.solid.type).size() > CURRENCY_CHARACTERS)
+            throw ColumnFault(Column::Type, row,
+                              Quoted(step.solid.type) + " is no currency symbol; a currency symbol has at most " +
+                                  std::to_string(CURRENCY_CHARACTERS) + " characters");
+    }
+    if (step.kind == StepKind::Part)
+        if (const auto fault = PartTextFault(step.material, PART_CHARACTERS, "the part's name"))
+            throw ColumnFault(Column::Material, row, *fault);
+    if (step.kind == StepKind::Note)
+        if (const auto fault = PartTextFault(step.material, NOTE_CHARACTERS, "the note"))
+            throw ColumnFault(Column::Material, row, *fault);
 }
 
 // A model step reads its file, side, quantity, recorded volume and digest; the solids' columns

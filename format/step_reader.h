@@ -9,6 +9,7 @@
 #include "format/list_words.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ struct TListedStep {
     bool namesNothing = false;         // its material or type is no item of its box, so it runs as typed
     Units units = Units::Millimetres;  // those the row runs in
 };
+
+// A count of pieces as a list or a command line writes it: decimal digits alone, from
+// MIN_PIECES to MAX_PIECES; none for any other text.
+std::optional<int> ReadPiecesCount(std::string_view text);
 
 // Whether a material or type text must be an item of the window's box (a misspelt name is
 // then a fault of the list), or runs as typed, as in the window, where it names nothing; or,
@@ -51,12 +56,14 @@ public:
     // Each field is read as written before its formula guard (see UnguardedField).
     // Throws InputError for a row with more or fewer fields than the header has names, an
     // unknown step, a column the step reads that the header lacks, a quantity outside 1 to
-    // 1000, a units step that names no units (UnitsNamed), a material step whose recorded
-    // density does not fit its material in the units of its row (RecordedDensityFault), or,
-    // when names are checked, a type or a material without a recorded density that is not an
-    // item of its box. A model step must name its file, and its side, recorded volume (a
-    // number above zero, in mm³ whatever the units) and SHA-256 (64 hexadecimal digits, kept
-    // in lowercase) may be empty.
+    // 1000, a units step that names no units (UnitsNamed), a pieces step whose quantity is not a
+    // count from 1 to 1000000, a price step whose price does not read or is below zero or whose
+    // currency symbol is longer than CURRENCY_CHARACTERS, a part or note longer than its limit
+    // (PartTextFault), a material step whose recorded density does not fit its
+    // material in the units of its row (RecordedDensityFault), or, when names are checked, a
+    // type or a material without a recorded density that is not an item of its box. A model
+    // step must name its file, and its side, recorded volume (a number above zero, in mm³
+    // whatever the units) and SHA-256 (64 hexadecimal digits, kept in lowercase) may be empty.
     // The last row of a list that may still be being written (cutShort: it has no line end)
     // may lack fields; they read as empty.
     void Read(const std::vector<std::string>& record, long row, TListedStep& listed, bool cutShort = false);
@@ -66,6 +73,8 @@ private:
     std::string_view Text(const std::vector<std::string>& record, Column column) const;
     void Require(Column column, long row, std::string_view readerKind, std::string_view reader) const;
     int ReadQuantity(const std::vector<std::string>& record, long row) const;
+    int ReadPieces(const std::vector<std::string>& record, long row) const;
+    void CheckWorkText(long row, const PartsStep& step) const;
     void CheckSolid(const TListedStep& listed, ShapeSide side) const;
     void ReadModel(const std::vector<std::string>& record, long row, TListedStep& listed) const;
     static bool IsModelVolume(std::string_view text);

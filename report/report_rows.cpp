@@ -106,11 +106,20 @@ TReportRow RowOf(const PartsStep& step, std::size_t number, std::size_t backBefo
         row.subject = Shown(step.density) + After(WordsOf(units).density);
     if (step.kind == StepKind::Units)
         row.subject = QString::fromUtf8(WordsOf(step.units).title);
+    if (step.kind == StepKind::Pieces)
+        row.subject = QString::number(step.solid.quantity);
+    if (step.kind == StepKind::Price)
+        row.subject = step.density.empty() ? QStringLiteral("none")
+                                           : Shown(step.density) + After(step.solid.type) + QStringLiteral(" per ") +
+                                                 QString::fromUtf8(WordsOf(units).weight);
     if (const auto side = SideOf(step.kind))
         DescribeSolid(step, *side, separator, units, row);
     if (step.kind == StepKind::Model)
         DescribeModel(step, input, units, row);
     row.note = NoteOf(step, backBefore);
+    // A name or a note is a line of text, across the solid and its dimensions.
+    if (step.kind == StepKind::Part || step.kind == StepKind::Note)
+        row.note = QString::fromUtf8(ReadableText(step.material));
     row.error = QString::fromUtf8(step.error);
     row.volume = QString::fromUtf8(step.volume);
     row.weight = QString::fromUtf8(step.weight);
@@ -154,8 +163,25 @@ TReportSummary SummaryOf(const TReportInput& input, const ListAccount& account)
     }
     summary.volume = WithUnit(QString::fromUtf8(shown.volume), After(words.volume));
     summary.weight = WithUnit(QString::fromUtf8(shown.weight), After(words.weight));
+    const PieceTotals& totals = input.totals;
+    summary.pieces = QString::number(totals.pieces);
+    summary.volumeLabel = QStringLiteral("Volume of one piece");
+    summary.weightLabel = QStringLiteral("Weight of one piece");
+    const QString all =
+        totals.pieces == 1 ? QStringLiteral("1 piece") : QStringLiteral("all %1 pieces").arg(totals.pieces);
+    summary.allVolumeLabel = QStringLiteral("Volume of %1").arg(all);
+    summary.allWeightLabel = QStringLiteral("Weight of %1").arg(all);
+    summary.allVolume = WithUnit(QString::fromUtf8(totals.allVolume), After(words.volume));
+    summary.allWeight = WithUnit(QString::fromUtf8(totals.allWeight), After(words.weight));
     if (account.belowZero)
-        summary.volumeNote = QStringLiteral("More is cut out than added.");
+        summary.volumeNote = QString::fromUtf8(CUT_OUT_MORE);
+    if (!input.price.isEmpty()) {
+        summary.price = input.price + QStringLiteral(" per ") + QString::fromUtf8(words.weight);
+        summary.costLabel = QStringLiteral("Material cost of one piece");
+        summary.cost = input.cost;
+        summary.allCostLabel = QStringLiteral("Material cost of %1").arg(all);
+        summary.allCost = input.allCost;
+    }
     return summary;
 }
 
@@ -174,14 +200,33 @@ TReportTexts ReportTexts(const TReportInput& input)
         texts.volumeUnit = QString::fromUtf8(WordsOf(input.final.units).volume);
         texts.weightUnit = QString::fromUtf8(WordsOf(input.final.units).weight);
     }
-    texts.rows.reserve(input.steps.size());
-    for (std::size_t index = 0; index < input.steps.size(); ++index) {
+    texts.part = QString::fromUtf8(ReadableText(input.final.part));
+    texts.note = QString::fromUtf8(ReadableText(input.final.note));
+    const auto addRow = [&](std::size_t index, std::size_t number) {
         const Units units = account.unitsAfter[index];
-        texts.rows.push_back(RowOf(input.steps[index], index + 1, account.backBefore[index], units, input));
+        texts.rows.push_back(RowOf(input.steps[index], number, account.backBefore[index], units, input));
         if (!oneUnits)
             GiveFiguresTheirUnits(WordsOf(units), texts.rows.back());
+    };
+    if (input.form == ReportForm::History) {
+        texts.rows.reserve(input.steps.size());
+        for (std::size_t index = 0; index < input.steps.size(); ++index)
+            addRow(index, index + 1);
+    } else {
+        texts.rows.reserve(account.composition.size());
+        for (std::size_t index : account.composition) {
+            addRow(index, texts.rows.size() + 1);
+            const PartsStep& step = input.steps[index];
+            // A material's row says the density it gave, as the parts list does.
+            if (step.kind == StepKind::Material && !step.density.empty())
+                texts.rows.back().subject +=
+                    QStringLiteral(", ") + Shown(step.density) + After(WordsOf(account.unitsAfter[index]).density);
+        }
     }
     texts.summary = SummaryOf(input, account);
+    texts.notes = QString::fromUtf8(FIVE_DIGITS_NOTE);
+    if (input.form == ReportForm::Quote && !texts.summary.price.isEmpty())
+        texts.notes += QLatin1Char(' ') + QString::fromUtf8(COST_NOTE);
     return texts;
 }
 

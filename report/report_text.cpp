@@ -15,7 +15,7 @@ double LayText(QPainter* painter, const QFont& font, QPaintDevice& device, const
         return 0;
     QTextLayout layout(text, font, &device);
     QTextOption option(box.alignment);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(box.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout.setTextOption(option);
     double height = 0;
     layout.beginLayout();

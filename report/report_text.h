@@ -19,6 +19,7 @@ struct TTextBox {
     double top;
     double width;
     Qt::Alignment alignment = Qt::AlignLeft;
+    bool wraps = true;  // false: one line, as a figure is set, whatever its width
 };
 
 // The height the text takes in the box, in the device's pixels; draws it with the painter's

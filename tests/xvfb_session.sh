@@ -31,12 +31,13 @@ xvfb_help() {
 }
 
 # The object type box holds the focus from the start (Alt+H does not move it), and the
-# window's keyboard order runs ... Exit, Weight, Volume, Undo, object type box: four steps
-# back reach Exit wherever the window, its buttons or the help viewer sit on the screen.
+# window's keyboard order runs ... Exit, Weight, Volume, Undo, Parts list, object type box:
+# five steps back reach Exit wherever the window, its buttons or the help viewer sit on the
+# screen.
 xvfb_exit() {
     xdotool windowraise "$xvfb_window" windowfocus --sync "$xvfb_window"
     sleep 0.2
-    xdotool key shift+Tab shift+Tab shift+Tab shift+Tab space
+    xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
 }
 
 xvfb_wait_end() {

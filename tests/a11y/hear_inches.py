@@ -35,7 +35,8 @@ RUN = [
     ("steel's density typed", ["0", "period", "2", "8", "3", "6"], [], []),
     ("back to Add object", ["shift+Tab", "shift+Tab", "shift+Tab"], ["Add object"], []),
     ("the bar weighed", ["space"], ["Weight 20.419 pounds, volume 72 cubic inches"], ["kilograms", "metres"]),
-    ("the volume field", ["shift+Tab"] * 6, ["Volume in cubic inches", "72.0000000000 selected"], []),
+    # Back past the object type box to the end of the keyboard order: Parts list, Undo, Volume.
+    ("the volume field", ["shift+Tab"] * 7, ["Volume in cubic inches", "72.0000000000 selected"], []),
     ("the weight field", ["shift+Tab"], ["Weight in pounds", "20.4190000000 selected"], []),
     ("back to millimetres", ["shift+F10", "u", "m"],
      ["Millimetres and kilograms: weight 9.262 kilograms, volume 0.0011799 cubic metres"], []),

@@ -20,9 +20,9 @@ MATERIALS = "material,density\nStainless steel 304,7930\nPEEK,1310\n"
 RUN = [
     ("at start", [], ["Object type"], []),
     ("Materials from the menu", ["shift+F10", "m"],
-     ["Own materials dialog", "Own materials. | table with 2 rows 2 columns"], []),
+     ["Own materials dialog", "Own materials. | table with 2 rows 3 columns"], []),
     # Orca reads the whole row whenever the row changes, one cell after the other.
-    ("a cell of the first row", ["Right"], ["Stainless steel 304. | 7930 kilograms per cubic metre."], []),
+    ("a cell of the first row", ["Right"], ["Stainless steel 304. | 7930 kilograms per cubic metre. | No price."], []),
     ("down to the second row", ["Down"], ["PEEK. | 1310 kilograms per cubic metre."], ["Stainless"]),
     ("back up to the first", ["Up"], ["Stainless steel 304. | 7930 kilograms per cubic metre."], ["PEEK"]),
     ("Tab to the buttons", ["Tab"], ["Add push button"], []),

@@ -208,10 +208,11 @@ def press(key):
     subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=30)
 
 
-def hear(name, program_path, run):
-    """Starts the program, presses each step's keys while Orca listens, prints what Orca said
-    and returns the exit status: 1 when a step's words were not heard, or heard when they must
-    not be."""
+def hear(name, program_path, run, caption=CAPTION):
+    """Starts the program, waits for its window whose title the caption matches (a regular
+    expression: an X title's bytes are not always UTF-8), presses each step's keys while
+    Orca listens, prints what Orca said and returns the exit status: 1 when a step's words were
+    not heard, or heard when they must not be."""
     listener = Listener(os.environ["HEAR_SPEECH"], os.environ["HEAR_ORCA_LOG"])
     listener.settle()
     listener.heard()
@@ -219,7 +220,7 @@ def hear(name, program_path, run):
     failures = []
     transcript = []
     try:
-        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{CAPTION}$"],
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{caption}$"],
                                capture_output=True, text=True, timeout=30)
         if found.returncode != 0 or not found.stdout.split():
             print(f"{name}: the window never appeared")

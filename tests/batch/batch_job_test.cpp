@@ -36,6 +36,9 @@ const ListCase LISTS[] = {
     testing::FAILING_STEPS,
     testing::DECIMAL_COMMA,
     testing::INCH_LIST,
+    testing::FLANGE_OF_FIFTY,
+    testing::CUT_OUT_OF_NOTHING,
+    testing::FLANGE_PRICED,
     {"QuotedFields",
      "step,material,density,type,a,b,c,quantity\n"
      "density,,\"2,5\",,,,,\n"
@@ -45,13 +48,15 @@ const ListCase LISTS[] = {
      "object,,,Parallelepiped,\"10\n0\",50,20,\n"
      "undo,,,,,,,\n",
      ".",
-     "row,step,volume,weight,error\n"
-     "2,density,,,\n"
-     "3,object,0.0002000000,0.0005000000,\n"
-     "4,object,0.0002000000,0.0005000000,\"'2\"\"0' is not a valid integer value.\"\n"
-     "5,object,0.0002000000,0.0005000000,\"'1,2' is not a valid integer value.\"\n"
-     "6,object,0.0002000000,0.0005000000,'10\uFFFD0' is not a valid integer value.\n"
-     "7,undo,0.0002000000,0.0005000000,\n",
+     "row,step,volume,weight,error,cost,currency\n"
+     "2,density,,,,,\n"
+     "3,object,0.0002000000,0.0005000000,,,\n"
+     "4,object,0.0002000000,0.0005000000,\"'2\"\"0' is not a valid integer value.\",,\n"
+     "5,object,0.0002000000,0.0005000000,\"'1,2' is not a valid integer value.\",,\n"
+     "6,object,0.0002000000,0.0005000000,'10\uFFFD0' is not a valid integer value.,,\n"
+     "7,undo,0.0002000000,0.0005000000,,,\n"
+     ",per piece,0.0002000000,0.0005000000,,,\n"
+     ",1 piece,0.0002000000,0.0005000000,,,\n",
      1, NameCheck::BoxItems},
     // The error column holds the window's error box text: a long entry shortened, characters
     // that show nothing replaced.
@@ -63,10 +68,12 @@ const ListCase LISTS[] = {
      "object,Cylinder,\xE2\x80\xAE"
      "12,1\n",
      ".",
-     "row,step,volume,weight,error\n"
-     "2,object,,,'012345678901234567890123456789\u202612345678901234567890123456789' is not a valid integer value.\n"
-     "3,object,,,'1\uFFFD' is not a valid integer value.\n"
-     "4,object,,,'\uFFFD12' is not a valid integer value.\n",
+     "row,step,volume,weight,error,cost,currency\n"
+     "2,object,,,'012345678901234567890123456789\u202612345678901234567890123456789' is not a valid integer value.,,\n"
+     "3,object,,,'1\uFFFD' is not a valid integer value.,,\n"
+     "4,object,,,'\uFFFD12' is not a valid integer value.,,\n"
+     ",per piece,,,,,\n"
+     ",1 piece,,,,,\n",
      1, NameCheck::BoxItems},
     // A list saved from the window: its result columns are read past and worked out again.
     {"SavedFromTheWindowResultsWorkedOutAgain",
@@ -75,10 +82,12 @@ const ListCase LISTS[] = {
      "object,,,Parallelepiped,100,50,20,2,9.9,9.9,stale\n"
      "aperture,,,Cylinder,10,20,,1,,,\"'x' is not a valid integer value.\"\n",
      ".",
-     "row,step,volume,weight,error\n"
-     "2,material,,,\n"
-     "3,object,0.0002000000,1.5748000000,\n"
-     "4,aperture,0.0001984300,1.5624000000,\n",
+     "row,step,volume,weight,error,cost,currency\n"
+     "2,material,,,,,\n"
+     "3,object,0.0002000000,1.5748000000,,,\n"
+     "4,aperture,0.0001984300,1.5624000000,,,\n"
+     ",per piece,0.0001984300,1.5624000000,,,\n"
+     ",1 piece,0.0001984300,1.5624000000,,,\n",
      0, NameCheck::BoxItems},
     {"ByteOrderMarkBlankRowsAndColumnsInAnyOrder",
      "\xEF\xBB\xBF"
@@ -92,10 +101,12 @@ const ListCase LISTS[] = {
      "rfel,object,\n"
      "\n",
      ".",
-     "row,step,volume,weight,error\n"
-     "3,material,,,\n"
-     "6,object,0.0000785400,0.0785400000,\n"
-     "7,object,0.0000785400,0.0785400000,\n",
+     "row,step,volume,weight,error,cost,currency\n"
+     "3,material,,,,,\n"
+     "6,object,0.0000785400,0.0785400000,,,\n"
+     "7,object,0.0000785400,0.0785400000,,,\n"
+     ",per piece,0.0000785400,0.0785400000,,,\n"
+     ",1 piece,0.0000785400,0.0785400000,,,\n",
      0, NameCheck::AsTyped},
     {"MaterialNamedAgainKeepsTheTypedDensity",
      "step,material,density,type,a,b,c\n"
@@ -108,15 +119,17 @@ const ListCase LISTS[] = {
      "material,Iron ( Fe ),,,,,\n"
      "object,,,Parallelepiped,100,50,20\n",
      ".",
-     "row,step,volume,weight,error\n"
-     "2,material,,,\n"
-     "3,density,,,\n"
-     "4,material,,,\n"
-     "5,object,0.0001000000,0.1000000000,\n"
-     "6,reset,,,\n"
-     "7,density,,,\n"
-     "8,material,,,\n"
-     "9,object,0.0001000000,0.7874000000,\n",
+     "row,step,volume,weight,error,cost,currency\n"
+     "2,material,,,,,\n"
+     "3,density,,,,,\n"
+     "4,material,,,,,\n"
+     "5,object,0.0001000000,0.1000000000,,,\n"
+     "6,reset,,,,,\n"
+     "7,density,,,,,\n"
+     "8,material,,,,,\n"
+     "9,object,0.0001000000,0.7874000000,,,\n"
+     ",per piece,0.0001000000,0.7874000000,,,\n"
+     ",1 piece,0.0001000000,0.7874000000,,,\n",
      0, NameCheck::BoxItems},
     // One apostrophe before a formula's first character is the guard a saved list writes.
     {"FormulaGuardsDropped",
@@ -124,17 +137,21 @@ const ListCase LISTS[] = {
      "object,Parallelepiped,'+10,5,2\n"
      "object,Parallelepiped,'5,5,2\n",
      ".",
-     "row,step,volume,weight,error\n"
-     "2,object,0.0000001000,0.0000000000,\n"
-     "3,object,0.0000001000,0.0000000000,''5' is not a valid integer value.\n",
+     "row,step,volume,weight,error,cost,currency\n"
+     "2,object,0.0000001000,0.0000000000,,,\n"
+     "3,object,0.0000001000,0.0000000000,''5' is not a valid integer value.,,\n"
+     ",per piece,0.0000001000,0.0000000000,,,\n"
+     ",1 piece,0.0000001000,0.0000000000,,,\n",
      1, NameCheck::BoxItems},
     // A last row without a line end runs; only the window warns of it.
     {"LastRowWithoutLineEnd",
      "step,type,a,b,c,quantity\n"
      "object,Parallelepiped,100,50,20,2",
      ".",
-     "row,step,volume,weight,error\n"
-     "2,object,0.0002000000,0.0000000000,\n",
+     "row,step,volume,weight,error,cost,currency\n"
+     "2,object,0.0002000000,0.0000000000,,,\n"
+     ",per piece,0.0002000000,0.0000000000,,,\n"
+     ",1 piece,0.0002000000,0.0000000000,,,\n",
      0, NameCheck::BoxItems},
     // A list still being written: its last row runs as far as it goes, the fields it lacks
     // read as empty, as Open reads it before its warning.
@@ -142,8 +159,10 @@ const ListCase LISTS[] = {
      "step,type,a,b,c,quantity\n"
      "object,Parallelepiped,100,50,2",
      ".",
-     "row,step,volume,weight,error\n"
-     "2,object,0.0000100000,0.0000000000,\n",
+     "row,step,volume,weight,error,cost,currency\n"
+     "2,object,0.0000100000,0.0000000000,,,\n"
+     ",per piece,0.0000100000,0.0000000000,,,\n"
+     ",1 piece,0.0000100000,0.0000000000,,,\n",
      0, NameCheck::BoxItems},
     // Column names as spreadsheets write them, and both ends of the quantity range.
     {"HeaderCaseAndBlanksAndQuantityLimits",
@@ -151,9 +170,11 @@ const ListCase LISTS[] = {
      "object,Parallelepiped,1,1,1,1\n"
      "object,Parallelepiped,1,1,1,1000\n",
      ".",
-     "row,step,volume,weight,error\n"
-     "2,object,0.0000000010,0.0000000000,\n"
-     "3,object,0.0000010010,0.0000000000,\n",
+     "row,step,volume,weight,error,cost,currency\n"
+     "2,object,0.0000000010,0.0000000000,,,\n"
+     "3,object,0.0000010010,0.0000000000,,,\n"
+     ",per piece,0.0000010010,0.0000000000,,,\n"
+     ",1 piece,0.0000010010,0.0000000000,,,\n",
      0, NameCheck::BoxItems},
     // Blank rows do not choose the separator: the first record does.
     {"SemicolonListAfterBlankRows",
@@ -161,8 +182,10 @@ const ListCase LISTS[] = {
      "step;type;a;b;c\n"
      "object;Parallelepiped;1;2;3\n",
      ".",
-     "row,step,volume,weight,error\n"
-     "4,object,0.0000000060,0.0000000000,\n",
+     "row,step,volume,weight,error,cost,currency\n"
+     "4,object,0.0000000060,0.0000000000,,,\n"
+     ",per piece,0.0000000060,0.0000000000,,,\n"
+     ",1 piece,0.0000000060,0.0000000000,,,\n",
      0, NameCheck::BoxItems},
     // As the window runs them: a misspelt solid adds nothing but re-weighs, a misspelt
     // material leaves the density entry as it is.
@@ -172,15 +195,99 @@ const ListCase LISTS[] = {
      "object,,Parallelepiped,100,50,20\n"
      "aperture,,Cylnder,10,20,\n",
      ".",
-     "row,step,volume,weight,error\n"
-     "2,material,,,\n"
-     "3,object,0.0001000000,0.0000000000,\n"
-     "4,aperture,0.0001000000,0.0000000000,\n",
+     "row,step,volume,weight,error,cost,currency\n"
+     "2,material,,,,,\n"
+     "3,object,0.0001000000,0.0000000000,,,\n"
+     "4,aperture,0.0001000000,0.0000000000,,,\n"
+     ",per piece,0.0001000000,0.0000000000,,,\n"
+     ",1 piece,0.0001000000,0.0000000000,,,\n",
      0, NameCheck::AsTyped},
+    // The last pieces step counts; a reset starts again with one piece.
+    {"PiecesStartAgainAtAReset",
+     "step,type,a,b,c,quantity\n"
+     "pieces,,,,,50\n"
+     "reset,,,,,\n"
+     "object,Parallelepiped,100,50,20,2\n"
+     "pieces,,,,,7\n"
+     "pieces,,,,,3\n",
+     ".",
+     "row,step,volume,weight,error,cost,currency\n"
+     "2,pieces,,,,,\n"
+     "3,reset,,,,,\n"
+     "4,object,0.0002000000,0.0000000000,,,\n"
+     "5,pieces,0.0002000000,0.0000000000,,,\n"
+     "6,pieces,0.0002000000,0.0000000000,,,\n"
+     ",per piece,0.0002000000,0.0000000000,,,\n"
+     ",3 pieces,0.0006000000,0.0000000000,,,\n",
+     0, NameCheck::BoxItems},
+    // An empty price is none: no cost is shown, not 0.00; a reset forgets the price.
+    {"NoPriceAndAResetShowNoCost",
+     "step,density,type,a\n"
+     "price,3,$,\n"
+     "reset,,,\n"
+     "object,,Sphere,10\n"
+     "price,4,$,\n"
+     "price,,$,\n",
+     ".",
+     "row,step,volume,weight,error,cost,currency\n"
+     "2,price,,,,,\n"
+     "3,reset,,,,,\n"
+     "4,object,0.0000005236,0.0000000000,,,\n"
+     "5,price,0.0000005236,0.0000000000,,,\n"
+     "6,price,0.0000005236,0.0000000000,,,\n"
+     ",per piece,0.0000005236,0.0000000000,,,\n"
+     ",1 piece,0.0000005236,0.0000000000,,,\n",
+     0, NameCheck::BoxItems},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lists, BatchList, ::testing::ValuesIn(LISTS),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --pieces gives the totals for that many pieces, whatever the list says: a million flanges are
+// 295.686448... m³ and 2 321 138.62... kg.
+TEST(BatchPieces, OptionOverridesTheList)
+{
+    TBatchOptions options;
+    options.pieces = 1'000'000;
+    const auto run = RunInMemory(
+        "step,density,type,a,b,quantity\n"
+        "density,7850,,,,\n"
+        "object,,Cylinder,150,20,\n"
+        "aperture,,Cylinder,50,20,\n"
+        "aperture,,Cylinder,14,20,6\n"
+        "pieces,,,,,50\n",
+        options);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(
+        run.out.ends_with(",per piece,0.0002956900,2.3211000000,,,\n,1000000 pieces,295.6900000000,2.3211E6,,,\n"))
+        << run.out;
+}
+
+// --price gives the costs for that price, in the list's currency: 3 per kg is 6.9634158611...
+// a flange and 348.1707930564... for fifty. An empty price gives none.
+TEST(BatchPrice, OptionOverridesTheList)
+{
+    const std::string list =
+        "step,density,type,a,b,quantity\n"
+        "density,7850,,,,\n"
+        "object,,Cylinder,150,20,\n"
+        "aperture,,Cylinder,50,20,\n"
+        "aperture,,Cylinder,14,20,6\n"
+        "pieces,,,,,50\n"
+        "price,2.10,EUR,,,\n";
+    TBatchOptions options;
+    options.price = "3";
+    const auto priced = RunInMemory(list, options);
+    EXPECT_EQ(priced.exitCode, 0);
+    EXPECT_TRUE(priced.out.ends_with(
+        ",per piece,0.0002956900,2.3211000000,,6.96,EUR\n,50 pieces,0.0147840000,116.0600000000,,348.17,EUR\n"))
+        << priced.out;
+    options.price = "";
+    const auto none = RunInMemory(list, options);
+    EXPECT_TRUE(
+        none.out.ends_with(",per piece,0.0002956900,2.3211000000,,,\n,50 pieces,0.0147840000,116.0600000000,,,\n"))
+        << none.out;
+}
 
 struct FaultCase {
     const char* name;
@@ -220,7 +327,7 @@ const FaultCase FAULTS[] = {
      "list.csv: row 2, column 3: the row has 3 fields, but the header names 2 columns"},
     {"UnknownStepAfterGoodRows", "step\nundo\nundo\nObject\n",
      "list.csv: row 4, column 1 'step': unknown step 'Object'; the steps are material, density, object, aperture, "
-     "undo, reset, units, model"},
+     "undo, reset, units, model, pieces, price, part, note"},
     {"QuantityZero", "step,type,a,quantity\nobject,Sphere,10,0\n",
      "list.csv: row 2, column 4 'quantity': '0' is not a quantity; a quantity is a whole number from 1 to 1000"},
     {"QuantityAboveTheSpinBox", "step,quantity,type,a\nobject,1001,Sphere,10\n",
@@ -230,6 +337,34 @@ const FaultCase FAULTS[] = {
      "list.csv: row 2, column 4 'quantity': '2.5' is not a quantity; a quantity is a whole number from 1 to 1000"},
     {"QuantityWithSign", "step,type,a,quantity\naperture,Sphere,10,+3\n",
      "list.csv: row 2, column 4 'quantity': '+3' is not a quantity; a quantity is a whole number from 1 to 1000"},
+    {"PriceBelowZero", "step,density\nprice,-2.10\n",
+     "list.csv: row 2, column 2 'density': '-2.10' is not a price; a price is a number of zero or more"},
+    {"PriceThatIsText", "step,density,type\nprice,cheap,EUR\n",
+     "list.csv: row 2, column 2 'density': 'cheap' is not a price; a price is a number of zero or more"},
+    {"PriceWithoutTheDensityColumn", "step,type\nprice,EUR\n",
+     "list.csv: row 2, column 'density': missing from the header; step 'price' reads it"},
+    {"CurrencyOfNineCharacters", "step,density,type\nprice,2,EURO-EURO\n",
+     "list.csv: row 2, column 3 'type': 'EURO-EURO' is no currency symbol; a currency symbol has at most 8 "
+     "characters"},
+    {"PartOfSixtyOneCharacters", "step,material\npart," + std::string(61, 'x') + "\n",
+     "list.csv: row 2, column 2 'material': the part's name has 61 characters; it may have at most 60"},
+    {"NoteOfTwoHundredAndOneCharacters", "step,material\nnote," + std::string(201, 'y') + "\n",
+     "list.csv: row 2, column 2 'material': the note has 201 characters; it may have at most 200"},
+    // A pieces step counts the parts made, past the quantity boxes' range.
+    {"PiecesZero", "step,quantity\npieces,0\n",
+     "list.csv: row 2, column 2 'quantity': '0' is not a number of pieces; pieces are a whole number from 1 to "
+     "1000000"},
+    {"PiecesOneMoreThanAMillion", "step,quantity\npieces,1000001\n",
+     "list.csv: row 2, column 2 'quantity': '1000001' is not a number of pieces; pieces are a whole number from 1 "
+     "to 1000000"},
+    {"PiecesNotGiven", "step,quantity\npieces,\n",
+     "list.csv: row 2, column 2 'quantity': '' is not a number of pieces; pieces are a whole number from 1 to "
+     "1000000"},
+    {"PiecesWithFraction", "step,quantity\npieces,2.5\n",
+     "list.csv: row 2, column 2 'quantity': '2.5' is not a number of pieces; pieces are a whole number from 1 to "
+     "1000000"},
+    {"PiecesWithoutTheQuantityColumn", "step,a\npieces,50\n",
+     "list.csv: row 2, column 'quantity': missing from the header; step 'pieces' reads it"},
     {"NulByte", std::string("step\nundo\nun\0do\n", 15),
      "list.csv: row 3, column 1: a NUL byte: this is not a text file"},
     {"InvalidUtf8", "step,material\nmaterial,Iron \xFF\n", "list.csv: row 2, column 2: not UTF-8 text"},
@@ -281,7 +416,7 @@ const FaultCase FAULTS[] = {
     // Messages stay one line of plain text, whatever the list holds.
     {"EscapeInAStep", "step\nundo\x1B[2J\x1B[31mX\n",
      "list.csv: row 2, column 1 'step': unknown step 'undo\\u001B[2J\\u001B[31mX'; the steps are material, "
-     "density, object, aperture, undo, reset, units, model"},
+     "density, object, aperture, undo, reset, units, model, pieces, price, part, note"},
     {"QuotedLineBreakInAColumnName", "step,\"ty\r\npe\"\n",
      "list.csv: row 1, column 2: unknown column 'ty\\u000D\\u000Ape'; the columns are step, material, density, "
      "type, a, b, c, quantity, side, file, model volume, sha256, volume, weight, error"},
@@ -290,15 +425,15 @@ const FaultCase FAULTS[] = {
      "1000"},
     {"ByteOrderMarkInTheMiddle", "step\n\xEF\xBB\xBFundo\n",
      "list.csv: row 2, column 1 'step': unknown step '\\uFEFFundo'; the steps are material, density, object, "
-     "aperture, undo, reset, units, model"},
+     "aperture, undo, reset, units, model, pieces, price, part, note"},
     {"LongStepShortenedInTheMiddle", "step\n" + std::string(40, 'a') + std::string(40, 'b') + "\n",
      "list.csv: row 2, column 1 'step': unknown step '" + std::string(30, 'a') + "\u2026" + std::string(29, 'b') +
-         "'; the steps are material, density, object, aperture, undo, reset, units, model"},
+         "'; the steps are material, density, object, aperture, undo, reset, units, model, pieces, price, part, note"},
     {"C1ControlAndDirectionOverride",
      "step\nun\xC2\x9B\xE2\x80\xAE"
      "do\n",
      "list.csv: row 2, column 1 'step': unknown step 'un\\u009B\\u202Edo'; the steps are material, density, "
-     "object, aperture, undo, reset, units, model"},
+     "object, aperture, undo, reset, units, model, pieces, price, part, note"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, BatchFault, ::testing::ValuesIn(FAULTS),
@@ -324,7 +459,9 @@ TEST_P(RowLimit, CountsTheRowWithoutItsLineEnd)
     const auto run = RunInMemory("step,a\n" + row + c.lineEnd, {});
     if (c.accepted) {
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.out, "row,step,volume,weight,error\n2,undo,0.0000000000,0.0000000000,\n");
+        EXPECT_EQ(run.out,
+                  "row,step,volume,weight,error,cost,currency\n2,undo,0.0000000000,0.0000000000,,,\n"
+                  ",per piece,0.0000000000,0.0000000000,,,\n,1 piece,0.0000000000,0.0000000000,,,\n");
         EXPECT_EQ(run.err, "");
     } else {
         EXPECT_EQ(run.exitCode, 2);

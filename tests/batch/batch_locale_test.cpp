@@ -19,27 +19,31 @@ using testing::TYPICAL_RUN;
 
 // The typical run with the decimal comma and the ";" between fields it brings.
 const std::string TYPICAL_RUN_WITH_COMMA =
-    "row;step;volume;weight;error\n"
-    "2;material;;;\n"
-    "3;object;0,0002000000;1,5748000000;\n"
-    "4;aperture;0,0001984300;1,5624000000;\n"
-    "5;undo;0,0002000000;1,5748000000;\n"
-    "6;reset;;;\n";
+    "row;step;volume;weight;error;cost;currency\n"
+    "2;material;;;;;\n"
+    "3;object;0,0002000000;1,5748000000;;;\n"
+    "4;aperture;0,0001984300;1,5624000000;;;\n"
+    "5;undo;0,0002000000;1,5748000000;;;\n"
+    "6;reset;;;;;\n"
+    ";per piece;;;;;\n"
+    ";1 piece;;;;;\n";
 
 // The same with U+066B ARABIC DECIMAL SEPARATOR, two bytes in UTF-8, written whole.
 const std::string TYPICAL_RUN_WITH_ARABIC_SEPARATOR =
-    "row,step,volume,weight,error\n"
-    "2,material,,,\n"
+    "row,step,volume,weight,error,cost,currency\n"
+    "2,material,,,,,\n"
     "3,object,0\xD9\xAB"
     "0002000000,1\xD9\xAB"
-    "5748000000,\n"
+    "5748000000,,,\n"
     "4,aperture,0\xD9\xAB"
     "0001984300,1\xD9\xAB"
-    "5624000000,\n"
+    "5624000000,,,\n"
     "5,undo,0\xD9\xAB"
     "0002000000,1\xD9\xAB"
-    "5748000000,\n"
-    "6,reset,,,\n";
+    "5748000000,,,\n"
+    "6,reset,,,,,\n"
+    ",per piece,,,,,\n"
+    ",1 piece,,,,,\n";
 
 class BatchLocale : public testing::TScratchTest {
 protected:

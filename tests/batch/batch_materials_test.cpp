@@ -22,7 +22,9 @@ const std::string MATERIALS = "material,density\nStainless steel 304,7930\nPEEK,
 
 // A plate 100 x 50 x 20 of the material, by name alone.
 const std::string PEEK_PLATE = "step,material,type,a,b,c\nmaterial,PEEK,,,,\nobject,,Parallelepiped,100,50,20\n";
-const std::string PEEK_PLATE_OUT = "row,step,volume,weight,error\n2,material,,,\n3,object,0.0001000000,0.1310000000,\n";
+const std::string PEEK_PLATE_OUT =
+    "row,step,volume,weight,error,cost,currency\n2,material,,,,,\n3,object,0.0001000000,0.1310000000,,,\n"
+    ",per piece,0.0001000000,0.1310000000,,,\n,1 piece,0.0001000000,0.1310000000,,,\n";
 
 // The same plate as a list saved in the window records it, with the density chosen.
 const std::string RECORDED_PLATE =
@@ -91,8 +93,9 @@ TEST_F(BatchMaterials, ACorrectedOwnMaterialRunsWithTheDensityTheListRecords)
     const TOutcome run = Run({.args = {list.string()}});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out,
-              "row,step,volume,weight,error\n2,material,,,\n3,object,0.0001000000,0.1300000000,\n"
-              "4,material,0.0001000000,0.1300000000,\n5,material,0.0001000000,0.1300000000,\n");
+              "row,step,volume,weight,error,cost,currency\n2,material,,,,,\n3,object,0.0001000000,0.1300000000,,,\n"
+              "4,material,0.0001000000,0.1300000000,,,\n5,material,0.0001000000,0.1300000000,,,\n"
+              ",per piece,0.0001000000,0.1300000000,,,\n,1 piece,0.0001000000,0.1300000000,,,\n");
     EXPECT_EQ(run.err,
               list.string() + ": row 2: 'PEEK' has the density 1310 now; the list ran with the 1300 it records\n");
 }
@@ -136,7 +139,8 @@ const FaultyFile FAULTY_FILES[] = {
      {"@l"},
      "PEEK,1310\n",
      true,
-     "@m: row 1: the first row must name the two columns, material and density; no row was read"},
+     "@m: row 1: the first row must name the two columns, material and density, and may name a third, price; no row "
+     "was read"},
     {"UserFileIsAFifo", {"@l"}, "FIFO", true, "@m: is not a regular file"},
     {"UserFileIsAFolder", {"@l"}, "folder", true, "@m: is a directory, not a file"},
     {"NamedFileRepeatsAName",

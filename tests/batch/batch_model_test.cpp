@@ -47,11 +47,13 @@ TEST(BatchModels, MeasuredFromTheirFiles)
         InFixtures());
     EXPECT_EQ(run.exitCode, EXIT_ALL_RAN);
     EXPECT_EQ(run.out,
-              "row,step,volume,weight,error\n"
-              "2,material,,,\n"
-              "3,model,0.0002000000,1.5748000000,\n"
-              "4,model,0.0001214600,0.9563800000,\n"
-              "5,model,0.0001224600,0.9642500000,\n");
+              "row,step,volume,weight,error,cost,currency\n"
+              "2,material,,,,,\n"
+              "3,model,0.0002000000,1.5748000000,,,\n"
+              "4,model,0.0001214600,0.9563800000,,,\n"
+              "5,model,0.0001224600,0.9642500000,,,\n"
+              ",per piece,0.0001224600,0.9642500000,,,\n"
+              ",1 piece,0.0001224600,0.9642500000,,,\n");
     EXPECT_EQ(run.err, "");
 }
 
@@ -64,7 +66,9 @@ TEST(BatchModels, AbsolutePathsAndInches)
     options.stlUnit = model::StlUnit::Inches;
     const auto run = RunInMemory("step,density,file\ndensity,1000,\nmodel,," + FIXTURES + "/cube_text.stl\n", options);
     EXPECT_EQ(run.exitCode, EXIT_ALL_RAN);
-    EXPECT_EQ(run.out, "row,step,volume,weight,error\n2,density,,,\n3,model,0.0163870000,16.3870000000,\n");
+    EXPECT_EQ(run.out,
+              "row,step,volume,weight,error,cost,currency\n2,density,,,,,\n3,model,0.0163870000,16.3870000000,,,\n"
+              ",per piece,0.0163870000,16.3870000000,,,\n,1 piece,0.0163870000,16.3870000000,,,\n");
 }
 
 // A model that cannot be measured is a failed step: the totals stay, the reason is in the
@@ -81,14 +85,16 @@ TEST(BatchModels, UnmeasurableModelsAreFailedSteps)
         InFixtures());
     EXPECT_EQ(run.exitCode, EXIT_STEP_FAILED);
     EXPECT_EQ(run.out,
-              "row,step,volume,weight,error\n"
-              "2,density,,,\n"
-              "3,model,0.0001000000,0.1000000000,\n"
+              "row,step,volume,weight,error,cost,currency\n"
+              "2,density,,,,,\n"
+              "3,model,0.0001000000,0.1000000000,,,\n"
               "4,model,0.0001000000,0.1000000000,'cube_with_hole.stl' cannot be measured: its mesh has holes: 3 "
-              "edges belong to one triangle only.\n"
+              "edges belong to one triangle only.,,\n"
               "5,model,0.0001000000,0.1000000000,'gone.step' cannot be measured: it cannot be opened (no such file "
-              "or directory)\n"
-              "6,model,0.0001000000,0.1000000000,'open_shell.step' cannot be measured: a shell of it is not closed.\n");
+              "or directory),,\n"
+              "6,model,0.0001000000,0.1000000000,'open_shell.step' cannot be measured: a shell of it is not closed.,,\n"
+              ",per piece,0.0001000000,0.1000000000,,,\n"
+              ",1 piece,0.0001000000,0.1000000000,,,\n");
 }
 
 // A module that does not load fails each model step with the one message; the others run.
@@ -102,10 +108,12 @@ TEST(BatchModels, MissingModuleFailsTheModelSteps)
         RunInMemory("step,type,a,b,c,file\nobject,Parallelepiped,10,10,10,\nmodel,,,,,box_100x50x20.step\n", options);
     EXPECT_EQ(run.exitCode, EXIT_STEP_FAILED);
     EXPECT_EQ(run.out,
-              "row,step,volume,weight,error\n"
-              "2,object,0.0000010000,0.0000000000,\n"
+              "row,step,volume,weight,error,cost,currency\n"
+              "2,object,0.0000010000,0.0000000000,,,\n"
               "3,model,0.0000010000,0.0000000000,Models cannot be read: the model module could not be loaded "
-              "(/usr/lib/pondrix/libpondrix_model.so is missing).\n");
+              "(/usr/lib/pondrix/libpondrix_model.so is missing).,,\n"
+              ",per piece,0.0000010000,0.0000000000,,,\n"
+              ",1 piece,0.0000010000,0.0000000000,,,\n");
 }
 
 // A list saved with its model steps replays from the recorded volumes on a machine without
@@ -123,11 +131,13 @@ TEST(BatchModels, SavedListReplaysWithoutTheFiles)
     const auto run = RunInMemory(saved.str(), options);
     EXPECT_EQ(run.exitCode, EXIT_ALL_RAN);
     EXPECT_EQ(run.err, "");
-    std::string expected = "row,step,volume,weight,error\n";
+    std::string expected = "row,step,volume,weight,error,cost,currency\n";
     long row = 2;
     for (const PartsStep& step : window.Steps())
         expected += std::to_string(row++) + "," + std::string(format::StepName(step.kind)) + "," + step.volume + "," +
-                    step.weight + ",\n";
+                    step.weight + ",,,\n";
+    expected += ",per piece," + window.Steps().back().volume + "," + window.Steps().back().weight + ",,,\n";
+    expected += ",1 piece," + window.Steps().back().volume + "," + window.Steps().back().weight + ",,,\n";
     EXPECT_EQ(run.out, expected);
     EXPECT_EQ(window.Steps().back().volume, "0.0002214600");
 }
@@ -152,12 +162,14 @@ TEST(BatchModels, ChangedFileSaidOnce)
         InFixtures());
     EXPECT_EQ(run.exitCode, EXIT_ALL_RAN);
     EXPECT_EQ(run.out,
-              "row,step,volume,weight,error\n"
-              "2,density,,,\n"
-              "3,model,0.0000050000,0.0050000000,\n"
-              "4,model,0.0000100000,0.0100000000,\n"
-              "5,model,0.0000150000,0.0150000000,\n"
-              "6,model,0.0000200000,0.0200000000,\n");
+              "row,step,volume,weight,error,cost,currency\n"
+              "2,density,,,,,\n"
+              "3,model,0.0000050000,0.0050000000,,,\n"
+              "4,model,0.0000100000,0.0100000000,,,\n"
+              "5,model,0.0000150000,0.0150000000,,,\n"
+              "6,model,0.0000200000,0.0200000000,,,\n"
+              ",per piece,0.0000200000,0.0200000000,,,\n"
+              ",1 piece,0.0000200000,0.0200000000,,,\n");
     EXPECT_EQ(run.err,
               "list.csv: row 3: 'box_100x50x20.step' has changed since the list recorded its volume; the recorded "
               "volume is used\n");
@@ -175,7 +187,9 @@ TEST(BatchModels, UncheckableFileSaidOnce)
         "step,density,file,model volume,sha256\ndensity,1000,,,\nmodel,,fifo.step,5000," + BOX_SHA256 + "\n", options);
     fs::remove_all(folder);
     EXPECT_EQ(run.exitCode, EXIT_ALL_RAN);
-    EXPECT_EQ(run.out, "row,step,volume,weight,error\n2,density,,,\n3,model,0.0000050000,0.0050000000,\n");
+    EXPECT_EQ(run.out,
+              "row,step,volume,weight,error,cost,currency\n2,density,,,,,\n3,model,0.0000050000,0.0050000000,,,\n"
+              ",per piece,0.0000050000,0.0050000000,,,\n,1 piece,0.0000050000,0.0050000000,,,\n");
     EXPECT_EQ(run.err,
               "list.csv: row 3: 'fifo.step' cannot be checked against the SHA-256 the list recorded, as it is not a "
               "regular file; the recorded volume is used\n");

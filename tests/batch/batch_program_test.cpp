@@ -46,7 +46,10 @@ TEST_F(BatchProgram, MeasuresModelsNamedFromTheListsFolder)
     fs::create_directories(dir_ / "lists" / "parts");
     fs::copy_file(fs::path(PONDRIX_MODEL_FIXTURES) / "box_100x50x20.step", dir_ / "lists" / "parts" / "box.step");
     const std::string list = "step,density,file\ndensity,1000,\nmodel,,parts/box.step\n";
-    const std::string output = "row,step,volume,weight,error\n2,density,,,\n3,model,0.0001000000,0.1000000000,\n";
+    const std::string output =
+        "row,step,volume,weight,error,cost,currency\n2,density,,,,,\n"
+        "3,model,0.0001000000,0.1000000000,,,\n,per piece,0.0001000000,0.1000000000,,,\n"
+        ",1 piece,0.0001000000,0.1000000000,,,\n";
     const TOutcome fromFile = Run({.args = {Write("lists/parts.csv", list).string()}, .environment = {"LC_ALL=C"}});
     EXPECT_EQ(fromFile.exitCode, 0);
     EXPECT_EQ(fromFile.out, output);
@@ -69,10 +72,12 @@ TEST_F(BatchProgram, ReadsStandardInputWithADecimalComma)
     const TOutcome run = Run({.args = {"--decimal-comma", "-"}, .input = input});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out,
-              "row;step;volume;weight;error\n"
-              "2;density;;;\n"
-              "3;object;0,0001000000;0,7874000000;\n"
-              "4;object;0,0001000000;0,7874000000;'' is not a valid integer value.\n");
+              "row;step;volume;weight;error;cost;currency\n"
+              "2;density;;;;;\n"
+              "3;object;0,0001000000;0,7874000000;;;\n"
+              "4;object;0,0001000000;0,7874000000;'' is not a valid integer value.;;\n"
+              ";per piece;0,0001000000;0,7874000000;;;\n"
+              ";1 piece;0,0001000000;0,7874000000;;;\n");
     EXPECT_EQ(run.err, "");
 }
 
@@ -82,7 +87,7 @@ TEST_F(BatchProgram, AnUninstalledLocaleWritesDecimalPoints)
     const TOutcome run = Run({.args = {Write("parts.csv", TYPICAL_RUN.input).string()},
                               .environment = {"LC_ALL=", "LC_NUMERIC=xx_XX.UTF-8", "LANG=C"}});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.out.find("3,object,0.0002000000,1.5748000000,\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("3,object,0.0002000000,1.5748000000,,,\n"), std::string::npos) << run.out;
 }
 
 // Misspelt names are faults of the list unless --as-typed asks for the window's behaviour.
@@ -96,10 +101,12 @@ TEST_F(BatchProgram, AsTypedRunsNamesTheBoxesDoNotList)
     const TOutcome run = Run({.args = {"--as-typed", input.string()}});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out,
-              "row,step,volume,weight,error\n"
-              "2,material,,,\n"
-              "3,object,0.0001000000,0.0000000000,\n"
-              "4,aperture,0.0001000000,0.0000000000,\n");
+              "row,step,volume,weight,error,cost,currency\n"
+              "2,material,,,,,\n"
+              "3,object,0.0001000000,0.0000000000,,,\n"
+              "4,aperture,0.0001000000,0.0000000000,,,\n"
+              ",per piece,0.0001000000,0.0000000000,,,\n"
+              ",1 piece,0.0001000000,0.0000000000,,,\n");
     EXPECT_EQ(run.err, "");
 }
 
@@ -227,7 +234,10 @@ TEST_F(BatchProgram, AFullTemporaryFolderStopsTheRunWithNothingOnStandardOutput)
     EXPECT_EQ(tooBig.err,
               small.string() + ": the output's temporary file cannot be written: No space left on device\n");
     EXPECT_EQ(fits.exitCode, 0);
-    EXPECT_TRUE(fits.out.ends_with("101,object,0.0000001000,0.0000000000,\n")) << fits.out.substr(fits.out.size() - 80);
+    EXPECT_TRUE(
+        fits.out.ends_with("101,object,0.0000001000,0.0000000000,,,\n,per piece,0.0000001000,0.0000000000,,,\n"
+                           ",1 piece,0.0000001000,0.0000000000,,,\n"))
+        << fits.out.substr(fits.out.size() - 80);
     EXPECT_EQ(fits.err, "");
     EXPECT_TRUE(folderEmpty) << "the temporary file has a name";
 }
@@ -448,7 +458,7 @@ const BadRun BAD_RUNS[] = {
      "",
      {},
      "@/input.csv: row 2, column 1 'step': unknown step 'undo\\u001B[2J'; the steps are material, density, object, "
-     "aperture, undo, reset, units, model"},
+     "aperture, undo, reset, units, model, pieces, price, part, note"},
     {"LineBreakInTheFileName",
      {"@in\nput.csv"},
      "",
@@ -488,15 +498,20 @@ TEST_F(BatchProgram, UnitsOptionStartsTheListInInches)
     const fs::path input = Write("bar.csv", list);
     const TOutcome inches = Run({.args = {"--units", "in", input.string()}});
     EXPECT_EQ(inches.exitCode, 0);
-    EXPECT_EQ(inches.out, "row,step,volume,weight,error\n2,density,,,\n3,object,72.0000000000,20.4190000000,\n");
+    EXPECT_EQ(inches.out,
+              "row,step,volume,weight,error,cost,currency\n2,density,,,,,\n3,object,72.0000000000,20.4190000000,,,\n"
+              ",per piece,72.0000000000,20.4190000000,,,\n,1 piece,72.0000000000,20.4190000000,,,\n");
     EXPECT_EQ(inches.err, "");
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{input.string()}, std::vector<std::string>{"--units", "mm", input.string()}}) {
         const TOutcome millimetres = Run({.args = args});
-        EXPECT_EQ(millimetres.out, "row,step,volume,weight,error\n2,density,,,\n3,object,0.0000000720,0.0000000204,\n");
+        EXPECT_EQ(millimetres.out,
+                  "row,step,volume,weight,error,cost,currency\n2,density,,,,,\n3,object,0.0000000720,0.0000000204,,,\n"
+                  ",per piece,0.0000000720,0.0000000204,,,\n,1 piece,0.0000000720,0.0000000204,,,\n");
     }
     const TOutcome switched = Run({.args = {"--units", "in", Write("switch.csv", "step,type\nunits,mm\n").string()}});
-    EXPECT_EQ(switched.out, "row,step,volume,weight,error\n2,units,,,\n");
+    EXPECT_EQ(switched.out,
+              "row,step,volume,weight,error,cost,currency\n2,units,,,,,\n,per piece,,,,,\n,1 piece,,,,,\n");
 }
 
 TEST_F(BatchProgram, UnitsOptionTakesMmOrIn)
@@ -516,9 +531,14 @@ TEST_F(BatchProgram, HelpNamesTheOptionsTheSeparatorAndTheErrorColumn)
     const TOutcome run = Run({.args = {"--help"}});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(
-        run.out.starts_with("Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE]\n"
-                            "                     [--stl-inches] [--] FILE\n"))
+        run.out.starts_with("Usage: pondrix-batch [--decimal-comma] [--as-typed] [--materials FILE] [--pieces N]\n"
+                            "                     [--price P] [--stl-inches] [--] FILE\n"))
         << run.out;
+    EXPECT_NE(run.out.find("  --pieces N       give the totals at the end for N pieces (1 to 1000000)"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("step \"per piece\""), std::string::npos);
+    EXPECT_NE(run.out.find("step \"N pieces\" (\"1 piece\", \"50 pieces\")"), std::string::npos);
+    EXPECT_NE(run.out.find("says \"More is cut out than added.\""), std::string::npos);
     EXPECT_NE(run.out.find("or \",\" with\n--decimal-comma"), std::string::npos);
     EXPECT_NE(run.out.find("the core's message with its closing full stop"), std::string::npos);
     EXPECT_NE(run.out.find("  --as-typed "), std::string::npos);

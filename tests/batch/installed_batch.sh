@@ -35,7 +35,7 @@ diff -u "$work/expected" "$work/actual" || fail "the page's example prints somet
 
 # The README's example: the indented command and the indented lines after "It prints".
 readme=$source_dir/README.md
-command=$(sed -n '/^## Weighing a parts list/,/^## /p' "$readme" | sed -n '/^    printf/,/pondrix-batch -$/p' | sed 's/^    //')
+command=$(sed -n '/^## Weighing a parts list/,/^## /p' "$readme" | sed -n '/^    printf/,/pondrix-batch.* -$/p' | sed 's/^    //')
 sed -n '/^## Weighing a parts list/,/^## /p' "$readme" | awk '/^It prints/{on=1; next} on && /^    /{print substr($0,5); seen=1; next} seen{exit}' >"$work/readme_expected"
 [ -n "$command" ] && [ -s "$work/readme_expected" ] || fail "the README's example is not found"
 (cd "$work" && PATH=$prefix/bin:$PATH LC_ALL=C bash -c "$command" >readme_actual) || fail "the README's example fails"
@@ -44,7 +44,7 @@ diff -u "$work/readme_expected" "$work/readme_actual" || fail "the README's exam
 cp "$source_dir/tests/model/fixtures/box_100x50x20.step" "$work/box.step"
 printf 'step,density,file\ndensity,1000,\nmodel,,box.step\n' >"$work/model.csv"
 measured=$(cd "$work" && LC_ALL=C "$program" model.csv) || fail "the installed program measures no model: $measured"
-[ "$(tail -n 1 <<<"$measured")" = "3,model,0.0001000000,0.1000000000," ] || fail "the installed module measured: $measured"
+[ "$(sed -n 3p <<<"$measured")" = "3,model,0.0001000000,0.1000000000,,," ] || fail "the installed module measured: $measured"
 echo "installed pondrix-batch, its manual page and both examples agree, and it measures a model"
 
 # The README's commands, as written, after `bash scripts/run`: they name the folder build/, so
@@ -84,7 +84,7 @@ started=$(xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/run_window.sh" "$so
 
 # Then the README's lines from the top of the tree, the install into a scratch prefix instead
 # of /usr/local, and the package built in a scratch folder, where build/ leads to the tree.
-(cd "$source_dir" && LC_ALL=C bash -c "${command%pondrix-batch -}$batch_line -" >"$work/readme_built") \
+(cd "$source_dir" && LC_ALL=C bash -c "${command/pondrix-batch /$batch_line }" >"$work/readme_built") \
   || fail "the README's example with $batch_line fails"
 diff -u "$work/readme_expected" "$work/readme_built" || fail "$batch_line prints something else"
 readme_prefix=$(mktemp -d "$prefix/readme.XXXXXX")

@@ -31,12 +31,14 @@ inline const TSampleList TYPICAL_RUN{"TypicalRun",
                                      "undo,,,,,,\n"
                                      "reset,,,,,,\n",
                                      ".",
-                                     "row,step,volume,weight,error\n"
-                                     "2,material,,,\n"
-                                     "3,object,0.0002000000,1.5748000000,\n"
-                                     "4,aperture,0.0001984300,1.5624000000,\n"
-                                     "5,undo,0.0002000000,1.5748000000,\n"
-                                     "6,reset,,,\n",
+                                     "row,step,volume,weight,error,cost,currency\n"
+                                     "2,material,,,,,\n"
+                                     "3,object,0.0002000000,1.5748000000,,,\n"
+                                     "4,aperture,0.0001984300,1.5624000000,,,\n"
+                                     "5,undo,0.0002000000,1.5748000000,,,\n"
+                                     "6,reset,,,,,\n"
+                                     ",per piece,,,,,\n"
+                                     ",1 piece,,,,,\n",
                                      0,
                                      format::NameCheck::BoxItems};
 
@@ -57,18 +59,20 @@ inline const TSampleList FAILING_STEPS{
     "reset,,,,,,,\n"
     "object,,,Cylinder,10,1000,,\n",
     ".",
-    "row,step,volume,weight,error\n"
-    "2,material,,,\n"
-    "3,object,0.0002000000,1.5748000000,\n"
-    "4,object,0.0002000000,1.5748000000,'abc' is not a valid integer value.\n"
-    "5,undo,0.0002000000,1.5748000000,\n"
-    "6,aperture,0.0001990000,1.5669000000,\n"
-    "7,object,0.0001990000,1.5669000000,The slanted side b must be at least half the base a.\n"
-    "8,aperture,0.0001990000,1.5669000000,'' is not a valid integer value.\n"
-    "9,density,0.0001990000,1.5669000000,\n"
-    "10,object,0.0001990000,1.5669000000,'8.5' is not a valid integer value.\n"
-    "11,reset,,,\n"
-    "12,object,0.0000785400,0.0000000000,\n",
+    "row,step,volume,weight,error,cost,currency\n"
+    "2,material,,,,,\n"
+    "3,object,0.0002000000,1.5748000000,,,\n"
+    "4,object,0.0002000000,1.5748000000,'abc' is not a valid integer value.,,\n"
+    "5,undo,0.0002000000,1.5748000000,,,\n"
+    "6,aperture,0.0001990000,1.5669000000,,,\n"
+    "7,object,0.0001990000,1.5669000000,The slanted side b must be at least half the base a.,,\n"
+    "8,aperture,0.0001990000,1.5669000000,'' is not a valid integer value.,,\n"
+    "9,density,0.0001990000,1.5669000000,,,\n"
+    "10,object,0.0001990000,1.5669000000,'8.5' is not a valid integer value.,,\n"
+    "11,reset,,,,,\n"
+    "12,object,0.0000785400,0.0000000000,,,\n"
+    ",per piece,0.0000785400,0.0000000000,,,\n"
+    ",1 piece,0.0000785400,0.0000000000,,,\n",
     1,
     format::NameCheck::BoxItems};
 
@@ -90,19 +94,21 @@ inline const TSampleList DECIMAL_COMMA{"SemicolonsAndDecimalComma",
                                        "material;Iron;;;;;;\n"
                                        "object;;;Parallelepiped;10;10;10;3\n",
                                        ",",
-                                       "row;step;volume;weight;error\n"
-                                       "2;density;;;\n"
-                                       "3;object;0,0002000000;0,0015700000;\n"
-                                       "4;material;0,0002000000;0,0015700000;\n"
-                                       "5;object;0,0004000000;0,0031400000;\n"
-                                       "6;density;0,0004000000;0,0031400000;\n"
-                                       "7;object;0,0004000000;0,0031400000;'8.5' is not a valid integer value.\n"
-                                       "8;material;0,0004000000;0,0031400000;\n"
-                                       "9;density;0,0004000000;0,0031400000;\n"
-                                       "10;material;0,0004000000;0,0031400000;\n"
-                                       "11;object;0,0004785400;0,4785400000;\n"
-                                       "12;material;0,0004785400;0,4785400000;\n"
-                                       "13;object;0,0004815400;0,4815400000;\n",
+                                       "row;step;volume;weight;error;cost;currency\n"
+                                       "2;density;;;;;\n"
+                                       "3;object;0,0002000000;0,0015700000;;;\n"
+                                       "4;material;0,0002000000;0,0015700000;;;\n"
+                                       "5;object;0,0004000000;0,0031400000;;;\n"
+                                       "6;density;0,0004000000;0,0031400000;;;\n"
+                                       "7;object;0,0004000000;0,0031400000;'8.5' is not a valid integer value.;;\n"
+                                       "8;material;0,0004000000;0,0031400000;;;\n"
+                                       "9;density;0,0004000000;0,0031400000;;;\n"
+                                       "10;material;0,0004000000;0,0031400000;;;\n"
+                                       "11;object;0,0004785400;0,4785400000;;;\n"
+                                       "12;material;0,0004785400;0,4785400000;;;\n"
+                                       "13;object;0,0004815400;0,4815400000;;;\n"
+                                       ";per piece;0,0004815400;0,4815400000;;;\n"
+                                       ";1 piece;0,0004815400;0,4815400000;;;\n",
                                        1,
                                        format::NameCheck::AsTyped};
 
@@ -123,19 +129,89 @@ inline const TSampleList INCH_LIST{"InchesAndPounds",
                                    "units,,,mm,,,,\n"
                                    "units,,,in,,,,\n",
                                    ".",
-                                   "row,step,volume,weight,error\n"
-                                   "2,units,,,\n"
-                                   "3,material,,,\n"
-                                   "4,density,,,\n"
-                                   "5,object,72.0000000000,20.4190000000,\n"
-                                   "6,aperture,64.9310000000,18.4150000000,\n"
-                                   "7,object,75.5340000000,21.4220000000,\n"
-                                   "8,undo,64.9310000000,18.4150000000,\n"
+                                   "row,step,volume,weight,error,cost,currency\n"
+                                   "2,units,,,,,\n"
+                                   "3,material,,,,,\n"
+                                   "4,density,,,,,\n"
+                                   "5,object,72.0000000000,20.4190000000,,,\n"
+                                   "6,aperture,64.9310000000,18.4150000000,,,\n"
+                                   "7,object,75.5340000000,21.4220000000,,,\n"
+                                   "8,undo,64.9310000000,18.4150000000,,,\n"
                                    "9,aperture,64.9310000000,18.4150000000,'1/0' is not a valid fraction: the "
-                                   "denominator is zero.\n"
-                                   "10,units,0.0010640000,8.3527000000,\n"
-                                   "11,units,64.9310000000,18.4150000000,\n",
+                                   "denominator is zero.,,\n"
+                                   "10,units,0.0010640000,8.3527000000,,,\n"
+                                   "11,units,64.9310000000,18.4150000000,,,\n"
+                                   ",per piece,64.9310000000,18.4150000000,,,\n"
+                                   ",1 piece,64.9310000000,18.4150000000,,,\n",
                                    1,
                                    format::NameCheck::BoxItems};
+
+// The flange of structural steel, by hand: a disc of Ø150 × 20 with a bore of Ø50 and six holes
+// of Ø14, one piece 0.000295686448225751519203186035156 m³ and 2.3211386203765869140625 kg
+// (tests/core/pieces_test.cpp); fifty pieces 0.0147843224... m³ and 116.0569310188... kg.
+inline const TSampleList FLANGE_OF_FIFTY{"FlangeOfFiftyPieces",
+                                         "step,density,type,a,b,quantity\n"
+                                         "density,7850,,,,\n"
+                                         "object,,Cylinder,150,20,\n"
+                                         "aperture,,Cylinder,50,20,\n"
+                                         "aperture,,Cylinder,14,20,6\n"
+                                         "pieces,,,,,50\n",
+                                         ".",
+                                         "row,step,volume,weight,error,cost,currency\n"
+                                         "2,density,,,,,\n"
+                                         "3,object,0.0003534300,2.7744000000,,,\n"
+                                         "4,aperture,0.0003141600,2.4661000000,,,\n"
+                                         "5,aperture,0.0002956900,2.3211000000,,,\n"
+                                         "6,pieces,0.0002956900,2.3211000000,,,\n"
+                                         ",per piece,0.0002956900,2.3211000000,,,\n"
+                                         ",50 pieces,0.0147840000,116.0600000000,,,\n",
+                                         0,
+                                         format::NameCheck::BoxItems};
+
+// More cut out than added: a hole in nothing, in iron, 1 570.795 mm³ below zero and
+// -0.0123684397 kg; three of them -0.0000047124 m³ and -0.0371053191 kg.
+inline const TSampleList CUT_OUT_OF_NOTHING{"MoreCutOutThanAdded",
+                                            "step,material,type,a,b,quantity\n"
+                                            "material,Iron ( Fe ),,,,\n"
+                                            "aperture,,Cylinder,10,20,\n"
+                                            "pieces,,,,,3\n",
+                                            ",",
+                                            "row;step;volume;weight;error;cost;currency\n"
+                                            "2;material;;;;;\n"
+                                            "3;aperture;-0,0000015708;-0,0123680000;;;\n"
+                                            "4;pieces;-0,0000015708;-0,0123680000;;;\n"
+                                            ";per piece;-0,0000015708;-0,0123680000;More is cut out than added.;;\n"
+                                            ";3 pieces;-0,0000047124;-0,0371050000;More is cut out than added.;;\n",
+                                            0,
+                                            format::NameCheck::BoxItems};
+
+// The flange of structural steel at 2.10 per kg, fifty pieces: one weighs the single
+// 2.3211386203765869140625 kg and 2.10 reads as 2.099999904632568359375, so one piece costs
+// 4.8743908814... and fifty 243.7195440714... (fifty times the rounded 4.87 would be 243.50).
+// The part and its note change no figure.
+inline const TSampleList FLANGE_PRICED{"FlangeWithPriceAndPart",
+                                       "step,material,density,type,a,b,quantity\n"
+                                       "part,Flange DN150,,,,,\n"
+                                       "note,\"Customer 4711, deburred\",,,,,\n"
+                                       "density,,7850,,,,\n"
+                                       "object,,,Cylinder,150,20,\n"
+                                       "aperture,,,Cylinder,50,20,\n"
+                                       "aperture,,,Cylinder,14,20,6\n"
+                                       "pieces,,,,,,50\n"
+                                       "price,,\"2,10\",\u20ac,,,\n",
+                                       ",",
+                                       "row;step;volume;weight;error;cost;currency\n"
+                                       "2;part;;;;;\n"
+                                       "3;note;;;;;\n"
+                                       "4;density;;;;;\n"
+                                       "5;object;0,0003534300;2,7744000000;;;\n"
+                                       "6;aperture;0,0003141600;2,4661000000;;;\n"
+                                       "7;aperture;0,0002956900;2,3211000000;;;\n"
+                                       "8;pieces;0,0002956900;2,3211000000;;;\n"
+                                       "9;price;0,0002956900;2,3211000000;;;\n"
+                                       ";per piece;0,0002956900;2,3211000000;;4,87;\u20ac\n"
+                                       ";50 pieces;0,0147840000;116,0600000000;;243,72;\u20ac\n",
+                                       0,
+                                       format::NameCheck::BoxItems};
 
 }  // namespace pondrix::testing

@@ -7,16 +7,20 @@
 #include "batch_in_memory.h"
 #include "sample_lists.h"
 
+#include "batch/batch_job.h"
+#include "core/pieces.h"
 #include "format/csv_writer.h"
 #include "format/list_words.h"
 #include "format/parts_list_file.h"
 #include "format/spreadsheet_number.h"
-
 #include "list_files.h"
+#include "window/parts_list/parts_list_opener.h"
+#include "window/parts_list/parts_list_window.h"
 #include "window/work/parts_list_actions.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <sstream>
@@ -54,6 +58,23 @@ void Add(const TFormDriver& d, const PanelNames& panel, const SolidTexts& solid)
     d.Click(panel.addButton);
 }
 
+// Types the text into an entry of the parts list window and presses Enter, then goes back to
+// the main window.
+void TypeInPartsList(const TFormDriver& d, std::string_view entryName, std::string_view text)
+{
+    d.form->PartsList().Open();
+    TPartsListWindow* window = d.form->PartsList().Window();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    auto* entry = window->findChild<QLineEdit*>(Name(entryName));
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(entry, Qt::Key_Delete);
+    QTest::keyClicks(entry, ToQString(text));
+    QTest::keyClick(entry, Qt::Key_Return);
+    d.form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), d.form.get());
+}
+
 // Drives the window through the step as a user would.
 void Perform(const TFormDriver& d, const PartsStep& step)
 {
@@ -82,7 +103,57 @@ void Perform(const TFormDriver& d, const PartsStep& step)
     case StepKind::Model:
         // A model is added through its dialog, which the lists driven here do not need.
         QFAIL("the lists driven here have no model step");
+    case StepKind::Price:
+        // The window's price is in its locale's currency, which the list names.
+        TypeInPartsList(d, PARTS_LIST_WINDOW.price, step.density);
+        return;
+    case StepKind::Part:
+        TypeInPartsList(d, PARTS_LIST_WINDOW.part, step.material);
+        return;
+    case StepKind::Note:
+        TypeInPartsList(d, PARTS_LIST_WINDOW.note, step.material);
+        return;
+    case StepKind::Pieces: {
+        // In the parts list window, which then gives the focus back.
+        d.form->PartsList().Open();
+        TPartsListWindow* window = d.form->PartsList().Window();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        auto* pieces = window->findChild<QSpinBox*>(Name(PARTS_LIST_WINDOW.pieces));
+        pieces->setFocus();
+        QTest::keyClick(pieces, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(pieces, QString::number(step.solid.quantity));
+        QTest::keyClick(pieces, Qt::Key_Return);
+        d.form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), d.form.get());
+        return;
     }
+    }
+}
+
+// The totals at the end as the windows show them: one piece in the main window, all pieces in
+// the parts list window.
+void WriteTotals(const TFormDriver& d, TCsvWriter& writer)
+{
+    d.form->PartsList().Open();
+    const TPartsListWindow* window = d.form->PartsList().Window();
+    const auto text = [window](std::string_view name) {
+        return window->findChild<QLineEdit*>(Name(name))->text().toStdString();
+    };
+    const int pieces = window->findChild<QSpinBox*>(Name(PARTS_LIST_WINDOW.pieces))->value();
+    const std::string note = window->findChild<QLabel*>(Name(PARTS_LIST_WINDOW.cutOutMore))->isVisibleTo(window)
+                                 ? std::string(CUT_OUT_MORE)
+                                 : std::string();
+    // A cost shows with its currency symbol where the locale puts it; the batch gives them apart.
+    const bool priced = window->findChild<QLineEdit*>(Name(PARTS_LIST_WINDOW.pieceCost))->isVisibleTo(window);
+    const QString currency =
+        priced ? window->findChild<QLabel*>(Name(PARTS_LIST_WINDOW.priceCurrency))->text() : QString();
+    const auto cost = [&](std::string_view name) {
+        return priced ? QString::fromStdString(text(name)).remove(currency).trimmed().toStdString() : std::string();
+    };
+    writer.Write({"", batch::PER_PIECE, d.Text(FORM.volumeField).toStdString(), d.Text(FORM.weightField).toStdString(),
+                  note, cost(PARTS_LIST_WINDOW.pieceCost), currency.toStdString()});
+    writer.Write({"", batch::PiecesName(pieces), text(PARTS_LIST_WINDOW.allVolume), text(PARTS_LIST_WINDOW.allWeight),
+                  note, cost(PARTS_LIST_WINDOW.allCost), currency.toStdString()});
 }
 
 // The list run through the window, written as the batch writes its output.
@@ -92,7 +163,7 @@ std::string WindowOutput(const TFormDriver& d, const std::string& list, const st
     std::istringstream in(list);
     std::ostringstream out;
     TCsvWriter writer(out, FieldSeparatorFor(decimalSeparator));
-    writer.Write({"row", "step", "volume", "weight", "error"});
+    writer.Write({"row", "step", "volume", "weight", "error", "cost", "currency"});
     TPartsListReader reader(in, NameCheck::AsTyped);
     TListedStep listed;
     while (reader.Next(listed)) {
@@ -102,8 +173,9 @@ std::string WindowOutput(const TFormDriver& d, const std::string& list, const st
         if (errors.texts.size() > errorsBefore + 1)
             return "more than one error box at row " + std::to_string(listed.row);
         writer.Write({std::to_string(listed.row), StepName(listed.step.kind), d.Text(FORM.volumeField).toStdString(),
-                      d.Text(FORM.weightField).toStdString(), error});
+                      d.Text(FORM.weightField).toStdString(), error, "", ""});
     }
+    WriteTotals(d, writer);
     return out.str();
 }
 
@@ -126,7 +198,8 @@ void TestBatchWindow::sameTextsAsTheWindow_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("asTyped");
 
-    for (const TSampleList* list : {&TYPICAL_RUN, &FAILING_STEPS, &DECIMAL_COMMA, &INCH_LIST})
+    for (const TSampleList* list : {&TYPICAL_RUN, &FAILING_STEPS, &DECIMAL_COMMA, &INCH_LIST, &FLANGE_OF_FIFTY,
+                                    &CUT_OUT_OF_NOTHING, &FLANGE_PRICED})
         QTest::newRow(list->name) << QString::fromStdString(list->decimalSeparator)
                                   << QString::fromStdString(list->input) << QString::fromStdString(list->output)
                                   << (list->names == NameCheck::AsTyped);
@@ -181,7 +254,8 @@ QStringList Results(const QByteArray& csv, int volumeColumn)
     const QList<QByteArray> rows = csv.split('\n');
     for (qsizetype i = 1; i < rows.size(); ++i) {
         const QList<QByteArray> fields = rows[i].split(',');
-        if (fields.size() > volumeColumn + 1)
+        // The batch's totals at the end have no row number; they are no step of the list.
+        if (fields.size() > volumeColumn + 1 && !fields.first().isEmpty())
             results << QString::fromStdString(SpreadsheetNumber(fields[volumeColumn].toStdString()) + ' ' +
                                               SpreadsheetNumber(fields[volumeColumn + 1].toStdString()));
     }

@@ -39,6 +39,14 @@ const MergeCase MERGE_CASES[] = {
     {"removed_here_changed_there", {A, B}, {A}, {A, {"B", 6}}, {A, {"B", 6}}, {{"B", std::nullopt, 6}}},
     {"changed_here_removed_there", {A, B}, {A, {"B", 5}}, {A}, {A, {"B", 5}}, {{"B", 5, std::nullopt}}},
     {"added_on_both_sides_apart", {A}, {A, {"D", 4}}, {A, {"D", 5}}, {A, {"D", 4}, {"D", 5}}, {{"D", 4, 5}}},
+    // A price is changed, and kept, as a density is.
+    {"priced_here_added_there", {A, B}, {A, {"B", 2, 2.1f}}, {A, B, C}, {A, {"B", 2, 2.1f}, C}, {}},
+    {"priced_on_both_sides",
+     {A, B},
+     {A, {"B", 2, 2.1f}},
+     {A, {"B", 2, 2.3f}},
+     {A, {"B", 2, 2.1f}, {"B", 2, 2.3f}},
+     {{"B", 2, 2, 2.1f, 2.3f}}},
 };
 
 void PrintTo(const MergeCase& c, std::ostream* out) { *out << c.name; }

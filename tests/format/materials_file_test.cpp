@@ -90,13 +90,39 @@ const FileCase FILE_CASES[] = {
      "Structural steel,7850\nPEEK,1310\n",
      {},
      "The own materials file 'materials.csv' has rows that were skipped.\n"
-     "Row 1: the first row must name the two columns, material and density; no row was read.\n"
+     "Row 1: the first row must name the two columns, material and density, and may name a third, price; no row was "
+     "read.\n"
      "The material box holds its built-in materials only."},
     {"a_third_column",
      "material,density,note\nPEEK,1310,natural\n",
      {},
      "The own materials file 'materials.csv' has rows that were skipped.\n"
-     "Row 1: the first row must name the two columns, material and density; no row was read.\n"
+     "Row 1: the first row must name the two columns, material and density, and may name a third, price; no row was "
+     "read.\n"
+     "The material box holds its built-in materials only."},
+    {"prices_in_a_third_column",
+     "material,density,price\nStructural steel,7850,2.10\nPEEK,1310,\nGunmetal,8800,0\n",
+     {{"Structural steel", 7850, 2.1f}, {"PEEK", 1310}, {"Gunmetal", 8800, 0.0f}},
+     ""},
+    {"prices_with_either_separator_in_any_order",
+     "Price;Material;Density\n\"2,10\";Structural steel;7850\n12.5;PEEK;1310\n",
+     {{"Structural steel", 7850, 2.1f}, {"PEEK", 1310, 12.5f}},
+     ""},
+    {"faulty_prices_skip_their_rows",
+     "material,density,price\nSteel,7850,-2.10\nPEEK,1310,dear\nGunmetal,8800,5\nBronze,8800,\"1,5\",x\n",
+     {{"Gunmetal", 8800, 5.0f}},
+     "The own materials file 'materials.csv' has rows that were skipped.\n"
+     "Row 2: the price '-2.10' is below zero.\n"
+     "Row 3: the price 'dear' is not a number.\n"
+     "Row 5: the row has 4 fields, but the header names 3 columns: a number with a decimal comma goes in "
+     "quotes, or the fields are separated by semicolons.\n"
+     "The material box holds the materials of the other rows."},
+    {"a_price_column_twice",
+     "material,price,price\nPEEK,1,2\n",
+     {},
+     "The own materials file 'materials.csv' has rows that were skipped.\n"
+     "Row 1: the first row must name the two columns, material and density, and may name a third, price; no row was "
+     "read.\n"
      "The material box holds its built-in materials only."},
     {"not_utf8_ends_the_reading",
      HEADER + "Steel,7850\nSt\xFF"
@@ -166,7 +192,11 @@ TEST(MaterialsFile, AFileAtTheLimitOfShortRowsIsReadWhole)
     bytes += "000,2\n";
     const TMaterialsFile file = ReadMaterialsFile(bytes);
     ASSERT_EQ(file.materials.size(), kept);
-    EXPECT_EQ(file.materials.front(), (OwnMaterial{"000", 1}));
+    // Field by field: GCC's sanitizer build takes the whole comparison of a temporary's empty
+    // price for a read of an unset float.
+    EXPECT_EQ(file.materials.front().name, "000");
+    EXPECT_EQ(file.materials.front().density, 1);
+    EXPECT_EQ(file.materials.front().price, std::nullopt);
     ASSERT_EQ(file.faults.size(), 1u);
     EXPECT_EQ(file.faults.front(), (TMaterialsFault{long(kept) + 2, "'000' is already on row 2"}));
 }
@@ -222,6 +252,18 @@ TEST_P(MaterialsWriteTest, WritesAndReadsBack)
     EXPECT_TRUE(back.faults.empty());
 }
 
+// A price column is written only where a material has a price, and an empty field where one has none.
+TEST(MaterialsFile, PricesAreWrittenOnlyWhereGiven)
+{
+    const OwnMaterials priced{{"Structural steel", 7850, 2.1f}, {"PEEK", 1310}};
+    std::ostringstream out;
+    WriteMaterialsFile(out, priced, ",");
+    EXPECT_EQ(out.str(), "material;density;price\nStructural steel;7850;\"2,1\"\nPEEK;1310;\n");
+    const TMaterialsFile back = ReadMaterialsFile(out.str());
+    EXPECT_EQ(back.materials, priced);
+    EXPECT_TRUE(back.faults.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, MaterialsWriteTest, testing::ValuesIn(WRITE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -268,6 +310,16 @@ const OverCase OVER_CASES[] = {
      {{"Structural steel", 7850}, {"Gauge steel", 7.85f}},
      "\xEF\xBB\xBF Density ;MATERIAL \r\n7850;Structural steel\nheavy;Lead\r\n7.85;Gauge steel\n"},
     {"a_last_row_without_its_line_end", HEADER + "Lead,heavy", {{"PEEK", 1310}}, HEADER + "Lead,heavy\nPEEK,1310\n"},
+    // A price where the header named none gets its column at the header's end; a header that
+    // names one keeps its place.
+    {"a_price_where_the_header_named_none",
+     "\xEF\xBB\xBF Density ;MATERIAL \r\n7850;Structural steel\r\n",
+     {{"Structural steel", 7850, 2.1f}},
+     "\xEF\xBB\xBF Density ;MATERIAL ;price\r\n7850;Structural steel;2.1\n"},
+    {"prices_in_the_headers_order",
+     "price,material,density\n,PEEK,1310\n",
+     {{"PEEK", 1310, 3.5f}, {"PA6", 1140}},
+     "price,material,density\n3.5,PEEK,1310\n,PA6,1140\n"},
 };
 
 void PrintTo(const OverCase& c, std::ostream* out) { *out << c.name; }

@@ -6,6 +6,8 @@
 #include "format/parts_list_file.h"
 #include "format/spreadsheet_number.h"
 
+#include "core/session.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -206,6 +208,76 @@ TEST(ListEndCut, TheCutRowIsReadAsItStands)
     EXPECT_EQ(read.steps.back().row, 3);
     EXPECT_EQ(read.steps.back().step.solid.quantity, 2);
     EXPECT_TRUE(read.lastRowUnended);
+}
+
+// The pieces are written in the quantity column of a step of their own, and read back.
+TEST(PiecesStep, WrittenInTheQuantityColumnAndReadBack)
+{
+    PartsStep step = PiecesStep(1'000'000);
+    step.volume = "0.0002000000";
+    step.weight = "1.5748000000";
+    const std::string bytes = Written({step});
+    EXPECT_EQ(bytes, HEADER + "pieces,,,,,,,1000000,2E-4,15748E-4,\n");
+    const TReadPartsList read = Read(bytes);
+    ASSERT_EQ(read.steps.size(), 1u);
+    EXPECT_EQ(read.steps.front().step, PiecesStep(1'000'000));
+}
+
+// A list saved before lists recorded their pieces opens as it did, with one piece, and is
+// saved again as the same steps, its totals in the spreadsheets' form.
+TEST(PiecesStep, ListWithoutPiecesOpensWithOnePiece)
+{
+    const std::string saved = HEADER +
+                              "material,Iron ( Fe ),7874,,,,,,,,\n"
+                              "object,,,Parallelepiped,100,50,20,2,0.0002000000,1.5748000000,\n"
+                              "aperture,,,Cylinder,10,20,,1,0.0001984300,1.5624000000,\n";
+    Session session(".", Session::Keeping::PartsList);
+    for (const TListedStep& listed : Read(saved).steps)
+        session.Take(listed.step);
+    EXPECT_EQ(session.View().pieces, 1);
+    EXPECT_EQ(session.Totals(),
+              (PieceTotals{1, "0.0001984300", "1.5624000000", "0.0001984300", "1.5624000000", false}));
+    EXPECT_EQ(Written(session.Steps()), HEADER +
+                                            "material,Iron ( Fe ),7874,,,,,,,,\n"
+                                            "object,,,Parallelepiped,100,50,20,2,2E-4,15748E-4,\n"
+                                            "aperture,,,Cylinder,10,20,,1,19843E-8,15624E-4,\n");
+}
+
+// The part, its note, the pieces and the price are saved as steps of their own, read back, and
+// cost the same when run again: a flange of structural steel at 2,10 per kg, fifty pieces
+// (4,87 and 243,72; see cost_test.cpp).
+TEST(WorkSteps, PartNotePiecesAndPriceAreSavedAndRunAgain)
+{
+    Session session(",", Session::Keeping::PartsList);
+    session.SetPart("Flange DN150");
+    session.SetNote("=order 4711, deburred");
+    session.TypeDensity("7850");
+    session.AddObject("7850", {"Cylinder", "150", "20", "", 1});
+    session.AddAperture("7850", {"Cylinder", "50", "20", "", 1});
+    session.AddAperture("7850", {"Cylinder", "14", "20", "", 6});
+    session.SetPieces(50);
+    session.SetPrice("2,10", "\u20ac");
+    const std::string bytes = Written(session.Steps(), ",");
+    EXPECT_EQ(bytes,
+              "step;material;density;type;a;b;c;quantity;volume;weight;error\n"
+              "part;Flange DN150;;;;;;;;;\n"
+              "note;\"'=order 4711, deburred\";;;;;;;;;\n"
+              "density;;7850;;;;;;;;\n"
+              "object;;;Cylinder;150;20;;1;35343E-8;27744E-4;\n"
+              "aperture;;;Cylinder;50;20;;1;31416E-8;24661E-4;\n"
+              "aperture;;;Cylinder;14;20;;6;29569E-8;23211E-4;\n"
+              "pieces;;;;;;;50;29569E-8;23211E-4;\n"
+              "price;;\"2,10\";\u20ac;;;;;29569E-8;23211E-4;\n");
+
+    Session again(",", Session::Keeping::PartsList);
+    for (const TListedStep& listed : Read(bytes).steps)
+        again.Take(listed.step);
+    EXPECT_EQ(again.View().part, "Flange DN150");
+    EXPECT_EQ(again.View().note, "=order 4711, deburred");
+    EXPECT_EQ(again.View().price, "2,10");
+    EXPECT_EQ(again.Totals(), (PieceTotals{50, "0,0002956900", "2,3211000000", "0,0147840000", "116,0600000000", false,
+                                           "4,87", "243,72", "\u20ac"}));
+    EXPECT_EQ(Written(again.Steps(), ","), bytes);
 }
 
 struct NumberCase {

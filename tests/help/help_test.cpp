@@ -321,11 +321,11 @@ void THelpViewerTest::indexFilterNarrowsAndOpens_data()
         << "Adding objects and apertures";
     QTest::newRow("one keyword") << "Undo" << QStringList{"Undo"} << "Undo and Reset";
     QTest::newRow("lower case finds upper") << "densi" << QStringList{"density"} << "Materials and density";
-    QTest::newRow("inside words") << "pi" << QStringList{"finding a topic", "Keeping a parts list",
-                                                         "Parallelepiped",  "pi",
-                                                         "PI_QUARTER",      "Pipe",
-                                                         "spin box",        "typing numbers"}
-                                  << "Using this help";
+    QTest::newRow("inside words") << "pi" << QStringList{"all pieces",     "finding a topic", "Keeping a parts list",
+                                                         "Parallelepiped", "per piece",       "pi",
+                                                         "PI_QUARTER",     "Pieces",          "Pipe",
+                                                         "spin box",       "typing numbers"}
+                                  << "The parts list window";
     QTest::newRow("second word") << "comma" << QStringList{"decimal comma"} << "Typing numbers";
     QTest::newRow("own materials") << "materials." << QStringList{"materials.csv"} << "Own materials";
 }

@@ -130,9 +130,14 @@ void TestWindowLook::controlsKeepTheirColours()
     for (QWidget* control : controls) {
         const QByteArray name = control->objectName().toLatin1() + " (" + control->metaObject()->className() + ")";
         QVERIFY2(control->style() != QApplication::style(), name.constData());
-        for (const Expected& expected : colours)
-            QVERIFY2(control->palette().color(expected.group, expected.role) == expected.colour,
+        // The parts list link's caption is the link colour, dark blue on the pale green.
+        const bool link = control->objectName() == Name(FORM.partsListButton);
+        for (const Expected& expected : colours) {
+            const bool caption = expected.role == QPalette::ButtonText && expected.group != QPalette::Disabled;
+            const QColor colour = link && caption ? QColor(0, 0, 170) : expected.colour;
+            QVERIFY2(control->palette().color(expected.group, expected.role) == colour,
                      (name + " role " + QByteArray::number(expected.role)).constData());
+        }
     }
 
     const QImage shown = Shown(d);

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <functional>
@@ -27,7 +28,9 @@ TReportInput TypicalReport()
     session.ChooseMaterial("Iron ( Fe )");
     session.AddObject(session.View().density, {"Parallelepiped", "100", "50", "20", 2});
     session.AddAperture(session.View().density, {"Cylinder", "10", "20", "", 1});
-    return {session.Steps(), session.View(), {}, ".", QDate(2026, 12, 15), {}};
+    TReportInput input{session.Steps(), session.View(), {}, ".", QDate(2026, 12, 15), {}};
+    input.form = ReportForm::History;
+    return input;
 }
 
 QString PdfText(const QString& pdf)
@@ -53,6 +56,7 @@ private slots:
     void CancelledPrintDialogPrintsNothing();
     void PrintDialogSuggestsTheListsPdf_data();
     void PrintDialogSuggestsTheListsPdf();
+    void PrintToFileWritesTheReport_data();
     void PrintToFileWritesTheReport();
 
 private:
@@ -177,21 +181,40 @@ void TReportLoaderTest::PrintDialogSuggestsTheListsPdf()
     QCOMPARE(offered, scratch_.filePath(suggested));
 }
 
-// Print to File writes the lines that the report's tests read from WriteReportPdf's file.
+void TReportLoaderTest::PrintToFileWritesTheReport_data()
+{
+    QTest::addColumn<QString>("choice");  // the form's button pressed in the dialog; empty: none
+    QTest::addColumn<bool>("quote");      // the form printed
+    QTest::addColumn<QString>("title");
+    QTest::newRow("quote_by_default") << QString() << true << QStringLiteral("Quote");
+    QTest::newRow("history_chosen") << QStringLiteral("HistoryForm") << false
+                                    << QStringLiteral("Pondrix 2.0 — parts list");
+}
+
+// Print to File writes the lines that the report's tests read from WriteReportPdf's file, in
+// the form chosen on the dialog's Report tab: the quote unless the history is chosen.
 void TReportLoaderTest::PrintToFileWritesTheReport()
 {
+    QFETCH(QString, choice);
+    QFETCH(bool, quote);
+    QFETCH(QString, title);
     const QString printed = scratch_.filePath(QStringLiteral("printed.pdf"));
-    const auto said = PrintWithDialog(TypicalReport(), [&printed](QDialog& dialog) {
+    const auto said = PrintWithDialog(TypicalReport(), [&printed, &choice](QDialog& dialog) {
         auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
         printers->setCurrentIndex(printers->count() - 1);
         dialog.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(printed);
+        if (!choice.isEmpty())
+            dialog.findChild<QRadioButton*>(choice)->click();
         dialog.accept();
     });
     QVERIFY(said);
     QCOMPARE(*said, QStringLiteral("Printed the parts list to printed.pdf"));
+    TReportInput expected = TypicalReport();
+    expected.form = quote ? ReportForm::Quote : ReportForm::History;
     const QString written = scratch_.filePath(QStringLiteral("written.pdf"));
-    QVERIFY(LoadReportModule({BUILT_MODULE}).pdf(written, TypicalReport()));
+    QVERIFY(LoadReportModule({BUILT_MODULE}).pdf(written, expected));
     const QString text = PdfText(printed);
+    QVERIFY2(text.startsWith(title + QLatin1Char('\n')), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³")),
              qPrintable(text));
     QCOMPARE(text, PdfText(written));

@@ -21,9 +21,13 @@ const QDate REPORT_DATE(2026, 12, 15);
 SolidTexts Plates() { return {"Parallelepiped", "100", "50", "20", 2}; }
 SolidTexts Hole() { return {"Cylinder", "10", "20", "", 1}; }
 
+// The history, today's report of every step.
 TReportInput Reported(const Session& session, const QString& filePath = {})
 {
-    return {session.Steps(), session.View(), filePath, session.DecimalSeparator(), REPORT_DATE, {}};
+    TReportInput input{session.Steps(), session.View(), filePath, session.DecimalSeparator(), REPORT_DATE, {}, {},
+                       session.Totals()};
+    input.form = ReportForm::History;
+    return input;
 }
 
 // Iron, two plates 100 x 50 x 20 and a hole 10 x 20, through the window's own session.
@@ -108,6 +112,48 @@ const QStringList TABLE_HEADER = {
     QStringLiteral("m³ | step, m³ | step, kg"),
 };
 
+// The flange of structural steel at 2,10 per kg (the cost tests of the core): a Ø150 × 20 disc,
+// a bore of Ø50 and six holes of Ø14; a hole of Ø30 added and undone on the way; the part and a
+// note, the pieces, the price and its costs as the parts list shows them, with a decimal comma.
+Session Flange(int pieces)
+{
+    Session session(",", Session::Keeping::PartsList);
+    session.SetPart("Flange DN150");
+    session.SetNote("Customer 4711, deburred");
+    session.SetMaterials(MaterialCatalogue(OwnMaterials{OwnMaterial{"Structural steel S235", 7850, 2.1f}}));
+    session.SetCurrency("€");
+    session.ChooseMaterial("Structural steel S235");
+    session.AddObject(session.View().density, {"Cylinder", "150", "20", "", 1});
+    session.AddAperture(session.View().density, {"Cylinder", "30", "20", "", 1});
+    session.Undo();
+    session.AddAperture(session.View().density, {"Cylinder", "50", "20", "", 1});
+    session.AddAperture(session.View().density, {"Cylinder", "14", "20", "", 6});
+    session.SetPieces(pieces);
+    return session;
+}
+
+// The quote, with the price and the costs in the window's texts.
+TReportInput Quoted(const Session& session, const QString& filePath = {})
+{
+    TReportInput input{session.Steps(), session.View(), filePath, session.DecimalSeparator(), REPORT_DATE, {}, {},
+                       session.Totals()};
+    const PieceTotals totals = session.Totals();
+    if (!totals.cost.empty()) {
+        const QString currency = QLatin1Char(' ') + QString::fromStdString(totals.currency);
+        input.price = QString::fromStdString(session.View().price) + currency;
+        input.cost = QString::fromStdString(totals.cost) + currency;
+        input.allCost = QString::fromStdString(totals.allCost) + currency;
+    }
+    return input;
+}
+
+// The notes line under the totals, as pdftotext breaks it.
+const QStringList NOTES = {
+    QStringLiteral("Volumes and weights are rounded to five significant digits and written with ten decimals; from "
+                   "100000 up the scientific form is used:"),
+    QStringLiteral("1.2346E6 is 1.2346 × 10⁶."),
+};
+
 // Where the PDFs are written; PONDRIX_REPORT_KEEP names a folder that keeps them to look at.
 QString PdfPath(const QTemporaryDir& scratch, const QString& name)
 {
@@ -130,6 +176,8 @@ private slots:
     void TotalsNameTheDensityOfTheWeight_data();
     void TotalsNameTheDensityOfTheWeight();
     void NegativeNetVolumeIsFlagged();
+    void PiecesAndBothTotals_data();
+    void PiecesAndBothTotals();
     void UndoSaysWhatItDid();
     void ReportAfterReset();
     void ListWithoutFileNamePrintsNoFileLine();
@@ -144,6 +192,11 @@ private slots:
     void ModelStepInInchesPrintsInches();
     void InchListPrintsInInches();
     void ListThatChangesItsUnitsGivesEachFigureItsUnit();
+    void QuoteOfTheFlange_data();
+    void QuoteOfTheFlange();
+    void QuotePrintsAFailedAddWithItsErrorOnly();
+    void NoFigureIsBroken_data();
+    void NoFigureIsBroken();
 
 private:
     QTemporaryDir scratch_;
@@ -188,8 +241,13 @@ void TReportPdfTest::TypicalRunPrintsEveryStepAndTheTotals()
         QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³"),
         QStringLiteral("Material | Iron ( Fe )"),
         QStringLiteral("Density | 7874 kg/m³"),
-        QStringLiteral("Volume | 0.0001984300 m³"),
-        QStringLiteral("Weight | 1.5624000000 kg"),
+        QStringLiteral("Pieces | 1"),
+        QStringLiteral("Volume of one piece | 0.0001984300 m³"),
+        QStringLiteral("Weight of one piece | 1.5624000000 kg"),
+        QStringLiteral("Volume of 1 piece | 0.0001984300 m³"),
+        QStringLiteral("Weight of 1 piece | 1.5624000000 kg"),
+        NOTES[0],
+        NOTES[1],
         QStringLiteral("Page 1 of 1"),
     };
     QCOMPARE(pages[0], expected);
@@ -201,8 +259,8 @@ void TReportPdfTest::DecimalCommaAsTheWindowShowsIt_data()
     QTest::newRow("row") << QStringLiteral(
         "3 Aperture | Cylinder | a = 10 mm | diameter | 1 | -0,0000015708 | 0,0001984300 | 1,5624000000");
     QTest::newRow("formula") << QStringLiteral("V = 0,7853975 × 10² × 20 mm³ = 1 570,795 mm³; × 1 = -0,0000015708 m³");
-    QTest::newRow("volume") << QStringLiteral("Volume | 0,0001984300 m³");
-    QTest::newRow("weight") << QStringLiteral("Weight | 1,5624000000 kg");
+    QTest::newRow("volume") << QStringLiteral("Volume of one piece | 0,0001984300 m³");
+    QTest::newRow("weight") << QStringLiteral("Weight of one piece | 1,5624000000 kg");
 }
 
 void TReportPdfTest::DecimalCommaAsTheWindowShowsIt()
@@ -301,8 +359,13 @@ void TReportPdfTest::TotalsNameTheDensityOfTheWeight_data()
     QTest::addColumn<QString>("material");  // chosen after the typical run; empty: none
     QTest::addColumn<QString>("density");   // typed after that; empty: none
     QTest::addColumn<QStringList>("totals");
-    const QStringList irons = {QStringLiteral("Material | Iron ( Fe )"), QStringLiteral("Density | 7874 kg/m³"),
-                               QStringLiteral("Volume | 0.0001984300 m³"), QStringLiteral("Weight | 1.5624000000 kg")};
+    const QStringList irons = {QStringLiteral("Material | Iron ( Fe )"),
+                               QStringLiteral("Density | 7874 kg/m³"),
+                               QStringLiteral("Pieces | 1"),
+                               QStringLiteral("Volume of one piece | 0.0001984300 m³"),
+                               QStringLiteral("Weight of one piece | 1.5624000000 kg"),
+                               QStringLiteral("Volume of 1 piece | 0.0001984300 m³"),
+                               QStringLiteral("Weight of 1 piece | 1.5624000000 kg")};
     // The weight is 0.00019843 m³ × 7874 kg/m³, worked out at the hole's add.
     QTest::newRow("copper_chosen") << QStringLiteral("Copper ( Cu )") << QString()
                                    << irons + QStringList{QStringLiteral(
@@ -334,8 +397,8 @@ void TReportPdfTest::TotalsNameTheDensityOfTheWeight()
     QVERIFY(WriteReportPdf(path, Reported(session)));
     const QList<QStringList> pages = PdfPages(path);
     QCOMPARE(pages.size(), 1);
-    QCOMPARE(LinesFrom(pages[0], totals.first(), totals.size() + 1),
-             totals + QStringList{QStringLiteral("Page 1 of 1")});
+    QCOMPARE(LinesFrom(pages[0], totals.first(), totals.size() + NOTES.size() + 1),
+             totals + NOTES + QStringList{QStringLiteral("Page 1 of 1")});
 }
 
 // Iron and a cut-out plate 100 × 50 × 20 = 100 000 mm³ first: -0.0001 m³, × 7874 = -0.7874 kg.
@@ -352,10 +415,53 @@ void TReportPdfTest::NegativeNetVolumeIsFlagged()
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^2 "))),
              QStringList{QStringLiteral("2 Aperture | Parallelepiped a = 100 mm width of the front | 1 | -0.0001000000 "
                                         "| -0.0001000000 | -0.7874000000")});
-    QCOMPARE(LinesFrom(lines, QStringLiteral("Material | Iron ( Fe )"), 5),
+    QCOMPARE(LinesFrom(lines, QStringLiteral("Material | Iron ( Fe )"), 10),
              (QStringList{QStringLiteral("Material | Iron ( Fe )"), QStringLiteral("Density | 7874 kg/m³"),
-                          QStringLiteral("Volume | -0.0001000000 m³ | More is cut out than added."),
-                          QStringLiteral("Weight | -0.7874000000 kg"), QStringLiteral("Page 1 of 1")}));
+                          QStringLiteral("Pieces | 1"),
+                          QStringLiteral("Volume of one piece | -0.0001000000 m³ | More is cut out than added."),
+                          QStringLiteral("Weight of one piece | -0.7874000000 kg"),
+                          QStringLiteral("Volume of 1 piece | -0.0001000000 m³"),
+                          QStringLiteral("Weight of 1 piece | -0.7874000000 kg"), NOTES[0], NOTES[1],
+                          QStringLiteral("Page 1 of 1")}));
+}
+
+void TReportPdfTest::PiecesAndBothTotals_data()
+{
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<QStringList>("totals");
+    // The flange of structural steel: one piece 0.000295686448225751519203186035156 m³ and
+    // 2.3211386203765869140625 kg; fifty 0.0147843224... m³ and 116.0569310188... kg; a million
+    // 295.686448... m³ and 2 321 138.62... kg.
+    const QStringList onePiece{QStringLiteral("Volume of one piece | 0.0002956900 m³"),
+                               QStringLiteral("Weight of one piece | 2.3211000000 kg")};
+    QTest::newRow("fifty") << 50
+                           << QStringList{QStringLiteral("Pieces | 50")} + onePiece +
+                                  QStringList{QStringLiteral("Volume of all 50 pieces | 0.0147840000 m³"),
+                                              QStringLiteral("Weight of all 50 pieces | 116.0600000000 kg")};
+    QTest::newRow("a million") << 1'000'000
+                               << QStringList{QStringLiteral("Pieces | 1000000")} + onePiece +
+                                      QStringList{QStringLiteral("Volume of all 1000000 pieces | 295.6900000000 m³"),
+                                                  QStringLiteral("Weight of all 1000000 pieces | 2.3211E6 kg")};
+}
+
+void TReportPdfTest::PiecesAndBothTotals()
+{
+    QFETCH(int, pieces);
+    QFETCH(QStringList, totals);
+    Session session(".", Session::Keeping::PartsList);
+    session.TypeDensity("7850");
+    session.AddObject("7850", {"Cylinder", "150", "20", "", 1});
+    session.AddAperture("7850", {"Cylinder", "50", "20", "", 1});
+    session.AddAperture("7850", {"Cylinder", "14", "20", "", 6});
+    session.SetPieces(pieces);
+    const QString path = PdfPath(scratch_, QStringLiteral("pieces_") + QString::number(pieces));
+    QVERIFY(WriteReportPdf(path, Reported(session)));
+    const QList<QStringList> pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(LinesFrom(pages[0], totals.first(), totals.size() + NOTES.size() + 1),
+             totals + NOTES + QStringList{QStringLiteral("Page 1 of 1")});
+    // The pieces are a step of the list, as the history prints it.
+    QVERIFY(pages[0].contains(QStringLiteral("5 Pieces | %1 | 0.0002956900 | 2.3211000000").arg(pieces)));
 }
 
 void TReportPdfTest::UndoSaysWhatItDid()
@@ -372,7 +478,9 @@ void TReportPdfTest::UndoSaysWhatItDid()
         pages[0].filter(QRegularExpression(QStringLiteral("^[45] "))),
         (QStringList{QStringLiteral("4 Undo | Undo: back to the totals before step 3 | 0.0002000000 | 1.5748000000"),
                      QStringLiteral("5 Undo | Undo: back to the totals before step 3 | 0.0002000000 | 1.5748000000")}));
-    QCOMPARE(pages[0].filter(QStringLiteral("Weight | ")), QStringList{QStringLiteral("Weight | 1.5748000000 kg")});
+    QCOMPARE(pages[0].filter(QStringLiteral("Weight of ")),
+             (QStringList{QStringLiteral("Weight of one piece | 1.5748000000 kg"),
+                          QStringLiteral("Weight of 1 piece | 1.5748000000 kg")}));
 }
 
 // Reset starts a new list: no steps, no file, and the material box's starting text is no
@@ -386,8 +494,10 @@ void TReportPdfTest::ReportAfterReset()
     const QList<QStringList> pages = PdfPages(path);
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages[0], (QStringList{QStringLiteral("Pondrix 2.0 — parts list | 2026-12-15"), TABLE_HEADER[0],
-                                    TABLE_HEADER[1], QStringLiteral("Density | 0 kg/m³"), QStringLiteral("Volume"),
-                                    QStringLiteral("Weight"), QStringLiteral("Page 1 of 1")}));
+                                    TABLE_HEADER[1], QStringLiteral("Density | 0 kg/m³"), QStringLiteral("Pieces | 1"),
+                                    QStringLiteral("Volume of one piece"), QStringLiteral("Weight of one piece"),
+                                    QStringLiteral("Volume of 1 piece"), QStringLiteral("Weight of 1 piece"), NOTES[0],
+                                    NOTES[1], QStringLiteral("Page 1 of 1")}));
 }
 
 void TReportPdfTest::ListWithoutFileNamePrintsNoFileLine()
@@ -444,9 +554,11 @@ void TReportPdfTest::ThreePageList()
     }
     QCOMPARE(rowsSeen, expectedRows);
     // The totals close the last page only.
-    QVERIFY(pages[0].filter(QStringLiteral("Weight | ")).isEmpty());
-    QVERIFY(pages[1].filter(QStringLiteral("Weight | ")).isEmpty());
-    QCOMPARE(pages[2].filter(QStringLiteral("Weight | ")), QStringList{QStringLiteral("Weight | 15.7480000000 kg")});
+    QVERIFY(pages[0].filter(QStringLiteral("Weight of ")).isEmpty());
+    QVERIFY(pages[1].filter(QStringLiteral("Weight of ")).isEmpty());
+    QCOMPARE(pages[2].filter(QStringLiteral("Weight of ")),
+             (QStringList{QStringLiteral("Weight of one piece | 15.7480000000 kg"),
+                          QStringLiteral("Weight of 1 piece | 15.7480000000 kg")}));
 }
 
 // Names from a list file that once broke the page. Each is shown by the one text rule, and
@@ -489,7 +601,9 @@ void TReportPdfTest::TextsThatBreakThePage()
     const QList<QStringList> pages = PdfPages(path);
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages[0].last(), QStringLiteral("Page 1 of 1"));
-    QCOMPARE(pages[0].filter(QStringLiteral("Weight | ")), QStringList{QStringLiteral("Weight | 1.5748000000 kg")});
+    QCOMPARE(pages[0].filter(QStringLiteral("Weight of ")),
+             (QStringList{QStringLiteral("Weight of one piece | 1.5748000000 kg"),
+                          QStringLiteral("Weight of 1 piece | 1.5748000000 kg")}));
     // The name's words: in the Solid column, between the material's row and the plates' row.
     const QList<TWord> words = PdfWords(path);
     const auto named = [&words](const char* text) {
@@ -661,8 +775,13 @@ void TReportPdfTest::InchListPrintsInInches()
         QStringLiteral("V = 0.7853975 × 0.5² × 36 in³ = 7.0685775 in³; × 1 = -7.0686000000 in³"),
         QStringLiteral("Material | Iron ( Fe )"),
         QStringLiteral("Density | 0.2836 lb/in³"),
-        QStringLiteral("Volume | 64.9310000000 in³"),
-        QStringLiteral("Weight | 18.4150000000 lb"),
+        QStringLiteral("Pieces | 1"),
+        QStringLiteral("Volume of one piece | 64.9310000000 in³"),
+        QStringLiteral("Weight of one piece | 18.4150000000 lb"),
+        QStringLiteral("Volume of 1 piece | 64.9310000000 in³"),
+        QStringLiteral("Weight of 1 piece | 18.4150000000 lb"),
+        NOTES[0],
+        NOTES[1],
         QStringLiteral("Page 1 of 1"),
     };
     QCOMPARE(pages[0], expected);
@@ -680,17 +799,187 @@ void TReportPdfTest::ListThatChangesItsUnitsGivesEachFigureItsUnit()
     const QList<QStringList> pages = PdfPages(path);
     QCOMPARE(pages.size(), 1);
     const QStringList& page = pages[0];
-    QVERIFY2(
-        page.contains(QStringLiteral("No. Step | Solid | Dimensions | Qty | Own volume | Volume after | Weight after")),
-        qPrintable(page.join(QLatin1Char('\n'))));
-    QCOMPARE(LinesFrom(page, QStringLiteral("b = 20 mm | length | m³ | m³ | kg"), 5),
-             (QStringList{QStringLiteral("b = 20 mm | length | m³ | m³ | kg"),
+    // Each figure stays on its line with its unit: the columns are as wide as their widest text.
+    QVERIFY2(page.contains(QStringLiteral(
+                 "No. Step | Solid | Dimensions | Qty | Own volume | Volume after step | Weight after step")),
+             qPrintable(page.join(QLatin1Char('\n'))));
+    QCOMPARE(LinesFrom(page, QStringLiteral("b = 20 mm | length"), 5),
+             (QStringList{QStringLiteral("b = 20 mm | length"),
                           QStringLiteral("V = 0.7853975 × 10² × 20 mm³ = 1 570.795 mm³; × 1 = -0.0000015708 m³"),
-                          QStringLiteral("4 Units | Inches and | 12.1090000000 | 3.4446000000"),
-                          QStringLiteral("pounds | in³ | lb"), QStringLiteral("Material | Iron ( Fe )")}));
-    QCOMPARE(LinesFrom(page, QStringLiteral("Density | 0.2844663 lb/in³"), 3),
-             (QStringList{QStringLiteral("Density | 0.2844663 lb/in³"), QStringLiteral("Volume | 12.1090000000 in³"),
-                          QStringLiteral("Weight | 3.4446000000 lb")}));
+                          QStringLiteral("4 Units | Inches and | 12.1090000000 in³ | 3.4446000000 lb"),
+                          QStringLiteral("pounds"), QStringLiteral("Material | Iron ( Fe )")}));
+    QVERIFY(
+        page.contains(QStringLiteral("3 Aperture | Cylinder | a = 10 mm | diameter | 1 -0.0000015708 m³ | "
+                                     "0.0001984300 m³ 1.5624000000 kg")));
+    QCOMPARE(LinesFrom(page, QStringLiteral("Density | 0.2844663 lb/in³"), 6),
+             (QStringList{QStringLiteral("Density | 0.2844663 lb/in³"), QStringLiteral("Pieces | 1"),
+                          QStringLiteral("Volume of one piece | 12.1090000000 in³"),
+                          QStringLiteral("Weight of one piece | 3.4446000000 lb"),
+                          QStringLiteral("Volume of 1 piece | 12.1090000000 in³"),
+                          QStringLiteral("Weight of 1 piece | 3.4446000000 lb")}));
+}
+
+void TReportPdfTest::QuoteOfTheFlange_data()
+{
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("summary");
+    // One piece weighs the single 2.3211386203765869140625 kg, 2.10 is 2.099999904632568359375:
+    // 4.8743908814... for one piece, 243.7195440714... for fifty, each rounded once.
+    QTest::newRow("fifty_saved") << 50 << QStringLiteral("/lists/flange.csv")
+                                 << QStringList{QStringLiteral("Pieces | 50"),
+                                                QStringLiteral("Volume of one piece | 0,0002956900 m³"),
+                                                QStringLiteral("Weight of one piece | 2,3211000000 kg"),
+                                                QStringLiteral("Volume of all 50 pieces | 0,0147840000 m³"),
+                                                QStringLiteral("Weight of all 50 pieces | 116,0600000000 kg"),
+                                                QStringLiteral("Price | 2,1 € per kg"),
+                                                QStringLiteral("Material cost of one piece | 4,87 €"),
+                                                QStringLiteral("Material cost of all 50 pieces | 243,72 €")};
+    QTest::newRow("one_not_saved") << 1 << QString()
+                                   << QStringList{QStringLiteral("Pieces | 1"),
+                                                  QStringLiteral("Volume of one piece | 0,0002956900 m³"),
+                                                  QStringLiteral("Weight of one piece | 2,3211000000 kg"),
+                                                  QStringLiteral("Volume of 1 piece | 0,0002956900 m³"),
+                                                  QStringLiteral("Weight of 1 piece | 2,3211000000 kg"),
+                                                  QStringLiteral("Price | 2,1 € per kg"),
+                                                  QStringLiteral("Material cost of one piece | 4,87 €"),
+                                                  QStringLiteral("Material cost of 1 piece | 4,87 €")};
+}
+
+// The quote: the part and its note, the material, the rows of the part as it is made without
+// the undone hole and its undo, numbered as the parts list numbers them, each with its formula;
+// the pieces, the totals, the price and the costs, and a note on their rounding.
+void TReportPdfTest::QuoteOfTheFlange()
+{
+    QFETCH(int, pieces);
+    QFETCH(QString, file);
+    QFETCH(QStringList, summary);
+    const QString path = PdfPath(scratch_, QStringLiteral("quote_") + QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(WriteReportPdf(path, Quoted(Flange(pieces), file)));
+    const QList<QStringList> pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    const QStringList& lines = pages[0];
+    QCOMPARE(lines.mid(0, 4),
+             (QStringList{QStringLiteral("Quote | 2026-12-15"), QStringLiteral("Flange DN150"),
+                          QStringLiteral("Customer 4711, deburred"),
+                          file.isEmpty() ? QStringLiteral("File: not saved") : QStringLiteral("File: flange.csv")}));
+    QCOMPARE(lines.mid(4, 2),
+             (QStringList{QStringLiteral("Material | Structural steel S235"), QStringLiteral("Density | 7850 kg/m³")}));
+    // By hand: 0.7853975 × 150² × 20 = 353 428.875 mm³; × 50² × 20 = 39 269.875; × 14² × 20 × 6 =
+    // 18 472.5492.
+    QCOMPARE(lines.filter(QStringLiteral("V = ")),
+             (QStringList{QStringLiteral("V = 0,7853975 × 150² × 20 mm³ = 353 428,875 mm³; × 1 = 0,0003534300 m³"),
+                          QStringLiteral("V = 0,7853975 × 50² × 20 mm³ = 39 269,875 mm³; × 1 = -0,0000392700 m³"),
+                          QStringLiteral("V = 0,7853975 × 14² × 20 mm³ = 3 078,7582 mm³; × 6 = -0,0000184730 m³")}));
+    // The material's row gives the density it brought.
+    QCOMPARE(LinesFrom(lines, QStringLiteral("1 Material | Structural steel S235,"), 2),
+             (QStringList{QStringLiteral("1 Material | Structural steel S235,"), QStringLiteral("7850 kg/m³")}));
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^[2-9] "))),
+             (QStringList{QStringLiteral("2 Object | Cylinder | a = 150 mm diameter | 1 | 0,0003534300"),
+                          QStringLiteral("3 Aperture | Cylinder | a = 50 mm | diameter | 1 | -0,0000392700"),
+                          QStringLiteral("4 Aperture | Cylinder | a = 14 mm | diameter | 6 | -0,0000184730")}));
+    QVERIFY(lines.filter(QStringLiteral("Undo")).isEmpty());
+    QVERIFY(lines.filter(QStringLiteral("30 mm")).isEmpty());
+    const QStringList notes{NOTES[0],
+                            QStringLiteral("1.2346E6 is 1.2346 × 10⁶. Costs are worked out from the "
+                                           "unrounded weight and rounded once to cents."),
+                            QStringLiteral("Page 1 of 1")};
+    QCOMPARE(LinesFrom(lines, summary.first(), summary.size() + 3), summary + notes);
+}
+
+// A failed add is printed with its error alone, in the quote too: its dimensions read well,
+// but the density it read did not, and it added nothing.
+void TReportPdfTest::QuotePrintsAFailedAddWithItsErrorOnly()
+{
+    Session session = Flange(50);
+    session.AddAperture("7.8.5", {"Cylinder", "10", "20", "", 1});
+    const QString path = PdfPath(scratch_, QStringLiteral("quote_failed"));
+    QVERIFY(WriteReportPdf(path, Quoted(session)));
+    const QList<QStringList> pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    const QStringList& lines = pages[0];
+    // The density it read weighed nothing, so no row of its own shows it.
+    QCOMPARE(
+        LinesFrom(lines, QStringLiteral("5 Aperture | Cylinder | a = 10 mm | diameter | 1"), 4),
+        (QStringList{QStringLiteral("5 Aperture | Cylinder | a = 10 mm | diameter | 1"),
+                     QStringLiteral("b = 20 mm | length"),
+                     QStringLiteral("Failed: '8.5' is not a valid integer value."), QStringLiteral("Pieces | 50")}));
+    QCOMPARE(lines.filter(QStringLiteral("V = ")).size(), 3);
+}
+
+void TReportPdfTest::NoFigureIsBroken_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("density");
+    QTest::addColumn<bool>("cutOut");
+    QTest::addColumn<QStringList>("sides");  // a, b and c of one parallelepiped, in mm
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<QStringList>("figures");
+    for (const ReportForm form : {ReportForm::Quote, ReportForm::History}) {
+        const QString tag = form == ReportForm::Quote ? QStringLiteral("quote_") : QStringLiteral("history_");
+        const int f = int(form);
+        // 1 000 × 100 × 176.7 = 17 670 000 mm³, 0.01767 m³; × 7850 = 138.7095 kg.
+        QTest::newRow(qPrintable(tag + QStringLiteral("above_100_kg")))
+            << f << QStringLiteral("7850") << false
+            << QStringList{QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("176.7")} << 1 << 1
+            << QStringList{QStringLiteral("138.7100000000"), QStringLiteral("0.0176700000")};
+        // The widest fixed figure: 1 000 × 100 × 1 000 = 0.1 m³ cut out, × 999 990 kg/m³ =
+        // -99 999 kg.
+        QTest::newRow(qPrintable(tag + QStringLiteral("five_integer_digits_below_zero")))
+            << f << QStringLiteral("999990") << true
+            << QStringList{QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("1000")} << 1 << 1
+            << QStringList{QStringLiteral("-99999.0000000000"), QStringLiteral("-0.1000000000")};
+        // A million pieces of 2.5 kg: 1 000 × 100 × 25 = 2 500 000 mm³, 0.0025 m³, × 1 000 kg/m³;
+        // all of them 2 500 m³ and 2 500 000 kg.
+        QTest::newRow(qPrintable(tag + QStringLiteral("a_million_pieces")))
+            << f << QStringLiteral("1000") << false
+            << QStringList{QStringLiteral("1000"), QStringLiteral("100"), QStringLiteral("25")} << 1 << 1'000'000
+            << QStringList{QStringLiteral("2.5000000000"), QStringLiteral("2.5E6"), QStringLiteral("2500.0000000000")};
+        // The longest negative scientific figure: 10^9 × 10^9 × 10^9 mm³ = 10^18 m³, a thousand
+        // cut out, -10^21 m³; × 1 234 600 000 kg/m³, whose single is 1 234 600 064: -1.2346 × 10^30 kg.
+        QTest::newRow(qPrintable(tag + QStringLiteral("longest_negative_scientific")))
+            << f << QStringLiteral("1234600000") << true
+            << QStringList{QStringLiteral("1000000000"), QStringLiteral("1000000000"), QStringLiteral("1000000000")}
+            << 1000 << 1 << QStringList{QStringLiteral("-1.2346E30"), QStringLiteral("-1E21")};
+    }
+}
+
+// Every figure stands whole on one line, in the table and in the totals: pdftotext reads each
+// as one word, and no word is the start of one of them alone, as a figure broken across two
+// lines would leave.
+void TReportPdfTest::NoFigureIsBroken()
+{
+    QFETCH(int, form);
+    QFETCH(QString, density);
+    QFETCH(bool, cutOut);
+    QFETCH(QStringList, sides);
+    QFETCH(int, quantity);
+    QFETCH(int, pieces);
+    QFETCH(QStringList, figures);
+    Session session(".", Session::Keeping::PartsList);
+    session.TypeDensity(density.toStdString());
+    const SolidTexts solid{"Parallelepiped", sides[0].toStdString(), sides[1].toStdString(), sides[2].toStdString(),
+                           quantity};
+    if (cutOut)
+        session.AddAperture(density.toStdString(), solid);
+    else
+        session.AddObject(density.toStdString(), solid);
+    session.SetPieces(pieces);
+    TReportInput input = Quoted(session);
+    input.form = ReportForm(form);
+    const QString path = PdfPath(scratch_, QStringLiteral("whole_") + QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(WriteReportPdf(path, input));
+    QStringList words;
+    for (const TWord& word : PdfWords(path))
+        words << word.text;
+    const QString all = words.join(QLatin1Char(' '));
+    for (const QString& figure : figures) {
+        QVERIFY2(words.contains(figure), qPrintable(figure + QStringLiteral(" in ") + all));
+        for (const QString& word : words)
+            QVERIFY2(word == figure || word.size() < 3 || !figure.startsWith(word),
+                     qPrintable(word + QStringLiteral(" of ") + figure + QStringLiteral(" in ") + all));
+    }
 }
 
 QTEST_MAIN(TReportPdfTest)

@@ -44,7 +44,8 @@ printf '%s\n' 'step,material,type,a,b,c,quantity' 'material,Iron ( Fe ),,,,,' \
   'object,,Parallelepiped,100,50,20,2' >"$work/lists/plates.csv"
 cd "$work/lists"
 before=$status
-if xvfb_start "$program" "$caption" plates.csv; then
+# The window is named by the list it opened, as a document window is.
+if xvfb_start "$program" "plates.csv — $caption" plates.csv; then
   for _ in $(seq 1 50); do
     grep -qx "file://$work/lists/plates.csv" "$kept/.recent-files" 2>/dev/null && break
     sleep 0.1

@@ -103,7 +103,7 @@ void TestFileFaults::saveRefusedItsRenameSaysSo()
                                            .arg(path)});
     QCOMPARE(ReadAll(path), QByteArray("step\nundo\n"));
     QVERIFY(d.form->Work().FileName().isEmpty());
-    QCOMPARE(d.form->Work().Keeper().RecentFiles(), QStringList());
+    QVERIFY(d.form->Work().Keeper().RecentFiles().empty());
 }
 
 // OK keeps the dialog open, with its rows, and the box keeps the materials it had.
@@ -147,8 +147,8 @@ void TestFileFaults::recentFilesRefusedTheirRenameAreOneBox()
         TChooser chooser(folder.filePath(QStringLiteral("first.csv")));
         d.form->PartsListActions().Save();
     }
-    const QStringList before = d.form->Work().Keeper().RecentFiles();
-    QCOMPARE(before, QStringList{folder.filePath(QStringLiteral("first.csv"))});
+    const std::vector<TRecentFile> before = d.form->Work().Keeper().RecentFiles();
+    QVERIFY(before == std::vector<TRecentFile>({{folder.filePath(QStringLiteral("first.csv")), QString()}}));
     faults.Set(KeptFolder(), 0, true);
     for (const QString& name : {QStringLiteral("a.csv"), QStringLiteral("b.csv")}) {
         TChooser chooser(folder.filePath(name));
@@ -161,7 +161,7 @@ void TestFileFaults::recentFilesRefusedTheirRenameAreOneBox()
         QStringLiteral("The parts list cannot be kept in '%1' for recovery after a crash: Operation not permitted. "
                        "The window goes on; Save keeps the list.")
             .arg(KeptFolder()));
-    QCOMPARE(d.form->Work().Keeper().RecentFiles(), before);
+    QVERIFY(d.form->Work().Keeper().RecentFiles() == before);
 }
 
 // A few kilobytes a write, as a network file system or a signal takes them: the list Save writes

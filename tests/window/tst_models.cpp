@@ -330,7 +330,7 @@ void TestModels::savedListReplaysWithoutTheFile()
     QCOMPARE(batch.readAllStandardError(), QByteArray());
     QCOMPARE(batch.exitCode(), 0);
     QCOMPARE(batch.readAllStandardOutput().split('\n').value(2),
-             QByteArray("3,model,") + shown[0].toUtf8() + ',' + shown[1].toUtf8() + ',');
+             QByteArray("3,model,") + shown[0].toUtf8() + ',' + shown[1].toUtf8() + ",,,");
     // 3 x 98 429.203125 mm³ of aluminium at 2700 kg/m³.
     QCOMPARE(shown, (QStringList{QStringLiteral("0.0002952900"), QStringLiteral("0.7972800000")}));
 }

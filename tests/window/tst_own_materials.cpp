@@ -107,6 +107,7 @@ private slots:
     void cancelWritesNothing();
     void removingTheChosenMaterialKeepsTheBoxText();
     void faultyRowsAreNamedAndNothingIsWritten();
+    void pricesAreEditedReadAndSaved();
     void commonMaterialsSkipNamesAlreadyThere();
     void windowClosedWithTheDialogOpen();
     void cellsAndButtonsHaveAccessibleNames();
@@ -389,9 +390,11 @@ void TestOwnMaterials::chosenAddedSavedOpenedAndReplayed()
         QVERIFY(batch.waitForFinished(30000));
         QCOMPARE(batch.readAllStandardError(), QByteArray());
         QCOMPARE(batch.exitCode(), 0);
-        QCOMPARE(batch.readAllStandardOutput(), QByteArray("row,step,volume,weight,error\n"
-                                                           "2,material,,,\n"
-                                                           "3,object,0.0002000000,0.2620000000,\n"));
+        QCOMPARE(batch.readAllStandardOutput(), QByteArray("row,step,volume,weight,error,cost,currency\n"
+                                                           "2,material,,,,,\n"
+                                                           "3,object,0.0002000000,0.2620000000,,,\n"
+                                                           ",per piece,0.0002000000,0.2620000000,,,\n"
+                                                           ",1 piece,0.0002000000,0.2620000000,,,\n"));
     }
 }
 
@@ -603,6 +606,54 @@ void TestOwnMaterials::faultyRowsAreNamedAndNothingIsWritten()
     QCOMPARE(table->currentRow(), 1);
     QVERIFY(!QFile::exists(config.File()));
     QCOMPARE(Items(d), BoxWith({}));
+}
+
+// The third column holds a price per kilogram, read with either separator and shown with the
+// window's; an empty one is no price, one below zero or a text is named as the file's rows are.
+void TestOwnMaterials::pricesAreEditedReadAndSaved()
+{
+    TConfigFolder config;
+    config.Write("material,density,price\nPEEK,1310,48.5\nPA6,1140,\n");
+    TErrorRecorder errors;
+    TFormDriver d;
+    TMaterialsDialog* dialog = OpenDialogByKeys(d);
+    QVERIFY(dialog);
+    QTableWidget* table = TableOf(dialog);
+    QCOMPARE(table->columnCount(), 3);
+    QCOMPARE(table->item(0, TMaterialsDialog::PRICE_COLUMN)->text(), QStringLiteral("48.5"));
+    QCOMPARE(table->item(1, TMaterialsDialog::PRICE_COLUMN)->text(), QString());
+    QCOMPARE(SpokenCell(table, 0, TMaterialsDialog::PRICE_COLUMN), QStringLiteral("48.5 per kilogram"));
+    QCOMPARE(SpokenCell(table, 1, TMaterialsDialog::PRICE_COLUMN), QStringLiteral("No price"));
+    // A new row: name, Tab, density, Tab, a price with a decimal comma.
+    Mnemonic(Qt::Key_A);
+    Keys(QStringLiteral("Structural steel S235"));
+    Key(Qt::Key_Tab);
+    Keys(QStringLiteral("7850"));
+    Key(Qt::Key_Tab);
+    Keys(QStringLiteral("2,10"));
+    Key(Qt::Key_Return);
+    QCOMPARE(table->item(2, TMaterialsDialog::PRICE_COLUMN)->text(), QStringLiteral("2.1"));
+    // A price below zero is refused with its row, and nothing is written.
+    table->setCurrentCell(1, TMaterialsDialog::PRICE_COLUMN);
+    table->setFocus();
+    Key(Qt::Key_F2);
+    Keys(QStringLiteral("-3"));
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Return);
+    QTRY_COMPARE(errors.texts, QStringList{QStringLiteral("The own materials were not saved.\n"
+                                                          "Row 2: the price '-3' is below zero.")});
+    QCOMPARE(config.Read(), QByteArray("material,density,price\nPEEK,1310,48.5\nPA6,1140,\n"));
+    // Emptied again: no price.
+    table->setCurrentCell(1, TMaterialsDialog::PRICE_COLUMN);
+    table->setFocus();
+    Key(Qt::Key_F2);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Return);
+    QTRY_VERIFY(!d.form->Work().OwnMaterials().Dialog());
+    QCOMPARE(config.Read(),
+             QByteArray("material,density,price\nPEEK,1310,48.5\nPA6,1140,\nStructural steel S235,7850,2.1\n"));
 }
 
 void TestOwnMaterials::commonMaterialsSkipNamesAlreadyThere()

@@ -262,7 +262,7 @@ void TestPartsList::badFileChangesNothing_data()
                             << "The parts list '%1' could not be opened: it is larger than 32 MB.";
     QTest::newRow("unknown step") << QByteArray("step,material\nfly,Water\n")
                                   << "%1: row 2, column 1 'step': unknown step 'fly'; the steps are material, "
-                                     "density, object, aperture, undo, reset, units, model.";
+                                     "density, object, aperture, undo, reset, units, model, pieces, price, part, note.";
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                             << "%1: row 1, column 1: not UTF-8 text.";
     QTest::newRow("empty") << QByteArray("") << "%1: row 1: the input is empty; its first row names the columns.";
@@ -483,8 +483,8 @@ void TestPartsList::contextMenuListsTheActions()
     QCOMPARE(items,
              (QStringList{QStringLiteral("&Save parts list…\tCtrl+S"), QStringLiteral("&Open parts list…\tCtrl+O"),
                           QStringLiteral("&Print report…\tCtrl+P"), QStringLiteral("A&dd model…\tCtrl+M"),
-                          QStringLiteral("&Units\t"), QStringLiteral("Recent &work\t"), QStringLiteral("\t"),
-                          QStringLiteral("&Materials…\t")}));
+                          QStringLiteral("Parts &list\tCtrl+L"), QStringLiteral("&Units\t"),
+                          QStringLiteral("Recent &work\t"), QStringLiteral("\t"), QStringLiteral("&Materials…\t")}));
     QCOMPARE(menu->activeAction(), menu->actions().constFirst());
     // A screen reader is told the menu by name; the toolkit shows it no parent to name.
     QTRY_COMPARE(Notice(d), QStringLiteral("Parts list menu"));

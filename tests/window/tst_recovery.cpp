@@ -11,6 +11,7 @@
 #include "list_files.h"
 #include "private_state.h"
 #include "recovery_driver.h"
+#include "window/recovery/kept_list_name.h"
 #include "window/shell/app_shell.h"
 #include "window/work/parts_list_actions.h"
 #include "window/work/report_loader.h"
@@ -98,6 +99,7 @@ private slots:
     void damagedAndForeignFilesAreListed();
     void recentFilesAreTheLastEightSavedOrOpened();
     void keptListOpensAsTheFileItBelongedTo();
+    void recentWorkNamesThePart();
     void firstSaveSuggestsDocumentsOrHome_data();
     void firstSaveSuggestsDocumentsOrHome();
     void wholeRowsEndAtLineFeedsOutsideQuotes_data();
@@ -426,10 +428,11 @@ void TestRecovery::damagedAndForeignFilesAreListed()
     QCOMPARE(entries[3], QStringLiteral("notes && plans.txt, changed 2025-06-01 12:00:00"));
 
     // Open's boxes; a long path in a box is shortened in its middle.
-    const QStringList boxEnds{QStringLiteral("Z-42.csv: row 1, column 1: not UTF-8 text."),
-                              QStringLiteral("Z-7.csv' could not be opened: it is not a regular file."),
-                              QStringLiteral("plans.txt: row 2, column 1 'step': unknown step 'fly'; the steps are "
-                                             "material, density, object, aperture, undo, reset, units, model.")};
+    const QStringList boxEnds{
+        QStringLiteral("Z-42.csv: row 1, column 1: not UTF-8 text."),
+        QStringLiteral("Z-7.csv' could not be opened: it is not a regular file."),
+        QStringLiteral("plans.txt: row 2, column 1 'step': unknown step 'fly'; the steps are "
+                       "material, density, object, aperture, undo, reset, units, model, pieces, price, part, note.")};
     for (int i = 1; i <= 3; ++i) {
         if (i > 1)
             recent = OpenRecentWork(d);
@@ -509,6 +512,44 @@ void TestRecovery::keptListOpensAsTheFileItBelongedTo()
     QTRY_COMPARE(d.Find("Notice")->accessibleName(), QStringLiteral("Opened the work of %1: 4 steps").arg(when));
     QCOMPARE(d.form->Work().FileName(), plates);
     QCOMPARE(d.Text(FORM.volumeField), QStringLiteral("0.0002000000"));
+    QCOMPARE(errors.texts, QStringList());
+}
+
+// The part a list names is said in "Recent work", for the kept list as its part now stands and
+// for the file as it was opened; an info written before infos named the part still reads.
+void TestRecovery::recentWorkNamesThePart()
+{
+    TErrorRecorder errors;
+    QTemporaryDir folder;
+    const QString flange = folder.filePath(QStringLiteral("flange.csv"));
+    Write(flange,
+          "step,material,density,type,a,b\npart,Flange DN150,,,,\ndensity,,7850,,,\n"
+          "object,,,Cylinder,150,20\n");
+    {
+        TFormDriver d;
+        d.form->PartsListActions().OpenFile(flange);
+        d.form->Work().SetPart("Flange DN200");
+        QMenu* recent = OpenRecentWork(d);
+        QVERIFY(recent);
+        const QStringList entries = Entries(recent);
+        QCOMPARE(KEPT_ENTRY.match(entries.value(0)).captured(1),
+                 QStringLiteral("4 steps, flange.csv, part Flange DN200"));
+        QCOMPARE(entries.last(), QStringLiteral("flange.csv in %1, part Flange DN150").arg(folder.path()));
+        recent->close();
+    }
+    // The info as it was before it named the part: five lines.
+    const QString info = KeptListInfoPath(NewestKeptFile());
+    QFile file(info);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(info));
+    QByteArray text = file.readAll();
+    file.close();
+    QVERIFY(text.endsWith("\npart Flange%20DN200\n"));
+    text.chop(QByteArrayLiteral("part Flange%20DN200\n").size());
+    Write(info, text);
+    TFormDriver d;
+    QMenu* recent = OpenRecentWork(d);
+    QVERIFY(recent);
+    QCOMPARE(KEPT_ENTRY.match(Entries(recent).value(0)).captured(1), QStringLiteral("4 steps, flange.csv"));
     QCOMPARE(errors.texts, QStringList());
 }
 

@@ -52,6 +52,7 @@ const Row ROWS[] = {
     {"BitBtn3",    K::GlyphButton, "Form1",     {490, 358, 75, 25},    "Reset",             REGULAR, "Reset"},
     {"BitBtn2",    K::GlyphButton, "Form1",     {408, 392, 75, 25},    "Undo",              REGULAR, "Undo"},
     {"BitBtn4",    K::GlyphButton, "Form1",     {490, 392, 75, 25},    "Exit",              REGULAR, "Exit"},
+    {"PartsListButton", K::GlyphButton, "Form1", {408, 426, 157, 25}, "Parts list",        REGULAR, "Parts list"},
 
     {"Label9",     K::Label,       "GroupBox2", {14, 24, 37, 13},      "Material",          REGULAR, "Material"},
     {"ComboBox1",  K::TypeBox,     "GroupBox2", {72, 21, 185, 21},     "Choose Material",   BOLD,    "Material"},
@@ -250,12 +251,13 @@ void TestWindowLayout::resizingMovesNothing()
 }
 
 // Tab walks the object panel, the material strip, the aperture panel, the buttons, the two
-// results and Undo, and comes round to the object type box again.
+// results, Undo and Parts list, and comes round to the object type box again.
 void TestWindowLayout::tabOrder()
 {
-    const QStringList expected{"ComboBox2", "Edit2",     "Edit3",   "Edit4", "BitBtn5",    "CSpinEdit2", "ComboBox1",
-                               "Edit1",     "ComboBox3", "Edit8",   "Edit9", "CSpinEdit1", "BitBtn7",    "Edit5",
-                               "BitBtn1",   "BitBtn3",   "BitBtn4", "Edit7", "Edit10",     "BitBtn2",    "ComboBox2"};
+    const QStringList expected{"ComboBox2", "Edit2",   "Edit3",           "Edit4",    "BitBtn5", "CSpinEdit2",
+                               "ComboBox1", "Edit1",   "ComboBox3",       "Edit8",    "Edit9",   "CSpinEdit1",
+                               "BitBtn7",   "Edit5",   "BitBtn1",         "BitBtn3",  "BitBtn4", "Edit7",
+                               "Edit10",    "BitBtn2", "PartsListButton", "ComboBox2"};
     TFormDriver d;
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (qsizetype i = 1; i < expected.size(); ++i) {

@@ -14,6 +14,7 @@
 #include "window/main_window/main_window_layout.h"
 #include "window/main_window/main_window_look.h"
 #include "window/main_window/material_box.h"
+#include "window/parts_list/parts_list_opener.h"
 #include "window/pictures/shape_pictures.h"
 #include "window/recovery/unended_work.h"
 #include "window/units/units_setting.h"
@@ -40,6 +41,12 @@ namespace {
 const QString BLANK_PICTURE = QStringLiteral("Zero");
 
 std::string Text(const QLineEdit* entry) { return entry->text().toStdString(); }
+
+void SetTextIfOther(QLineEdit* entry, const QString& text)
+{
+    if (entry->text() != text)
+        entry->setText(text);
+}
 std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
 
 // Labels size themselves to their text; where the font is wider than the one the layout was
@@ -156,6 +163,11 @@ TForm1::TForm1(THelpViewerOwner& help, QWidget* parent) : QWidget(parent), help_
     ConnectHandlers();
     HelpOnF1(*this, *helpButton_);
     partsListActions_ = new TPartsListActions(work_, *this, announcer_);
+    partsList_ = new TPartsListOpener(work_, *this);
+    partsListActions_->AddMenuAction(partsList_->Action());
+    auto* partsListButton = Take<QPushButton>(created, FORM.partsListButton);
+    ShowAsLink(*partsListButton);
+    connect(partsListButton, &QPushButton::clicked, partsList_, &TPartsListOpener::Open);
     TellOfUnendedWork(*this, work_.Keeper(), [this](const QString& notice) { announcer_.Announce(notice); });
     // Typing at once replaces "Choose Type", as it does in a box reached by Tab.
     objectPanel_.typeBox->setFocus();
@@ -281,6 +293,8 @@ void TForm1::ConnectHandlers()
     // Work replaced whole, by Reset or Open, is shown whole; Save and Print keep the density
     // entry as it shows.
     connect(&work_, &TWork::Changed, this, &TForm1::ShowAll);
+    // The title names the part, or the file, as a document window does.
+    connect(&work_, &TWork::TitleChanged, this, &QWidget::setWindowTitle);
     connect(&work_, &TWork::ModelAdded, this, &TForm1::ShowResults);
     connect(&work_, &TWork::UnitsSwitched, this,
             [this](const SessionView& view) { RunGuarded([this, &view] { OnUnitsSwitched(view); }); });
@@ -306,10 +320,7 @@ void TForm1::PressAddOnEnter(const TPanelWidgets& panel)
     }
 }
 
-void TForm1::ReadDecimalSeparator(const QLocale& locale)
-{
-    work_.SetDecimalSeparator(locale.decimalPoint().toStdString());
-}
+void TForm1::ReadDecimalSeparator(const QLocale& locale) { work_.ReadLocale(locale); }
 
 void TForm1::changeEvent(QEvent* event)
 {
@@ -432,33 +443,53 @@ void TForm1::ShowResults(const SessionView& view)
     weightField_->setText(QString::fromUtf8(view.weight));
 }
 
+// Only what differs is written again: each write sends a screen reader its events, and a
+// flood of them makes it drop the notice that follows.
 void TForm1::ShowAll(const SessionView& view)
 {
     ShowUnits(view.units);
-    {
+    if (materialBox_->currentText() != QString::fromUtf8(view.material)) {
         // The box's change signal would name the material again; the session already has it.
         const QSignalBlocker quiet(materialBox_);
         materialBox_->setEditText(QString::fromUtf8(view.material));
     }
-    densityEntry_->setText(QString::fromUtf8(view.density));
+    SetTextIfOther(densityEntry_, QString::fromUtf8(view.density));
     ShowPanel(objectPanel_, view.object);
     ShowPanel(aperturePanel_, view.aperture);
-    weightField_->setText(QString::fromUtf8(view.weight));
-    volumeField_->setText(QString::fromUtf8(view.volume));
+    SetTextIfOther(weightField_, QString::fromUtf8(view.weight));
+    SetTextIfOther(volumeField_, QString::fromUtf8(view.volume));
 }
 
 void TForm1::ShowPanel(const TPanelWidgets& panel, const SolidTexts& texts) const
 {
-    {
-        // A type text set from here keeps the entries below it.
-        const QSignalBlocker quiet(panel.typeBox);
-        panel.typeBox->setEditText(QString::fromUtf8(texts.type));
+    // A box that shows the type already shows its solid: each change of its text did, and a
+    // change of units shows it anew. A text that shows what the box's text shows already (the
+    // starting panel for "Choose Type" in an empty box) leaves the drawing, rows and names as
+    // they are.
+    const QString shown = panel.typeBox->currentText();
+    const QString type = QString::fromUtf8(texts.type);
+    if (shown != type) {
+        {
+            // A type text set from here keeps the entries below it.
+            const QSignalBlocker quiet(panel.typeBox);
+            panel.typeBox->setEditText(type);
+        }
+        if (SolidShownFor(panel.side, shown) != SolidShownFor(panel.side, type))
+            ShowSolid(panel, type);
     }
-    ShowSolid(panel, QString::fromUtf8(texts.type));
     const std::array entries{&texts.a, &texts.b, &texts.c};
     for (std::size_t i = 0; i < panel.rows.size(); ++i)
-        panel.rows[i].entry->setText(QString::fromUtf8(*entries[i]));
+        SetTextIfOther(panel.rows[i].entry, QString::fromUtf8(*entries[i]));
     panel.quantity->setValue(texts.quantity);
+}
+
+// The list text of the solid the type text names; for a text that names none, the text itself,
+// which the drawing's name quotes, or nothing for the box's empty or starting text.
+QString TForm1::SolidShownFor(ShapeSide side, const QString& typeText)
+{
+    if (const auto kind = FindShape(typeText.toStdString(), side))
+        return QString::fromUtf8(InfoOf(*kind).listText);
+    return typeText == QString::fromUtf8(Session::TYPE_START) ? QString() : typeText;
 }
 
 void TForm1::ShowSolid(const TPanelWidgets& panel, const QString& typeText) const

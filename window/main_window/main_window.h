@@ -27,6 +27,7 @@ namespace pondrix {
 class TCSpinEdit;
 class THelpViewerOwner;
 class TPartsListActions;
+class TPartsListOpener;
 struct PanelNames;
 
 // The widgets of one dimension row: "a =", its entry, "mm".
@@ -65,6 +66,7 @@ public:
 
     TWork& Work() { return work_; }
     TPartsListActions& PartsListActions() { return *partsListActions_; }
+    TPartsListOpener& PartsList() { return *partsList_; }
     // Tells a screen reader, whatever has the focus.
     TAnnouncer& Announcer() { return announcer_; }
 
@@ -109,6 +111,7 @@ private:
     // The drawing, the rows and their spoken names for the solid the type text names; the
     // blank drawing with every row when it names none.
     void ShowSolid(const TPanelWidgets& panel, const QString& typeText) const;
+    static QString SolidShownFor(ShapeSide side, const QString& typeText);
     static void ShowRows(const TPanelWidgets& panel, bool b, bool c);
     // Accessible names of the panel's rows and drawing for the solid, or the starting ones.
     void DescribePanel(const TPanelWidgets& panel, const ShapeInfo* info) const;
@@ -131,6 +134,7 @@ private:
     Units shownUnits_ = Units::Millimetres;  // those the layout's texts name
     TAnnouncer announcer_{this};
     TPartsListActions* partsListActions_ = nullptr;
+    TPartsListOpener* partsList_ = nullptr;
 };
 
 }  // namespace pondrix

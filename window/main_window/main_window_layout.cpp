@@ -32,6 +32,10 @@ const std::array LAYOUT{
     ControlRow{"BitBtn3", K::GlyphButton, "", 490, 358, 75, 25, "Reset", F::Regular, "Reset", {}, G::Reset},
     ControlRow{"BitBtn2", K::GlyphButton, "", 408, 392, 75, 25, "Undo", F::Regular, "Undo", {}, G::Undo},
     ControlRow{"BitBtn4", K::GlyphButton, "", 490, 392, 75, 25, "Exit", F::Regular, "Exit", {}, G::Exit},
+    // The parts list window is found here as well as in the menu.
+    ControlRow{"PartsListButton", K::GlyphButton, "", 408, 426, 157, 25, "Parts list", F::Regular, "Parts list",
+               "Shows the steps of the part in a table that corrects them, with the weight of one piece and of all "
+               "pieces (Ctrl+L)"},
 
     // Material strip
     ControlRow{"Label9", K::Label, "GroupBox2", 14, 24, 37, 13, "Material", F::Regular, "Material"},
@@ -123,14 +127,14 @@ const std::array LAYOUT{
 
 // The group boxes take no focus themselves, so their children follow one another in the
 // order the window visits the boxes: object panel, material strip, aperture panel, the
-// buttons, then the two results and Undo.
-constexpr std::array<std::string_view, 20> TAB_ORDER{
-    "ComboBox2", "Edit2",   "Edit3",   "Edit4",      "BitBtn5", "CSpinEdit2",  // GroupBox1
-    "ComboBox1", "Edit1",                                                      // GroupBox2
-    "ComboBox3", "Edit8",   "Edit9",   "CSpinEdit1", "BitBtn7", "Edit5",       // GroupBox3
-    "BitBtn1",   "BitBtn3", "BitBtn4",                                         // buttons
-    "Edit7",     "Edit10",                                                     // GroupBox4, GroupBox5
-    "BitBtn2",
+// buttons, then the two results, Undo and the parts list.
+constexpr std::array<std::string_view, 21> TAB_ORDER{
+    "ComboBox2", "Edit2",           "Edit3",   "Edit4",      "BitBtn5", "CSpinEdit2",  // GroupBox1
+    "ComboBox1", "Edit1",                                                              // GroupBox2
+    "ComboBox3", "Edit8",           "Edit9",   "CSpinEdit1", "BitBtn7", "Edit5",       // GroupBox3
+    "BitBtn1",   "BitBtn3",         "BitBtn4",                                         // buttons
+    "Edit7",     "Edit10",                                                             // GroupBox4, GroupBox5
+    "BitBtn2",   "PartsListButton",
 };
 
 constexpr std::array<LabelBuddy, 2> STRIP_BUDDIES{{{"Label9", "ComboBox1"}, {"Label10", "Edit1"}}};

@@ -99,6 +99,7 @@ struct FormNames {
     std::string_view resetButton;
     std::string_view helpButton;
     std::string_view exitButton;
+    std::string_view partsListButton;
 };
 
 inline constexpr FormNames FORM{
@@ -110,6 +111,7 @@ inline constexpr FormNames FORM{
     .resetButton = "BitBtn3",
     .helpButton = "BitBtn1",
     .exitButton = "BitBtn4",
+    .partsListButton = "PartsListButton",
 };
 
 // The material strip's labels and the fields they name. Each panel's labels name its own

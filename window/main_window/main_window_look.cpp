@@ -61,6 +61,9 @@ struct PaletteRow {
 
 // The window's colours: pale green behind labels and frames, white entries, light grey button
 // faces, black text, navy selection and focus, grey text when greyed out.
+// A link's caption: dark blue, eight times as dark as the window's pale green.
+const QColor LINK_INK(0, 0, 170);
+
 const PaletteRow WINDOW_COLOURS[] = {
     {QPalette::Window, QColor(192, 220, 192), QColor(192, 220, 192)},
     {QPalette::WindowText, QColor(0, 0, 0), QColor(128, 128, 128)},
@@ -227,6 +230,19 @@ QFont ControlFont(FontStyle style)
 QFont DesignedFont(FontStyle style) { return Fixed(ControlFont(style)); }
 
 QFont DesignedWindowFont() { return Fixed(WindowFont()); }
+
+void ShowAsLink(QPushButton& button)
+{
+    button.setFlat(true);
+    button.setCursor(Qt::PointingHandCursor);
+    QFont font = button.font();
+    font.setUnderline(true);
+    button.setFont(font);
+    QPalette colours = button.palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        colours.setColor(group, QPalette::ButtonText, LINK_INK);
+    button.setPalette(colours);
+}
 
 QPalette WindowPalette()
 {

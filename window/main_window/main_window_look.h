@@ -41,6 +41,10 @@ QStyle* NewWindowStyle();
 QStyle* NewGlyphButtonStyle();
 void SetGlyphSpacing(QPushButton* button, int pixels);
 
+// A push button drawn as a link: its caption underlined in the link colour, with no frame, so
+// that it reads as a way to another window rather than a step of the calculation.
+void ShowAsLink(QPushButton& button);
+
 // Sets on the drop-down lists of the window's boxes their designed font, and on the window and
 // the lists the window palette, each set in every property so that no application-wide or
 // per-kind font or palette a desktop theme sets replaces them, down to the parts a control is

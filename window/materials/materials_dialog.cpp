@@ -51,7 +51,8 @@ TMaterialsDialog::TMaterialsDialog(QWidget* parent, const OwnMaterials& material
 QLabel* TMaterialsDialog::NewIntro()
 {
     auto* intro = new QLabel(QStringLiteral("Your own materials come after the twenty built-in ones in the material "
-                                            "box. Densities are in kilograms per cubic metre."),
+                                            "box. Densities are in kilograms per cubic metre. A price per kilogram "
+                                            "may be left empty; the parts list starts from it."),
                              this);
     intro->setWordWrap(true);
     intro->setTextFormat(Qt::PlainText);
@@ -60,17 +61,21 @@ QLabel* TMaterialsDialog::NewIntro()
 
 void TMaterialsDialog::CreateTable(const OwnMaterials& materials)
 {
-    table_ = new QTableWidget(0, 2, this);
+    table_ = new QTableWidget(0, 3, this);
     table_->setObjectName(QString::fromUtf8(MATERIALS_DIALOG.table));
     table_->setAccessibleName(QStringLiteral("Own materials"));
     table_->setAccessibleDescription(
-        QStringLiteral("A material a row, with its density. Arrow keys move between cells, F2 or typing edits one."));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Material"), QStringLiteral("Density (kg/m³)")});
+        QStringLiteral("A material a row, with its density and its price, which may be empty. Arrow keys move "
+                       "between cells, F2 or typing edits one."));
+    table_->setHorizontalHeaderLabels(
+        {QStringLiteral("Material"), QStringLiteral("Density (kg/m³)"), QStringLiteral("Price per kg")});
     // The column names a cell's editor; the unit is said in words.
     table_->horizontalHeaderItem(DENSITY_COLUMN)
         ->setData(Qt::AccessibleTextRole, QStringLiteral("Density in kilograms per cubic metre"));
+    table_->horizontalHeaderItem(PRICE_COLUMN)->setData(Qt::AccessibleTextRole, QStringLiteral("Price per kilogram"));
     table_->horizontalHeader()->setSectionResizeMode(NAME_COLUMN, QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(DENSITY_COLUMN, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(PRICE_COLUMN, QHeaderView::ResizeToContents);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
@@ -158,16 +163,18 @@ QPushButton* TMaterialsDialog::NewButton(const QString& text, std::string_view n
     return button;
 }
 
-void TMaterialsDialog::AppendRow(const QString& name, const QString& density)
+void TMaterialsDialog::AppendRow(const QString& name, const QString& density, const QString& price)
 {
     const QSignalBlocker quiet(table_);
     const int row = table_->rowCount();
     table_->insertRow(row);
     table_->setItem(row, NAME_COLUMN, new QTableWidgetItem(name));
     table_->setItem(row, DENSITY_COLUMN, new QTableWidgetItem(density));
-    table_->item(row, DENSITY_COLUMN)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Describe(table_->item(row, NAME_COLUMN));
-    Describe(table_->item(row, DENSITY_COLUMN));
+    table_->setItem(row, PRICE_COLUMN, new QTableWidgetItem(price));
+    for (int column : {DENSITY_COLUMN, PRICE_COLUMN})
+        table_->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int column : {NAME_COLUMN, DENSITY_COLUMN, PRICE_COLUMN})
+        Describe(table_->item(row, column));
 }
 
 void TMaterialsDialog::ShowRows(const OwnMaterials& materials)
@@ -175,35 +182,41 @@ void TMaterialsDialog::ShowRows(const OwnMaterials& materials)
     table_->setRowCount(0);
     for (const OwnMaterial& material : materials)
         AppendRow(QString::fromUtf8(material.name),
-                  QString::fromUtf8(FormatDensity(material.density, decimalSeparator_)));
+                  QString::fromUtf8(FormatDensity(material.density, decimalSeparator_)),
+                  material.price ? QString::fromUtf8(FormatDensity(*material.price, decimalSeparator_)) : QString());
 }
 
-// A screen reader reads a row as "Stainless steel 304, 7930 kilograms per cubic metre".
+// A screen reader reads a row as "Stainless steel 304, 7930 kilograms per cubic metre, 2.1 per
+// kilogram".
 void TMaterialsDialog::Describe(QTableWidgetItem* item) const
 {
     const QString text = item->text();
     QString spoken;
     if (item->column() == NAME_COLUMN)
         spoken = Blank(text) ? QStringLiteral("No name") : text;
-    else
+    else if (item->column() == DENSITY_COLUMN)
         spoken = Blank(text) ? QStringLiteral("No density")
                              : SpokenNumber(text) + QStringLiteral(" kilograms per cubic metre");
+    else
+        spoken = Blank(text) ? QStringLiteral("No price") : SpokenNumber(text) + QStringLiteral(" per kilogram");
     item->setData(Qt::AccessibleTextRole, spoken);
 }
 
-// A density that reads is shown as the density entry would show it, with this locale's
-// separator; one that does not is left as typed, for OK to name.
+// A density or a price that reads is shown as the density entry would show it, with this
+// locale's separator; one that does not is left as typed, for OK to name.
 void TMaterialsDialog::OnItemChanged(QTableWidgetItem* item)
 {
     if (showingDensity_)
         return;
-    if (item->column() == DENSITY_COLUMN) {
-        const OwnDensity read = ReadOwnDensity(item->text().toStdString());
-        if (read.density) {
-            showingDensity_ = true;
-            item->setText(QString::fromUtf8(FormatDensity(*read.density, decimalSeparator_)));
-            showingDensity_ = false;
-        }
+    std::optional<float> shown;
+    if (item->column() == DENSITY_COLUMN)
+        shown = ReadOwnDensity(item->text().toStdString()).density;
+    if (item->column() == PRICE_COLUMN)
+        shown = ReadOwnPrice(item->text().toStdString()).price;
+    if (shown) {
+        showingDensity_ = true;
+        item->setText(QString::fromUtf8(FormatDensity(*shown, decimalSeparator_)));
+        showingDensity_ = false;
     }
     const QSignalBlocker quiet(table_);
     Describe(item);
@@ -256,7 +269,7 @@ void TMaterialsDialog::Move(int by)
     if (row < 0 || to < 0 || to >= table_->rowCount())
         return;
     const QSignalBlocker quiet(table_);
-    for (int column : {NAME_COLUMN, DENSITY_COLUMN}) {
+    for (int column : {NAME_COLUMN, DENSITY_COLUMN, PRICE_COLUMN}) {
         QTableWidgetItem* moving = table_->takeItem(row, column);
         table_->setItem(row, column, table_->takeItem(to, column));
         table_->setItem(to, column, moving);
@@ -292,8 +305,9 @@ void TMaterialsDialog::accept()
     for (int row = 0; row < table_->rowCount(); ++row) {
         const QString name = CellText(*table_, row, NAME_COLUMN);
         const QString density = CellText(*table_, row, DENSITY_COLUMN);
+        const QString price = CellText(*table_, row, PRICE_COLUMN);
         // A row left empty is no material, as a blank line of the file is none.
-        if (Blank(name) && Blank(density))
+        if (Blank(name) && Blank(density) && Blank(price))
             continue;
         const long shownRow = row + 1;
         if (auto fault = names.Fault(name.toStdString())) {
@@ -305,7 +319,12 @@ void TMaterialsDialog::accept()
             faults.push_back({shownRow, read.fault});
             continue;
         }
-        materials.push_back({name.toStdString(), *read.density});
+        const OwnPrice priced = ReadOwnPrice(price.trimmed().toStdString());
+        if (!priced.fault.empty()) {
+            faults.push_back({shownRow, priced.fault});
+            continue;
+        }
+        materials.push_back({name.toStdString(), *read.density, priced.price});
         names.Take(materials.back().name, shownRow);
     }
     if (!faults.empty()) {

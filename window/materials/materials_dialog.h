@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Pondrix developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The dialog that edits the user's own materials: a table of names and densities with Add,
+// The dialog that edits the user's own materials: a table of names, densities and prices with Add,
 // Remove, Move up and Move down, a button that adds the common engineering materials, OK and
 // Cancel. It works by keyboard alone, and every cell and button has an accessible name.
 #pragma once
@@ -43,7 +43,7 @@ using MaterialsSaver = std::function<TMaterialsSaved(const OwnMaterials& materia
 class TMaterialsDialog : public QDialog {
     Q_OBJECT
 public:
-    enum Column { NAME_COLUMN, DENSITY_COLUMN };
+    enum Column { NAME_COLUMN, DENSITY_COLUMN, PRICE_COLUMN };
 
     // Densities are shown with the decimal separator given and read with either; fileName
     // says where the materials are kept.
@@ -69,7 +69,7 @@ private:
     void LayOut(QLabel* intro, QLabel* where, QDialogButtonBox* answers);
     void StartOnFirstRow();
     QPushButton* NewButton(const QString& text, std::string_view name, void (TMaterialsDialog::*action)());
-    void AppendRow(const QString& name, const QString& density);
+    void AppendRow(const QString& name, const QString& density, const QString& price = {});
     void ShowRows(const OwnMaterials& materials);
     void OnAdd();
     void OnRemove();
@@ -92,7 +92,7 @@ private:
     QPushButton* upButton_ = nullptr;
     QPushButton* downButton_ = nullptr;
     QPushButton* commonButton_ = nullptr;
-    bool showingDensity_ = false;  // a density being shown anew is no edit of the user's
+    bool showingDensity_ = false;  // a density or price being shown anew is no edit of the user's
 };
 
 }  // namespace pondrix

@@ -62,9 +62,16 @@ namespace {
 // The reason the file was not read: its first fault.
 std::string NotRead(const format::TMaterialsFile& file) { return file.faults.front().reason; }
 
-std::string Density(const std::optional<float>& density, std::string_view separator, std::string_view gone)
+// "7850", "7850 at 2.1 a kilogram" where a price is given, or the word for a material gone.
+std::string Density(const std::optional<float>& density, const std::optional<float>& price, std::string_view separator,
+                    std::string_view gone)
 {
-    return density ? FormatDensity(*density, separator) : std::string(gone);
+    if (!density)
+        return std::string(gone);
+    std::string text = FormatDensity(*density, separator);
+    if (price)
+        text += " at " + FormatDensity(*price, separator) + " a kilogram";
+    return text;
 }
 
 // One line a name: "'Steel': 7850 here, 7900 in the file; both are in the table."
@@ -72,8 +79,9 @@ std::string ConflictsText(const std::vector<OwnMaterialConflict>& conflicts, std
 {
     std::string text = "The own materials were not saved: the file was changed meanwhile where they were.";
     for (const OwnMaterialConflict& conflict : conflicts) {
-        std::string line = format::Quoted(conflict.name) + ": " + Density(conflict.ours, separator, "removed") +
-                           " here, " + Density(conflict.theirs, separator, "removed") + " in the file; ";
+        std::string line = format::Quoted(conflict.name) + ": " +
+                           Density(conflict.ours, conflict.oursPrice, separator, "removed") + " here, " +
+                           Density(conflict.theirs, conflict.theirsPrice, separator, "removed") + " in the file; ";
         if (conflict.ours && conflict.theirs)
             line += "both are in the table";
         else if (conflict.theirs)

@@ -3,6 +3,7 @@
 #include "window/pictures/shape_pictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -85,6 +86,10 @@ QStringList PictureNames()
 
 QImage LoadPicture(QStringView name)
 {
+    // The catalogue's names are the files' own; only another case needs the folder listed.
+    const QString exact = DRAWINGS + u'/' + name.toString() + PNG;
+    if (QFile::exists(exact))
+        return ReadPng(exact).convertToFormat(QImage::Format_Mono);
     for (const QString& known : PictureNames()) {
         if (known.compare(name, Qt::CaseInsensitive) == 0)
             return ReadPng(DRAWINGS + u'/' + known + PNG).convertToFormat(QImage::Format_Mono);

@@ -104,8 +104,10 @@ std::unique_ptr<TKeptListFile> TKeptListFile::Hold(const QString& path, QString&
     const qint64 infoBytes = info.Size();
     std::unique_ptr<TKeptListFile> file(new TKeptListFile(path, list.Release(), info.Release()));
     file->info_.length = length;
-    if (known)
+    if (known) {
         file->info_.listFile = known->listFile;
+        file->info_.part = known->part;
+    }
     file->infoBytes_ = infoBytes;
     file->infoKnown_ = false;
     return file;
@@ -207,8 +209,14 @@ bool TKeptListFile::NameListFile(const QString& listFile, QString& fault)
     return !infoKnown_ || WriteInfo(fault);
 }
 
-// The info is a few hundred bytes written in place with one call, and only its file name
-// changes its length.
+bool TKeptListFile::NamePart(const QString& part, QString& fault)
+{
+    info_.part = part;
+    return !infoKnown_ || WriteInfo(fault);
+}
+
+// The info is a few hundred bytes written in place with one call, and only its file name and
+// the part's change its length.
 bool TKeptListFile::WriteInfo(QString& fault)
 {
     const QByteArray text = InfoText(info_);

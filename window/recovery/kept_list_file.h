@@ -43,6 +43,8 @@ public:
     void StartWriteBack() const;
     // Records the file the list was saved to or opened from.
     bool NameListFile(const QString& listFile, QString& fault);
+    // Records the part's name.
+    bool NamePart(const QString& part, QString& fault);
     // Whether a held list holds exactly these bytes, a list of that many steps; if it does,
     // its info counts them from now on.
     bool HoldsExactly(std::string_view rows, qint64 steps);

@@ -42,7 +42,8 @@ QByteArray InfoText(const TKeptListInfo& info)
 {
     // The path is percent-encoded, so that any name, line breaks included, stays on its line.
     return FIRST_LINE.toByteArray() + "\nlength " + FixedNumber(info.length) + "\nsteps " + FixedNumber(info.steps) +
-           "\nended " + (info.ended ? '1' : '0') + "\nfile " + QUrl::toPercentEncoding(info.listFile, "/") + '\n';
+           "\nended " + (info.ended ? '1' : '0') + "\nfile " + QUrl::toPercentEncoding(info.listFile, "/") + "\npart " +
+           QUrl::toPercentEncoding(info.part) + '\n';
 }
 
 std::optional<TKeptListInfo> ReadInfo(const QByteArray& text)
@@ -52,15 +53,20 @@ std::optional<TKeptListInfo> ReadInfo(const QByteArray& text)
         lines[0] = FIRST_LINE.toByteArray();
         lines.insert(3, "ended 1");
     }
-    if (lines.size() != 6 || lines[0] != FIRST_LINE || !lines[5].isEmpty())
+    // The part's line came later: an info without it names none.
+    if (lines.size() == 6)
+        lines.insert(5, "part ");
+    if (lines.size() != 7 || lines[0] != FIRST_LINE || !lines[6].isEmpty())
         return std::nullopt;
     const std::optional<qint64> length = Count(Field(lines[1], "length"));
     const std::optional<qint64> steps = Count(Field(lines[2], "steps"));
     const std::optional<QByteArray> ended = Field(lines[3], "ended");
     const std::optional<QByteArray> file = Field(lines[4], "file");
-    if (!length || !steps || !file || (ended != "0" && ended != "1"))
+    const std::optional<QByteArray> part = Field(lines[5], "part");
+    if (!length || !steps || !file || !part || (ended != "0" && ended != "1"))
         return std::nullopt;
-    return TKeptListInfo{*length, *steps, ended == "1", QUrl::fromPercentEncoding(*file)};
+    return TKeptListInfo{*length, *steps, ended == "1", QUrl::fromPercentEncoding(*file),
+                         QUrl::fromPercentEncoding(*part)};
 }
 
 }  // namespace pondrix

@@ -18,7 +18,8 @@ struct TKeptListInfo {
     // Its window ended it (Reset, Open, the window closed), or a later window told the user of
     // it; a list that a crash or a kill ended is not ended until then.
     bool ended = false;
-    QString listFile;  // the file the list was saved to or opened from; empty if none
+    QString listFile;   // the file the list was saved to or opened from; empty if none
+    QString part = {};  // the part's name, as the list names it; empty if none
     bool operator==(const TKeptListInfo&) const = default;
 };
 
@@ -30,7 +31,8 @@ inline constexpr qint64 KEPT_INFO_BYTES = 64 * 1024;
 QByteArray InfoText(const TKeptListInfo& info);
 
 // Reads an info text; empty when it is not one InfoText writes. The info of a list kept
-// before ends were recorded counts as ended.
+// before ends were recorded counts as ended; one written before infos named the part reads
+// with none.
 std::optional<TKeptListInfo> ReadInfo(const QByteArray& text);
 
 }  // namespace pondrix

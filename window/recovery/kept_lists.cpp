@@ -90,6 +90,7 @@ TKeptList ReadKeptList(const QString& path, qint64 changed)
     if (!info)
         return list;
     list.listFile = info->listFile;
+    list.part = info->part;
     const TTakenList taken(path);
     if (!taken.IsOpen())
         return list;

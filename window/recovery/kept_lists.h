@@ -28,6 +28,8 @@ struct TKeptList {
     bool unended = false;
     // The same time to the nanosecond, which orders the lists.
     qint64 order = 0;
+    // The part's name, as the list last named it; empty if none.
+    QString part = {};
 };
 
 // The folder's lists, the latest last step first, at most count. A list that no window holds

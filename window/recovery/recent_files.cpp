@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -21,7 +22,8 @@ namespace pondrix {
 
 namespace {
 
-// One file URL a line, so that any name, line breaks included, fits on its line.
+// One file URL a line, so that any name, line breaks included, fits on its line, and after it,
+// past a blank, the part's name percent-encoded.
 constexpr QLatin1String RECORD(".recent-files");
 constexpr QLatin1String LOCK(".recent-files.lock");
 // A record is a few kilobytes at most; anything longer is not one.
@@ -43,18 +45,23 @@ bool TakeTurn(const TStateFile& lock)
 
 }  // namespace
 
-QStringList RecentFiles(const QString& folder)
+std::vector<TRecentFile> RecentFiles(const QString& folder)
 {
-    QStringList files;
+    std::vector<TRecentFile> files;
     for (const QByteArray& line : ReadStateFile(QDir(folder).filePath(RECORD), LARGEST_RECORD).split('\n')) {
-        const QUrl url = QUrl::fromEncoded(line, QUrl::StrictMode);
-        if (url.isLocalFile() && !files.contains(url.toLocalFile()) && files.size() < RECENT_FILE_COUNT)
-            files << url.toLocalFile();
+        const qsizetype blank = line.indexOf(' ');
+        const QUrl url = QUrl::fromEncoded(blank < 0 ? line : line.first(blank), QUrl::StrictMode);
+        if (!url.isLocalFile() || qsizetype(files.size()) >= RECENT_FILE_COUNT)
+            continue;
+        const QString path = url.toLocalFile();
+        if (std::ranges::find(files, path, &TRecentFile::path) != files.end())
+            continue;
+        files.push_back({path, blank < 0 ? QString() : QUrl::fromPercentEncoding(line.sliced(blank + 1))});
     }
     return files;
 }
 
-QString AddRecentFile(const QString& folder, const QString& path)
+QString AddRecentFile(const QString& folder, const QString& path, const QString& part)
 {
     // The lock goes with the descriptor, when the file closes. The lock file holds nothing, so
     // one that is no regular file is made anew.
@@ -66,12 +73,16 @@ QString AddRecentFile(const QString& folder, const QString& path)
         return QStringLiteral("its list of recent files cannot be locked: %1").arg(lock->Fault());
     if (!TakeTurn(*lock))
         return QStringLiteral("another window holds its list of recent files");
-    QStringList files = RecentFiles(folder);
-    files.removeAll(path);
-    files.prepend(path);
+    std::vector<TRecentFile> files = RecentFiles(folder);
+    std::erase_if(files, [&](const TRecentFile& file) { return file.path == path; });
+    files.insert(files.begin(), {path, part});
     QByteArray text;
-    for (const QString& file : files.first(std::min(files.size(), RECENT_FILE_COUNT)))
-        text += QUrl::fromLocalFile(file).toEncoded() + '\n';
+    for (std::size_t i = 0; i < std::min(files.size(), std::size_t(RECENT_FILE_COUNT)); ++i) {
+        text += QUrl::fromLocalFile(files[i].path).toEncoded();
+        if (!files[i].part.isEmpty())
+            text += ' ' + QUrl::toPercentEncoding(files[i].part);
+        text += '\n';
+    }
     return WriteWholeFile(QDir(folder).filePath(RECORD), text);
 }
 

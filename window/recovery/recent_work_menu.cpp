@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/recovery/recent_work_menu.h"
 
+#include "core/utf8_text.h"
 #include "window/base/step_count.h"
 #include "window/recovery/kept_list_name.h"
 #include "window/recovery/kept_lists.h"
@@ -18,6 +19,13 @@ namespace {
 
 constexpr QLatin1String TIME_FORMAT("yyyy-MM-dd HH:mm:ss");
 
+// ", part Flange DN150", or nothing for a list that names no part.
+QString PartNamed(const QString& part)
+{
+    return part.isEmpty() ? QString()
+                          : QStringLiteral(", part %1").arg(QString::fromStdString(ReadableText(part.toStdString())));
+}
+
 // A menu takes "&" as the mark of its shortcut letter; a name's own "&" is doubled.
 QString MenuText(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
@@ -33,11 +41,11 @@ void Fill(QMenu& menu, TWorkKeeper& keeper, const std::function<void(const QStri
     menu.clear();
     for (const TKeptList& list : keeper.KeptLists())
         AddEntry(menu, KeptListEntry(list), list.path, open);
-    const QStringList files = keeper.RecentFiles();
-    if (!menu.isEmpty() && !files.isEmpty())
+    const std::vector<TRecentFile> files = keeper.RecentFiles();
+    if (!menu.isEmpty() && !files.empty())
         menu.addSeparator();
-    for (const QString& file : files)
-        AddEntry(menu, RecentFileEntry(file), file, open);
+    for (const TRecentFile& file : files)
+        AddEntry(menu, RecentFileEntry(file), file.path, open);
     if (menu.isEmpty())
         menu.addAction(QStringLiteral("No recent work"))->setEnabled(false);
 }
@@ -63,13 +71,14 @@ QString KeptListEntry(const TKeptList& list)
         when + QStringLiteral(", ") + (list.steps ? StepCount(*list.steps) : QStringLiteral("steps unknown"));
     if (!list.listFile.isEmpty())
         text += QStringLiteral(", ") + QFileInfo(list.listFile).fileName();
-    return text;
+    return text + PartNamed(list.part);
 }
 
-QString RecentFileEntry(const QString& path)
+QString RecentFileEntry(const TRecentFile& recent)
 {
-    const QFileInfo file(path);
-    return QStringLiteral("%1 in %2").arg(file.fileName(), QDir::toNativeSeparators(file.path()));
+    const QFileInfo file(recent.path);
+    return QStringLiteral("%1 in %2").arg(file.fileName(), QDir::toNativeSeparators(file.path())) +
+           PartNamed(recent.part);
 }
 
 }  // namespace pondrix

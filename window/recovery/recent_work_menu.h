@@ -14,14 +14,16 @@ namespace pondrix {
 
 class TWorkKeeper;
 struct TKeptList;
+struct TRecentFile;
 
 // Adds the submenu to the menu; choosing an entry calls open with its path.
 QMenu* AddRecentWorkMenu(QMenu& menu, TWorkKeeper& keeper, std::function<void(const QString& path)> open);
 
 // An entry's text: "2026-12-15 18:30:12, 5 steps, plates.csv" for a kept list (its last step in
-// local time), "notes.txt, changed 2026-12-15 18:30:12" for a file of another kind.
+// local time), with ", part Flange DN150" where the list names its part; "notes.txt, changed
+// 2026-12-15 18:30:12" for a file of another kind.
 QString KeptListEntry(const TKeptList& list);
-// "plates.csv in /home/ann/Documents".
-QString RecentFileEntry(const QString& path);
+// "plates.csv in /home/ann/Documents", with the part the same way.
+QString RecentFileEntry(const TRecentFile& file);
 
 }  // namespace pondrix

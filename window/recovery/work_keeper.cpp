@@ -101,6 +101,29 @@ void TWorkKeeper::KeepWritten(std::size_t steps, std::string_view decimalSeparat
     opened_ = written;
 }
 
+// The list's new file is made whole before the old one goes, so that a crash between them
+// leaves one of the two.
+void TWorkKeeper::KeepCorrected(const PartsList& steps, std::string_view decimalSeparator)
+{
+    std::unique_ptr<TKeptListFile> old = std::move(file_);
+    // A list opened and not yet kept is the old one too: the corrected list is written whole,
+    // with the separator it was opened with.
+    const std::string separator = old || !opened_.empty() ? separator_ : std::string(decimalSeparator);
+    opened_.clear();
+    written_ = 0;
+    if (!steps.empty())
+        Keep(steps, separator);
+    const bool keptWhole = steps.empty() || written_ == steps.size();
+    if (old && keptWhole)
+        old->Remove();
+    else if (old && !file_)
+        file_ = std::move(old);
+    if (keptWhole && replaced_) {
+        replaced_->Remove();
+        replaced_.reset();
+    }
+}
+
 // Once a second at most, and between steps: asking the disk costs tens of microseconds.
 void TWorkKeeper::WriteBackSoon()
 {
@@ -127,6 +150,7 @@ void TWorkKeeper::EndList()
     written_ = 0;
     columns_ = format::ListColumns::Plain;
     listFile_.clear();
+    part_.clear();
     started_ = std::chrono::system_clock::now();
 }
 
@@ -195,7 +219,21 @@ std::vector<TKeptList> TWorkKeeper::TakeUnendedLists()
     return pondrix::TakeUnendedLists(folder_);
 }
 
-QStringList TWorkKeeper::RecentFiles() { return MakeFolder() ? pondrix::RecentFiles(folder_) : QStringList(); }
+std::vector<TRecentFile> TWorkKeeper::RecentFiles()
+{
+    return MakeFolder() ? pondrix::RecentFiles(folder_) : std::vector<TRecentFile>();
+}
+
+void TWorkKeeper::NamePart(const std::string& part)
+{
+    const QString named = QString::fromStdString(part);
+    if (named == part_)
+        return;
+    part_ = named;
+    QString fault;
+    if (file_ && !file_->NamePart(part_, fault))
+        Fault(fault);
+}
 
 bool TWorkKeeper::MakeFolder()
 {
@@ -224,13 +262,15 @@ bool TWorkKeeper::StartFile()
     }
     if (!listFile_.isEmpty() && !file_->NameListFile(listFile_, fault))
         Fault(fault);
+    if (!part_.isEmpty() && !file_->NamePart(part_, fault))
+        Fault(fault);
     PruneKeptLists(folder_);
     return true;
 }
 
 void TWorkKeeper::Remember(const QString& path)
 {
-    const QString fault = AddRecentFile(folder_, path);
+    const QString fault = AddRecentFile(folder_, path, part_);
     if (!fault.isEmpty())
         Fault(fault);
 }

@@ -12,6 +12,7 @@
 #include "core/parts_list.h"
 #include "format/list_words.h"
 #include "window/recovery/kept_lists.h"
+#include "window/recovery/recent_files.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -52,6 +53,9 @@ public:
     // is kept with the first step added to it.
     void KeepWritten(std::size_t steps, std::string_view decimalSeparator, std::string_view written,
                      format::ListColumns columns = format::ListColumns::Plain);
+    // A correction changed the list before its end: its file is written again whole, as the
+    // same list, from the same start. Never throws; a failure is reported once.
+    void KeepCorrected(const PartsList& steps, std::string_view decimalSeparator);
     // Reset and Open end the list; the next step starts another.
     void EndList();
     // Save wrote the list to the file: the list is named by it, and it joins the recent files.
@@ -61,12 +65,16 @@ public:
     // own file.
     TOpenedList Opened(const QString& path);
 
+    // The part's name as the list now gives it: its file's info records it, and Save and Open
+    // record it with the recent file.
+    void NamePart(const std::string& part);
+
     // The kept lists, the latest last step first, then the recent files.
     std::vector<TKeptList> KeptLists();
     // The lists that windows which went without ending them left, the latest first, each told
     // of once: a later call leaves them out. The state folder is not made for this.
     std::vector<TKeptList> TakeUnendedLists();
-    QStringList RecentFiles();
+    std::vector<TRecentFile> RecentFiles();
     const QString& Folder() const { return folder_; }
 
 private:
@@ -97,6 +105,7 @@ private:
     // written again whole, with the model's columns.
     format::ListColumns columns_ = format::ListColumns::Plain;
     QString listFile_;
+    QString part_;
 };
 
 }  // namespace pondrix

@@ -91,6 +91,8 @@ void TListOpening::Open()
         result_.written.clear();
         return;
     }
+    result_.part = session->View().part;
+    result_.note = session->View().note;
     result_.session = std::move(session);
 }
 
@@ -183,9 +185,14 @@ void TListOpening::Note(const format::TListedStep& listed, const std::string& er
 
 QString OpenedNotice(const QString& fileName, const TOpenOutcome& opened)
 {
-    QString notice = QStringLiteral("Opened %1: %2").arg(fileName, StepCount(opened.steps));
+    QString notice = QStringLiteral("Opened %1").arg(fileName);
+    if (!opened.part.empty())
+        notice += QStringLiteral(", part %1").arg(QString::fromUtf8(ReadableText(opened.part)));
+    notice += QStringLiteral(": %1").arg(StepCount(opened.steps));
     if (opened.failed > 0)
         notice += QStringLiteral(", %1 failed").arg(opened.failed);
+    if (!opened.note.empty())
+        notice += QStringLiteral(". Note: %1").arg(QString::fromUtf8(ReadableText(opened.note)));
     return notice;
 }
 

@@ -33,6 +33,8 @@ struct TOpenOutcome {
     long namingNothing = 0;                               // rows whose material or type names no item of its box
     std::vector<format::TListedStep> firstNamingNothing;  // the first of those, as many as a box lists
     bool lastRowUnended = false;                          // the file may be unfinished
+    std::string part;                                     // the part's name and its note, as the list ends
+    std::string note;
     // "Row 3: 'bracket.step' has changed since the list recorded its volume; the recorded
     // volume is used", once a file.
     std::vector<std::string> modelNotes;
@@ -74,7 +76,9 @@ private:
     TOpenOutcome result_;
 };
 
-// The notice a screen reader hears, "Opened parts.csv: 3 steps, 1 failed".
+// The notice a screen reader hears, "Opened parts.csv: 3 steps, 1 failed", with the part and
+// the note where the list names them: "Opened flange.csv, part Flange DN150: 9 steps. Note:
+// deburred".
 QString OpenedNotice(const QString& fileName, const TOpenOutcome& opened);
 // The warning box's text, a line for each kind of news, when a step failed, the last row
 // had no line end, a row named nothing or a model's file differs from what the list recorded;

@@ -4,6 +4,7 @@
 
 #include "core/session.h"
 #include "window/access/announcer.h"
+#include "window/access/window_return.h"
 #include "window/base/message_box.h"
 #include "window/base/step_count.h"
 #include "window/recovery/folders.h"
@@ -17,6 +18,7 @@
 #include "window/work/work.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
@@ -24,6 +26,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 
 namespace pondrix {
@@ -147,6 +150,8 @@ void TPartsListActions::Save()
             "again at Reset.");
         return;
     }
+    // Saved from another window of the work, the parts list, the outcome is told there.
+    QWidget* from = QApplication::activeWindow();
     const QString suggested =
         work_.FileName().isEmpty() ? QDir(FirstSaveFolder()).filePath(QStringLiteral("parts.csv")) : work_.FileName();
     const QString path = ChooseFile(&window_, FileChoice::Save, suggested);
@@ -154,7 +159,7 @@ void TPartsListActions::Save()
         return;
     if (SaveTo(path)) {
         work_.Saved(path);
-        announcer_.Announce(QStringLiteral("Saved %1 to %2").arg(StepCount(steps), QFileInfo(path).fileName()));
+        TellIn(from, QStringLiteral("Saved %1 to %2").arg(StepCount(steps), QFileInfo(path).fileName()));
     }
 }
 
@@ -176,18 +181,29 @@ bool TPartsListActions::SaveTo(const QString& path)
 
 void TPartsListActions::Open()
 {
+    QWidget* from = QApplication::activeWindow();
     const QString path = ChooseFile(&window_, FileChoice::Open, work_.FileName());
     if (!path.isEmpty())
-        OpenFile(path);
+        OpenFile(path, from);
+}
+
+void TPartsListActions::TellIn(QWidget* from, const QString& text)
+{
+    if (from && from != &window_)
+        TellOutcome(*from, text);
+    else
+        announcer_.Announce(text);
 }
 
 // The list is read, checked and run away from the window, which takes the result only when
 // the whole list ran: a fault or Cancel changes nothing. While a list is being saved from the
 // work, which must not change until it is written, Open waits for it.
-void TPartsListActions::OpenFile(const QString& path)
+void TPartsListActions::OpenFile(const QString& path, QWidget* from)
 {
     if (saving_) {
-        QTimer::singleShot(WAIT_FOR_SAVE, this, [this, path] { RunGuarded([this, path] { OpenFile(path); }); });
+        const QPointer<QWidget> asked(from);
+        QTimer::singleShot(WAIT_FOR_SAVE, this,
+                           [this, path, asked] { RunGuarded([this, path, asked] { OpenFile(path, asked); }); });
         return;
     }
     TListOpening opening(path, work_.CurrentSession().DecimalSeparator(), work_.Materials());
@@ -201,7 +217,7 @@ void TPartsListActions::OpenFile(const QString& path)
     for (const auto& [file, measure] : outcome.measured)
         work_.KeepModel(file, measure);
     const QString shownName = work_.Open(std::move(*outcome.session), outcome.written, path);
-    announcer_.Announce(OpenedNotice(shownName, outcome));
+    TellIn(from, OpenedNotice(shownName, outcome));
     if (const std::string box = OpenedBox(shownName, outcome, work_.Materials()); !box.empty())
         ShowBox(BoxKind::Warning, box);
 }
@@ -237,6 +253,11 @@ TReportInput TPartsListActions::ReportInput()
     input.filePath = work_.FileName();
     input.unsavedFolder = FirstSaveFolder();
     input.decimalSeparator = session.DecimalSeparator();
+    input.totals = work_.CurrentSession().Totals();
+    // The price and the costs as the parts list shows them.
+    input.price = work_.MoneyText(input.final.price, input.final.currency);
+    input.cost = work_.MoneyText(input.totals.cost, input.totals.currency);
+    input.allCost = work_.MoneyText(input.totals.allCost, input.totals.currency);
     for (const OwnMaterial& material : work_.Materials().Own())
         input.ownMaterials.push_back(material.name);
     input.models = work_.Models();

@@ -41,12 +41,16 @@ public:
 
     void Save();
     void Open();
-    void OpenFile(const QString& path);
+    // The outcome is told in the window given, where the action was taken, or else in the
+    // main window.
+    void OpenFile(const QString& path, QWidget* from = nullptr);
     // A model file (by its name) is added as a model, any other file opened as a list: the
     // command line's file and a dropped one.
     void OpenAnyFile(const QString& path);
     void AddModel();
     void Print();
+    // One more action of the window's menu, after those above and before Recent work.
+    void AddMenuAction(QAction* action) { actions_ << action; }
     // What Print prints: the list, the window's texts at its end, and the names of the user's
     // own materials, which the report says are so.
     TReportInput ReportInput();
@@ -59,6 +63,7 @@ private:
     void ShowMenu(const QPoint& at);
     void ShowMenuByKeyboard();
     bool SaveTo(const QString& path);
+    void TellIn(QWidget* from, const QString& text);
     void OpenSoon(const QString& path);
 
     TWork& work_;
