@@ -47,7 +47,7 @@ std::string FormatDensity(float value, std::string_view decimalSeparator = ".");
 // The volume of a model in mm³ as a step takes it: rounded to a single, written as the
 // shortest plain text that ReadNumber reads back as that very single, so that the text shown,
 // the list saved and the batch agree to the bit. None where no such text exists (above
-// 2^31 - 1, or too small for ten places).
+// 2^31 - 1, or too small for any text to read back).
 std::optional<std::string> FormatModelVolume(double cubicMillimetres, std::string_view decimalSeparator = ".");
 
 }  // namespace pondrix

@@ -360,9 +360,12 @@ namespace {
 constexpr int DENSITY_SIGNIFICANT = 15;
 constexpr int MAX_PLAIN_EXPONENT = 15;
 constexpr int MIN_PLAIN_EXPONENT = -3;
-// The longest fraction the density entry offers: ten places, as many as a typed fraction has
-// before its digits run past the reader's whole-number range.
+// The reader takes a fraction's digits as one whole number, at most 2^31 - 1: ten digits, with
+// any number of leading zeros before them. A density below one may so need more than ten
+// places; the texts stop at 38, where ten to that power still fits the count's type.
 constexpr int MAX_FRACTION_CHARACTERS = 10;
+constexpr int MAX_FRACTION_PLACES = 38;
+constexpr unsigned __int128 MOST_FRACTION_READ = 2147483647;
 
 // The reader takes "." or "," whatever the locale; the density entry must read back, so a
 // locale separator the reader refuses gives way to ".".
@@ -376,7 +379,7 @@ bool ReadsBackAs(std::string_view text, float value)
 }
 
 // "[-]integer[separator fraction]" for the decimal count / 10^places.
-std::string PlainText(bool negative, unsigned __int128 count, std::uint64_t scale, int places,
+std::string PlainText(bool negative, unsigned __int128 count, unsigned __int128 scale, int places,
                       std::string_view separator)
 {
     char buffer[64];
@@ -395,7 +398,7 @@ std::string PlainText(bool negative, unsigned __int128 count, std::uint64_t scal
 // The plain text with the fewest fraction places, and among those the nearest to the value,
 // that the reader maps to exactly this float. The reader rounds the integer piece, the
 // quotient and the sum separately, so the nearest decimals are only candidates: each one is
-// read to decide. None where no text of up to ten places reads as the value.
+// read to decide. None where no text reads as the value.
 std::optional<std::string> ShortestReadableText(float value, std::string_view separator)
 {
     if (!std::isfinite(value))
@@ -411,14 +414,23 @@ std::optional<std::string> ShortestReadableText(float value, std::string_view se
     // further off need not be tried.
     const long double reach =
         2 * (std::nextafter(std::fabs(value), std::numeric_limits<float>::infinity()) - std::fabs(value));
-    std::uint64_t scale = 1;
-    for (int places = 0; places <= MAX_FRACTION_CHARACTERS; ++places, scale *= 10) {
-        // Exact: 24 significant bits times at most 10^10.
+    unsigned __int128 scale = 1;
+    for (int places = 0; places <= MAX_FRACTION_PLACES; ++places, scale *= 10) {
         const long double scaled = magnitude * static_cast<long double>(scale);
         const auto below = static_cast<unsigned __int128>(std::floor(scaled));
+        // Past ten places only leading zeros let the fraction's digits stay within the reader's range.
+        if (places > MAX_FRACTION_CHARACTERS && below % scale > MOST_FRACTION_READ)
+            break;
         std::optional<std::string> nearest;
         long double nearestDistance = 0;
-        for (unsigned __int128 count = below == 0 ? 0 : below - 1; count <= below + 2; ++count) {
+        // Up to ten places a reading lands within a unit or two of its decimal; past them the
+        // reader's rounding of a long fraction reaches as far as the value's own units in the last place.
+        const unsigned __int128 spread =
+            places > MAX_FRACTION_CHARACTERS
+                ? static_cast<unsigned __int128>(std::ceil(reach * static_cast<long double>(scale)))
+                : 0;
+        const unsigned __int128 first = below > spread + 1 ? below - spread - 1 : 0;
+        for (unsigned __int128 count = first; count <= below + spread + 2; ++count) {
             const long double distance = std::fabs(static_cast<long double>(count) - scaled) / scale;
             if (distance > reach || (nearest && distance >= nearestDistance))
                 continue;

@@ -140,7 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FormatCase{"Whole", 7874, ".", "7874"}, FormatCase{"Zero", 0, ".", "0"},
                     FormatCase{"Half", 0.5f, ".", "0.5"}, FormatCase{"HalfWithComma", 0.5f, ",", "0,5"},
                     FormatCase{"TwoToMinusTen", std::ldexp(1.0f, -10), ".", "0.0009765625"},
-                    FormatCase{"TwoToMinusFourteen", std::ldexp(1.0f, -14), ".", "6.103515625E-5"},
+                    // Below a thousandth the fifteen digits are scientific, which the reader refuses:
+                    // the fraction then takes its leading zeros, past ten places where it must.
+                    FormatCase{"TwoToMinusFourteen", std::ldexp(1.0f, -14), ".", "0.000061035156"},
+                    FormatCase{"SixteenPlaces", 0x1.dcd9a4p-29f, ".", "0.0000000034695416"},
                     FormatCase{"ThousandthIsPlain", 0.001f, ".", "0.001"},
                     FormatCase{"TenThousandthIsPlain", 0.0001f, ".", "0.0001"},
                     FormatCase{"HundredThousandthReadsBackPlain", 0.00001f, ".", "0.00001"},
